@@ -1,0 +1,78 @@
+#include "DispatchQueue.h"
+
+#include "SerialQueue.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+
+
+namespace {
+
+class MainQueue final : public DispatchQueue {
+public:
+    QString label() const override { return QStringLiteral("main"); }
+
+    void async(Task task) override
+    {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(task), Qt::QueuedConnection);
+    }
+
+    void sync(Task task) override
+    {
+        if (isCurrent()) {
+            task();
+            return;
+        }
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(task), Qt::BlockingQueuedConnection);
+    }
+
+    bool isCurrent() const override
+    {
+        auto* app = QCoreApplication::instance();
+        return app && QThread::currentThread() == app->thread();
+    }
+};
+
+} // namespace
+
+DispatchQueue& DispatchQueue::main()
+{
+    static MainQueue queue;
+    return queue;
+}
+
+std::shared_ptr<DispatchQueue> DispatchQueue::serial(const QString& label)
+{
+    return std::make_shared<SerialQueue>(label);
+}
+
+void DispatchQueue::utilityAsync(Task task)
+{
+    QThreadPool::globalInstance()->start(std::move(task), QThread::LowPriority);
+}
+
+DelayedTask DelayedTask::schedule(int delayMs, QObject* owner, DispatchQueue::Task task)
+{
+    DelayedTask handle;
+    handle.m_cancelled = std::make_shared<std::atomic<bool>>(false);
+    auto cancelled = handle.m_cancelled;
+    // The owner is the timer's context: Qt drops the call when it is gone.
+    QTimer::singleShot(delayMs, owner, [cancelled, task = std::move(task)] {
+        if (!cancelled->load())
+            task();
+    });
+    return handle;
+}
+
+void DelayedTask::cancel()
+{
+    if (m_cancelled)
+        m_cancelled->store(true);
+}
+
+bool DelayedTask::isCancelled() const
+{
+    return m_cancelled && m_cancelled->load();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+// A queue of tasks, the stand-in for a dispatch queue. Tasks submitted to one
+// queue run one after another in submission order.
+class DispatchQueue {
+public:
+    using Task = std::function<void()>;
+
+    virtual ~DispatchQueue() = default;
+
+    virtual QString label() const = 0;
+    virtual void async(Task task) = 0;
+    // Runs the task on the queue and waits for it. Calling it from a task of
+    // the same queue runs the task at once instead of deadlocking.
+    virtual void sync(Task task) = 0;
+    virtual bool isCurrent() const = 0;
+
+    // The main queue: the Qt event loop of the application object.
+    static DispatchQueue& main();
+    // A new serial queue with its own worker thread.
+    static std::shared_ptr<DispatchQueue> serial(const QString& label);
+    // Shared pool for low-priority work whose order does not matter.
+    static void utilityAsync(Task task);
+};
+
+// A main-queue task run after a delay. It holds its owner weakly: if the owner
+// is destroyed first, the task never runs. Cancelling is safe any time.
+class DelayedTask {
+public:
+    DelayedTask() = default;
+
+    static DelayedTask schedule(int delayMs, QObject* owner, DispatchQueue::Task task);
+
+    void cancel();
+    bool isCancelled() const;
+
+private:
+    std::shared_ptr<std::atomic<bool>> m_cancelled;
+};

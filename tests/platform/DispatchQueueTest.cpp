@@ -1,0 +1,115 @@
+#include "ManualQueue.h"
+#include "WaitFor.h"
+#include "foundation/DispatchQueue.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+TEST(DispatchQueue, SerialQueueRunsTasksInOrderOffTheMainThread)
+{
+    auto queue = DispatchQueue::serial(QStringLiteral("test.serial"));
+    std::mutex lock;
+    std::vector<int> order;
+    std::atomic<bool> offMain = true;
+    QThread* mainThread = QThread::currentThread();
+    for (int i = 0; i < 200; ++i) {
+        queue->async([&, i] {
+            if (QThread::currentThread() == mainThread)
+                offMain = false;
+            std::lock_guard guard(lock);
+            order.push_back(i);
+        });
+    }
+    queue->sync([] {});
+    ASSERT_EQ(order.size(), 200u);
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(order[size_t(i)], i);
+    EXPECT_TRUE(offMain);
+    EXPECT_EQ(queue->label(), QStringLiteral("test.serial"));
+}
+
+TEST(DispatchQueue, MainQueueTasksRunOnTheMainThreadInOrder)
+{
+    auto worker = DispatchQueue::serial(QStringLiteral("test.worker"));
+    std::vector<int> order;
+    bool allOnMain = true;
+    QThread* mainThread = QThread::currentThread();
+    worker->async([&] {
+        for (int i = 0; i < 10; ++i) {
+            DispatchQueue::main().async([&, i] {
+                allOnMain = allOnMain && QThread::currentThread() == mainThread;
+                order.push_back(i);
+            });
+        }
+    });
+    ASSERT_TRUE(waitFor([&] { return order.size() == 10; }));
+    EXPECT_TRUE(allOnMain);
+    EXPECT_EQ(order, (std::vector<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }));
+    EXPECT_TRUE(DispatchQueue::main().isCurrent());
+}
+
+TEST(DispatchQueue, QueueReleasedByItsOwnTaskFinishesSafely)
+{
+    std::atomic<bool> ran = false;
+    auto queue = DispatchQueue::serial(QStringLiteral("test.self"));
+    auto* raw = queue.get();
+    auto holder = std::make_shared<std::shared_ptr<DispatchQueue>>(std::move(queue));
+    raw->async([holder, &ran]() mutable {
+        holder->reset(); // drops the last reference from inside the worker
+        ran = true;
+    });
+    holder.reset();
+    EXPECT_TRUE(waitFor([&] { return ran.load(); }));
+}
+
+TEST(DelayedTask, RunsAfterItsDelayUnlessCancelledOrOwnerGone)
+{
+    struct Case {
+        const char* name;
+        bool cancel;
+        bool destroyOwner;
+        bool expectRun;
+    };
+    const Case cases[] = {
+        { "plain", false, false, true },
+        { "cancelled", true, false, false },
+        { "owner destroyed", false, true, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto owner = std::make_unique<QObject>();
+        bool ran = false;
+        DelayedTask task = DelayedTask::schedule(20, owner.get(), [&] { ran = true; });
+        if (c.cancel)
+            task.cancel();
+        if (c.destroyOwner)
+            owner.reset();
+        // A sentinel scheduled later than the task tells us its moment has passed.
+        QObject sentinelOwner;
+        bool sentinel = false;
+        DelayedTask::schedule(60, &sentinelOwner, [&] { sentinel = true; });
+        ASSERT_TRUE(waitFor([&] { return sentinel; }));
+        EXPECT_EQ(ran, c.expectRun);
+        EXPECT_EQ(task.isCancelled(), c.cancel);
+    }
+}
+
+TEST(ManualQueue, HoldsTasksUntilStepped)
+{
+    ManualQueue queue;
+    int value = 0;
+    queue.async([&] { value = 1; });
+    queue.async([&] { value = 2; });
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(queue.pending(), 2u);
+    EXPECT_TRUE(queue.runOne());
+    EXPECT_EQ(value, 1);
+    queue.runAll();
+    EXPECT_EQ(value, 2);
+    EXPECT_FALSE(queue.runOne());
+}
