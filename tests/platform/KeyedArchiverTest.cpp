@@ -156,16 +156,18 @@ TEST(KeyedArchiver, DamagedTruncatedAndForeignDataDecodeAsAbsent)
 
 TEST(KeyedArchiver, WellFormedCborOfForeignKindsDecodesAsAbsent)
 {
-    // Valid CBOR bodies under a correct header that hold kinds archives never
-    // write: a tag (date/time), undefined, a map with an integer key.
+    // Bodies under a correct header that archives never write: a tag
+    // (date/time), undefined, a map with an integer key, arrays nested far
+    // deeper than any tree the kit keeps.
     const QByteArray header = KeyedArchiver::archivedData(true)->left(5);
     const QByteArray bodies[] = {
         QByteArray("\xc1\x1a\x51\x4b\x67\xb0", 6),
         QByteArray("\xf7", 1),
         QByteArray("\xa1\x01\x02", 3),
+        QByteArray(100000, '\x81') + '\x00',
     };
     for (const QByteArray& body : bodies) {
-        SCOPED_TRACE(body.toHex().toStdString());
+        SCOPED_TRACE(body.left(8).toHex().toStdString());
         const quint16 sum = qChecksum(body, Qt::ChecksumIso3309);
         const QByteArray data = header + char(sum >> 8) + char(sum & 0xff) + body;
         EXPECT_FALSE(KeyedArchiver::unarchiveObjectWithData(data).has_value());

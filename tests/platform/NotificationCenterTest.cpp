@@ -67,6 +67,7 @@ TEST_F(NotificationCenterTest, ObserversMayChangeRegistrationsDuringAPost)
 {
     QObject adder;
     QObject remover;
+    QObject victim;
     auto doomed = std::make_unique<QObject>();
     QObject late;
     QObject poster;
@@ -79,8 +80,10 @@ TEST_F(NotificationCenterTest, ObserversMayChangeRegistrationsDuringAPost)
     m_center.addObserver(&remover, kSkin, [&](const Notification&) {
         m_log << QStringLiteral("remover");
         m_center.removeObserver(&remover);
+        m_center.removeObserver(&victim);
         doomed.reset();
     });
+    record(&victim, kSkin, QStringLiteral("victim"));
     record(doomed.get(), kSkin, QStringLiteral("doomed"));
     m_center.addObserver(&poster, kSkin, [&](const Notification&) {
         m_log << QStringLiteral("poster");

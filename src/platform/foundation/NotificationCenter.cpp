@@ -44,7 +44,7 @@ void NotificationCenter::post(const QString& name, QObject* object, const QVaria
     std::copy_if(m_registrations.begin(), m_registrations.end(), std::back_inserter(receivers),
         [&name](const RegistrationPtr& registration) { return registration->name == name; });
     for (const RegistrationPtr& registration : receivers) {
-        if (!registration->removed && !registration->owner.isNull())
+        if (!registration->removed)
             registration->observer(notification);
     }
 }

@@ -24,61 +24,39 @@ UserDefaults::UserDefaults(QString path)
         m_values = stored->toMap();
 }
 
-std::optional<QVariant> UserDefaults::valueOf(const QString& key, QMetaType::Type kind) const
-{
-    const std::optional<QVariant> value = object(key);
-    if (!value || value->metaType().id() != kind)
-        return std::nullopt;
-    return value;
-}
-
 std::optional<QString> UserDefaults::string(const QString& key) const
 {
-    if (const auto value = valueOf(key, QMetaType::QString))
-        return value->toString();
-    return std::nullopt;
+    return valueAs<QString>(key);
 }
 
 std::optional<qint64> UserDefaults::integer(const QString& key) const
 {
-    if (const auto value = valueOf(key, QMetaType::LongLong))
-        return value->toLongLong();
-    return std::nullopt;
+    return valueAs<qint64>(key);
 }
 
 std::optional<double> UserDefaults::doubleValue(const QString& key) const
 {
-    if (const auto value = valueOf(key, QMetaType::Double))
-        return value->toDouble();
-    return std::nullopt;
+    return valueAs<double>(key);
 }
 
 std::optional<bool> UserDefaults::boolean(const QString& key) const
 {
-    if (const auto value = valueOf(key, QMetaType::Bool))
-        return value->toBool();
-    return std::nullopt;
+    return valueAs<bool>(key);
 }
 
 std::optional<QVariantMap> UserDefaults::dictionary(const QString& key) const
 {
-    if (const auto value = valueOf(key, QMetaType::QVariantMap))
-        return value->toMap();
-    return std::nullopt;
+    return valueAs<QVariantMap>(key);
 }
 
 std::optional<QVariantList> UserDefaults::array(const QString& key) const
 {
-    if (const auto value = valueOf(key, QMetaType::QVariantList))
-        return value->toList();
-    return std::nullopt;
+    return valueAs<QVariantList>(key);
 }
 
 std::optional<QByteArray> UserDefaults::data(const QString& key) const
 {
-    if (const auto value = valueOf(key, QMetaType::QByteArray))
-        return value->toByteArray();
-    return std::nullopt;
+    return valueAs<QByteArray>(key);
 }
 
 std::optional<QVariant> UserDefaults::object(const QString& key) const

@@ -52,7 +52,14 @@ public:
     bool removeObject(const QString& key);
 
 private:
-    std::optional<QVariant> valueOf(const QString& key, QMetaType::Type kind) const;
+    template <typename T>
+    std::optional<T> valueAs(const QString& key) const
+    {
+        const std::optional<QVariant> value = object(key);
+        if (!value || value->metaType() != QMetaType::fromType<T>())
+            return std::nullopt;
+        return value->value<T>();
+    }
     bool save() const; // caller holds m_lock
 
     const QString m_path;
