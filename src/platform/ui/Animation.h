@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ClockTimer.h"
+
+#include <QObject>
+
+#include <functional>
+
+// A short animation on the current clock: `step` receives the eased progress
+// (0 to 1) on every frame, the completion runs once with whether the
+// animation ran to its end. The context owns the animation: when it goes,
+// the animation stops without completing.
+class Animation final : public QObject {
+    Q_OBJECT
+public:
+    using Step = std::function<void(qreal progress)>;
+    using Completion = std::function<void(bool finished)>;
+
+    static constexpr int kFrameIntervalMs = 16;
+
+    static Animation* start(QObject* context, int durationMs, Step step, Completion completion = {});
+
+    // Leaves the animated value where it is and completes with false.
+    void stop();
+    bool isRunning() const { return m_timer.isActive(); }
+
+private:
+    Animation(QObject* context, int durationMs, Step step, Completion completion);
+    void tick();
+    void complete(bool finished);
+
+    qint64 m_start = 0;
+    int m_duration = 0;
+    Step m_step;
+    Completion m_completion;
+    ClockTimer m_timer;
+};

@@ -1,0 +1,18 @@
+#include "ClockTimer.h"
+
+void ClockTimer::start(qint64 intervalMs, std::function<void()> fire)
+{
+    stop();
+    m_clock = &Clock::current();
+    m_id = m_clock->startTimer(intervalMs, std::move(fire));
+}
+
+void ClockTimer::stop()
+{
+    if (m_id == 0)
+        return;
+    // Cleared first: the clock may run other code that looks at this timer.
+    const Clock::TimerId id = m_id;
+    m_id = 0;
+    m_clock->stopTimer(id);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Clock.h"
+
+#include <functional>
+
+// A repeating timer on the current clock that stops itself when destroyed.
+// It keeps the clock it was started on, so stopping reaches the same clock.
+class ClockTimer {
+public:
+    ClockTimer() = default;
+    ~ClockTimer() { stop(); }
+    ClockTimer(const ClockTimer&) = delete;
+    ClockTimer& operator=(const ClockTimer&) = delete;
+
+    // Restarts when already running.
+    void start(qint64 intervalMs, std::function<void()> fire);
+    void stop();
+    bool isActive() const { return m_id != 0; }
+
+private:
+    Clock* m_clock = nullptr;
+    Clock::TimerId m_id = 0;
+};

@@ -1,0 +1,28 @@
+#include "SystemClock.h"
+
+#include <QTimer>
+
+SystemClock::SystemClock()
+{
+    m_elapsed.start();
+}
+
+Clock::TimerId SystemClock::startTimer(qint64 intervalMs, std::function<void()> fire)
+{
+    const TimerId id = m_nextId++;
+    auto* timer = new QTimer(this);
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(std::chrono::milliseconds(std::max<qint64>(intervalMs, 0)));
+    connect(timer, &QTimer::timeout, timer, std::move(fire));
+    m_timers.insert(id, timer);
+    timer->start();
+    return id;
+}
+
+void SystemClock::stopTimer(TimerId id)
+{
+    if (QTimer* timer = m_timers.take(id)) {
+        timer->stop();
+        timer->deleteLater();
+    }
+}

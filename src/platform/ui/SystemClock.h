@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Clock.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+
+class QTimer;
+
+// The clock of the running application: Qt's monotonic time and precise
+// main-thread timers.
+class SystemClock final : public QObject, public Clock {
+    Q_OBJECT
+public:
+    SystemClock();
+
+    qint64 now() const override { return m_elapsed.elapsed(); }
+    TimerId startTimer(qint64 intervalMs, std::function<void()> fire) override;
+    void stopTimer(TimerId id) override;
+
+private:
+    QElapsedTimer m_elapsed;
+    QHash<TimerId, QTimer*> m_timers;
+    TimerId m_nextId = 1;
+};

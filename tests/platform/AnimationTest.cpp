@@ -1,0 +1,72 @@
+#include "ManualClock.h"
+#include "ui/Animation.h"
+#include "ui/Animator.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+TEST(AnimationTest, RunsOnTheClockAndCompletesOnceWithWhetherItFinished)
+{
+    ManualClock clock;
+    QObject context;
+    std::vector<qreal> progress;
+    std::optional<bool> finished;
+    int completions = 0;
+    Animation::start(&context, 100, [&](qreal p) { progress.push_back(p); }, [&](bool f) {
+        finished = f;
+        ++completions;
+    });
+    clock.advance(50);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_GT(progress.back(), 0);
+    EXPECT_LT(progress.back(), 1);
+    EXPECT_FALSE(finished.has_value());
+    clock.advance(100);
+    EXPECT_EQ(progress.back(), 1);
+    EXPECT_EQ(finished, true);
+    clock.advance(100);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(clock.activeTimers(), 0u);
+
+    finished.reset();
+    auto* stopped = Animation::start(&context, 100, {}, [&](bool f) { finished = f; });
+    clock.advance(20);
+    stopped->stop();
+    EXPECT_EQ(finished, false);
+    EXPECT_EQ(clock.activeTimers(), 0u);
+}
+
+TEST(AnimationTest, ContextGoingStopsWithoutCompletion)
+{
+    ManualClock clock;
+    bool completed = false;
+    {
+        QObject context;
+        Animation::start(&context, 100, {}, [&](bool) { completed = true; });
+    }
+    clock.advance(200);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(clock.activeTimers(), 0u);
+}
+
+TEST(AnimationTest, NewFrameAnimationTakesOverTheRunningOne)
+{
+    ManualClock clock;
+    QWidget parent;
+    auto* view = new QWidget(&parent);
+    view->setGeometry(0, 0, 100, 100);
+    std::optional<bool> first;
+    std::optional<bool> second;
+    Animator::animateFrame(&parent, view, QRect(-100, 0, 100, 100), 100, [&](bool f) { first = f; });
+    clock.advance(40);
+    EXPECT_LT(view->x(), 0);
+    EXPECT_GT(view->x(), -100);
+    Animator::animateFrame(&parent, view, QRect(0, 0, 100, 100), 100, [&](bool f) { second = f; });
+    EXPECT_EQ(first, false);
+    clock.advance(200);
+    EXPECT_EQ(second, true);
+    EXPECT_EQ(view->geometry(), QRect(0, 0, 100, 100));
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/Clock.h"
+
+#include <map>
+
+// A clock that stands still until the test advances it; due timers fire in
+// time order while it advances. Installed as the current clock for its
+// lifetime.
+class ManualClock final : public Clock {
+public:
+    ManualClock() { Clock::setCurrent(this); }
+    ~ManualClock() override { Clock::setCurrent(nullptr); }
+
+    qint64 now() const override { return m_now; }
+
+    TimerId startTimer(qint64 intervalMs, std::function<void()> fire) override
+    {
+        const TimerId id = m_nextId++;
+        const qint64 interval = std::max<qint64>(intervalMs, 1);
+        m_timers[id] = Entry { interval, m_now + interval, std::move(fire) };
+        return id;
+    }
+    void stopTimer(TimerId id) override { m_timers.erase(id); }
+
+    size_t activeTimers() const { return m_timers.size(); }
+
+    void advance(qint64 ms)
+    {
+        const qint64 target = m_now + ms;
+        for (;;) {
+            auto due = m_timers.end();
+            for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
+                if (it->second.due <= target && (due == m_timers.end() || it->second.due < due->second.due))
+                    due = it;
+            }
+            if (due == m_timers.end())
+                break;
+            m_now = due->second.due;
+            due->second.due += due->second.interval;
+            // The timer may stop itself or others while it runs.
+            auto fire = due->second.fire;
+            fire();
+        }
+        m_now = target;
+    }
+
+private:
+    struct Entry {
+        qint64 interval;
+        qint64 due;
+        std::function<void()> fire;
+    };
+    qint64 m_now = 1'000'000;
+    TimerId m_nextId = 1;
+    std::map<TimerId, Entry> m_timers;
+};
