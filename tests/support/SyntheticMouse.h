@@ -43,12 +43,15 @@ private:
     void send(QEvent::Type type, QPointF position, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
         // The press picks the receiver; moves and the release go to it, as
-        // with the window's implicit grab.
+        // with the window's implicit grab, or to a widget that grabbed the
+        // mouse. A receiver taken out of the window passes to the root.
         if (type == QEvent::MouseButtonPress || !m_grabber) {
             QWidget* child = m_root->childAt(position.toPoint());
             m_grabber = child ? child : m_root;
         }
-        QWidget* receiver = m_grabber;
+        QWidget* receiver = QWidget::mouseGrabber() ? QWidget::mouseGrabber() : m_grabber.data();
+        if (!receiver || (receiver != m_root && !m_root->isAncestorOf(receiver)))
+            receiver = m_root;
         const QPointF local = receiver->mapFrom(m_root, position);
         const QPointF global = m_root->mapToGlobal(position);
         QMouseEvent event(type, local, local, global, button, buttons, Qt::NoModifier);

@@ -19,6 +19,12 @@ PanGestureRecognizer::PanGestureRecognizer(QWidget* view, Action action)
     view->installEventFilter(this);
 }
 
+PanGestureRecognizer::~PanGestureRecognizer()
+{
+    if (m_view && QWidget::mouseGrabber() == m_view)
+        m_view->releaseMouse();
+}
+
 void PanGestureRecognizer::setEnabled(bool enabled)
 {
     if (m_enabled == enabled)
@@ -119,6 +125,13 @@ void PanGestureRecognizer::release(QPointF location)
 void PanGestureRecognizer::transition(State state)
 {
     m_state = state;
+    // While dragging, the view takes every mouse event: the child under the
+    // finger may leave (a page that scrolled away) and would take the rest
+    // of the drag with it.
+    if (state == State::began && m_view && m_view->isVisible())
+        m_view->grabMouse();
+    else if (state != State::changed && m_view && QWidget::mouseGrabber() == m_view)
+        m_view->releaseMouse();
     if (m_action)
         m_action(*this);
 }

@@ -25,6 +25,7 @@ public:
     // Watches `view`'s mouse events (also those its children pass on); owned
     // by the view. The action runs at every state change once recognized.
     PanGestureRecognizer(QWidget* view, Action action);
+    ~PanGestureRecognizer() override;
 
     QWidget* view() const { return m_view; }
     State state() const { return m_state; }

@@ -115,6 +115,8 @@ void ScrollModel::handlePan(PanGestureRecognizer& pan)
     case PanGestureRecognizer::State::cancelled:
         m_dragging = false;
         release(pan.velocity());
+        if (!m_motion.isActive())
+            emit didEndScrolling();
         break;
     default:
         break;
@@ -196,19 +198,26 @@ void ScrollModel::decelerate()
         m_motionTarget += shift;
         const qreal progress = qMin<qreal>(1, qreal(now - m_motionBegan) / kPagingDurationMs);
         const QPointF offset = progress >= 1 ? m_motionTarget : lerp(m_motionStart, m_motionTarget, easeOut(progress));
-        if (progress >= 1)
-            m_motion.stop();
         m_motionOffset = offset;
+        if (progress < 1) {
+            setContentOffset(offset);
+            return;
+        }
+        m_motion.stop();
         setContentOffset(offset);
+        emit didEndScrolling();
         return;
     }
     QPointF offset = m_offset + m_velocity * (elapsed / 1000.0);
     m_velocity *= std::pow(kDecelerationRate, qreal(elapsed));
     const QPointF maximum = maximumOffset();
     const QPointF clamped(qBound(0.0, offset.x(), maximum.x()), qBound(0.0, offset.y(), maximum.y()));
-    if (clamped != offset || std::hypot(m_velocity.x(), m_velocity.y()) < kMinimumVelocity)
+    const bool resting = clamped != offset || std::hypot(m_velocity.x(), m_velocity.y()) < kMinimumVelocity;
+    if (resting)
         m_motion.stop();
     setContentOffset(clamped);
+    if (resting)
+        emit didEndScrolling();
 }
 
 void ScrollModel::stopMotion()

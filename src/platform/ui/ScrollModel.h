@@ -56,6 +56,10 @@ public:
     bool isDragging() const { return m_dragging; }
     bool isDecelerating() const { return m_motion.isActive(); }
 
+signals:
+    // A drag and the motion after it came to rest.
+    void didEndScrolling();
+
 private:
     void handlePan(PanGestureRecognizer& pan);
     void drag(QPointF fingerDelta);

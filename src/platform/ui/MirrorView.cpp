@@ -1,0 +1,35 @@
+#include "MirrorView.h"
+
+#include <QPainter>
+
+MirrorView::MirrorView(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void MirrorView::setContentView(QWidget* view)
+{
+    m_content = view;
+    if (!view)
+        return;
+    view->setParent(this);
+    view->setGeometry(rect());
+    view->hide();
+    update();
+}
+
+void MirrorView::resizeEvent(QResizeEvent*)
+{
+    if (m_content)
+        m_content->setGeometry(rect());
+}
+
+void MirrorView::paintEvent(QPaintEvent*)
+{
+    if (!m_content)
+        return;
+    QPainter painter(this);
+    painter.translate(width(), 0);
+    painter.scale(-1, 1);
+    m_content->render(&painter, QPoint(), QRegion(), RenderFlags(DrawWindowBackground | DrawChildren));
+}

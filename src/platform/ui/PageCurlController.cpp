@@ -1,0 +1,253 @@
+#include "PageCurlController.h"
+
+#include "PageCurlOverlay.h"
+#include "PanGestureRecognizer.h"
+
+#include <QEvent>
+
+PageCurlController::PageCurlController(QObject* parent)
+    : ViewController(parent)
+{
+}
+
+PageCurlController::~PageCurlController() = default;
+
+void PageCurlController::loadView()
+{
+    auto* root = new QWidget;
+    root->installEventFilter(this);
+    m_overlay = new PageCurlOverlay(root);
+    m_pan = new PanGestureRecognizer(root, [this](PanGestureRecognizer& pan) { handlePan(pan); });
+    m_pan->setShouldBegin([this](PanGestureRecognizer&) { return shownController() != nullptr; });
+    setView(root);
+}
+
+bool PageCurlController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view() && event->type() == QEvent::Resize)
+        layoutViews();
+    return false;
+}
+
+void PageCurlController::layoutViews()
+{
+    const QRect bounds = view()->rect();
+    for (ViewController* controller : std::as_const(m_viewControllers))
+        controller->view()->setGeometry(bounds);
+    m_overlay->setGeometry(bounds);
+}
+
+ViewController* PageCurlController::shownController() const
+{
+    return m_viewControllers.isEmpty() ? nullptr : m_viewControllers.last();
+}
+
+QPixmap PageCurlController::image(ViewController* controller)
+{
+    if (!controller)
+        return {};
+    QWidget* page = controller->view();
+    if (page->parentWidget() != view()) {
+        page->setParent(view());
+        page->hide();
+    }
+    page->setGeometry(view()->rect());
+    return page->grab();
+}
+
+void PageCurlController::install(const QList<ViewController*>& viewControllers)
+{
+    const QList<ViewController*> previous = m_viewControllers;
+    m_viewControllers = viewControllers;
+    for (ViewController* controller : previous) {
+        if (!viewControllers.contains(controller))
+            discard({ controller });
+    }
+    for (ViewController* controller : viewControllers) {
+        addChild(controller);
+        QWidget* page = controller->view();
+        page->setParent(view());
+        page->setGeometry(view()->rect());
+        page->setVisible(controller == shownController());
+    }
+    if (ViewController* shown = shownController())
+        shown->view()->raise();
+    m_overlay->raise();
+}
+
+void PageCurlController::discard(const QList<ViewController*>& viewControllers)
+{
+    for (ViewController* controller : viewControllers) {
+        if (controller->parentViewController() == this)
+            controller->removeFromParent();
+        controller->view()->hide();
+        controller->deleteLater();
+    }
+}
+
+void PageCurlController::setViewControllers(const QList<ViewController*>& viewControllers,
+    NavigationDirection direction, bool animated, std::function<void(bool finished)> completion)
+{
+    if (viewControllers.isEmpty() || !viewControllers.first())
+        return;
+    view();
+    finishTurnNow();
+    ViewController* front = viewControllers.first();
+    ViewController* back = viewControllers.size() > 1 ? viewControllers[1] : nullptr;
+    QList<ViewController*> ordered;
+    if (back)
+        ordered.append(back);
+    ordered.append(front);
+
+    ViewController* shown = shownController();
+    if (!animated || !shown || shown == front) {
+        install(ordered);
+        if (completion)
+            completion(true);
+        return;
+    }
+    const bool forward = direction == NavigationDirection::forward;
+    m_turn = Turn();
+    m_turn.active = true;
+    m_turn.direction = direction;
+    m_turn.pages.leafFront = image(forward ? shown : front);
+    m_turn.pages.beneath = image(forward ? front : shown);
+    m_turn.pages.leafBack = image(back);
+    m_turn.startEdge = forward ? view()->width() : -view()->width();
+    // The new page is current at once; the curl plays over it.
+    install(ordered);
+    showTurn();
+    animateTurn(forward ? -view()->width() : view()->width(), [this, completion] {
+        endTurn();
+        if (completion)
+            completion(true);
+        emit interactionEnded();
+    });
+}
+
+void PageCurlController::showTurn()
+{
+    m_overlay->setGeometry(view()->rect());
+    m_overlay->setPages(m_turn.pages);
+    m_overlay->setEdge(m_turn.startEdge);
+    m_overlay->show();
+    m_overlay->raise();
+}
+
+void PageCurlController::endTurn()
+{
+    m_turn = Turn();
+    m_overlay->clear();
+}
+
+void PageCurlController::finishTurnNow()
+{
+    if (!m_turn.active)
+        return;
+    if (m_turn.animation) {
+        // The animation's completion settles the turn.
+        m_turn.animation->stop();
+        return;
+    }
+    discard(m_turn.incoming);
+    endTurn();
+    m_ignoringDrag = true;
+}
+
+void PageCurlController::animateTurn(qreal targetEdge, std::function<void()> done)
+{
+    const qreal from = m_overlay->edge();
+    m_turn.animation = Animation::start(
+        this, kTurnDurationMs, [this, from, targetEdge](qreal progress) { m_overlay->setEdge(from + (targetEdge - from) * progress); },
+        [done = std::move(done)](bool) { done(); });
+}
+
+void PageCurlController::handlePan(PanGestureRecognizer& pan)
+{
+    switch (pan.state()) {
+    case PanGestureRecognizer::State::began:
+        m_ignoringDrag = m_turn.active
+            || !beginDraggedTurn(pan.translation().x() < 0 ? NavigationDirection::forward : NavigationDirection::reverse);
+        break;
+    case PanGestureRecognizer::State::changed:
+        if (!m_ignoringDrag && m_turn.dragging) {
+            const qreal w = view()->width();
+            m_overlay->setEdge(qBound(-w, m_turn.startEdge + 2 * pan.translation().x(), w));
+        }
+        break;
+    case PanGestureRecognizer::State::ended:
+    case PanGestureRecognizer::State::cancelled:
+        if (!m_ignoringDrag && m_turn.dragging)
+            endDraggedTurn(pan.velocity().x());
+        m_ignoringDrag = false;
+        break;
+    default:
+        break;
+    }
+}
+
+bool PageCurlController::beginDraggedTurn(NavigationDirection direction)
+{
+    ViewController* shown = shownController();
+    PageCurlControllerDataSource* dataSource = m_dataSource.get();
+    if (!shown || !dataSource)
+        return false;
+    const bool forward = direction == NavigationDirection::forward;
+    auto ask = [&](ViewController* from) {
+        ViewController* answer = forward ? dataSource->viewControllerAfter(this, from) : dataSource->viewControllerBefore(this, from);
+        if (answer)
+            answer->setParent(this);
+        return answer;
+    };
+    ViewController* first = ask(shown);
+    if (!first)
+        return false;
+    QList<ViewController*> incoming { first };
+    if (m_doubleSided) {
+        ViewController* second = ask(first);
+        if (!second) {
+            discard(incoming);
+            return false;
+        }
+        incoming.append(second);
+    }
+    m_turn = Turn();
+    m_turn.active = true;
+    m_turn.dragging = true;
+    m_turn.direction = direction;
+    m_turn.incoming = incoming;
+    m_turn.pages.leafFront = image(forward ? shown : incoming.last());
+    m_turn.pages.beneath = image(forward ? incoming.last() : shown);
+    if (m_doubleSided)
+        m_turn.pages.leafBack = image(first);
+    m_turn.startEdge = forward ? view()->width() : -view()->width();
+    showTurn();
+    return true;
+}
+
+void PageCurlController::endDraggedTurn(qreal velocity)
+{
+    const bool forward = m_turn.direction == NavigationDirection::forward;
+    const qreal edge = m_overlay->edge();
+    bool completed = forward ? edge < 0 : edge > 0;
+    if (velocity < -kFlickVelocity)
+        completed = forward;
+    else if (velocity > kFlickVelocity)
+        completed = !forward;
+    m_turn.dragging = false;
+    const qreal w = view()->width();
+    const qreal target = forward == completed ? -w : w;
+    animateTurn(target, [this, completed] {
+        const QList<ViewController*> previous = m_viewControllers;
+        const QList<ViewController*> incoming = m_turn.incoming;
+        m_turn.incoming.clear();
+        if (completed)
+            install(incoming);
+        else
+            discard(incoming);
+        endTurn();
+        if (auto* delegate = m_delegate.get())
+            delegate->didFinishAnimating(this, true, previous, completed);
+        emit interactionEnded();
+    });
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Animation.h"
+#include "PageCurlControllerDataSource.h"
+#include "PageCurlControllerDelegate.h"
+#include "PageCurlRenderer.h"
+#include "ViewController.h"
+
+#include "foundation/WeakInterface.h"
+
+#include <QPointer>
+
+class PageCurlOverlay;
+class PanGestureRecognizer;
+
+// Turns pages with a page curl, the spine at the left edge. It shows one
+// page; a drag to the left curls it away to uncover the next one, a drag to
+// the right curls the previous one back in. Double-sided, each turn needs
+// the back of the leaf too: forward it asks for the controller after the
+// shown one (the leaf's back), then after that (the next page); back, it
+// asks before the shown one (the back of the previous leaf), then before
+// that (the previous page). The current controllers read back side first,
+// the page on screen last.
+class PageCurlController : public ViewController {
+    Q_OBJECT
+public:
+    enum class NavigationDirection { forward, reverse };
+
+    static constexpr int kTurnDurationMs = 250;
+    // Release speeds above this (points per second) decide the turn.
+    static constexpr qreal kFlickVelocity = 300;
+
+    explicit PageCurlController(QObject* parent = nullptr);
+    ~PageCurlController() override;
+
+    PageCurlControllerDataSource* dataSource() const { return m_dataSource.get(); }
+    void setDataSource(PageCurlControllerDataSource* dataSource) { m_dataSource = dataSource; }
+    PageCurlControllerDelegate* delegate() const { return m_delegate.get(); }
+    void setDelegate(PageCurlControllerDelegate* delegate) { m_delegate = delegate; }
+
+    bool isDoubleSided() const { return m_doubleSided; }
+    void setDoubleSided(bool doubleSided) { m_doubleSided = doubleSided; }
+
+    const QList<ViewController*>& viewControllers() const { return m_viewControllers; }
+    // The first controller is the page to show; a second one is the back of
+    // the leaf that turns over during an animated turn. Takes them all.
+    void setViewControllers(const QList<ViewController*>& viewControllers, NavigationDirection direction,
+        bool animated, std::function<void(bool finished)> completion = {});
+
+    PanGestureRecognizer* panGestureRecognizer() const { return m_pan; }
+    // A drag or a turn animation is under way.
+    bool isInteracting() const { return m_turn.active; }
+
+signals:
+    void interactionEnded();
+
+protected:
+    void loadView() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Turn {
+        bool active = false;
+        bool dragging = false;
+        NavigationDirection direction = NavigationDirection::forward;
+        PageCurlRenderer::Pages pages;
+        QList<ViewController*> incoming;
+        qreal startEdge = 0;
+        QPointer<Animation> animation;
+    };
+
+    void handlePan(PanGestureRecognizer& pan);
+    bool beginDraggedTurn(NavigationDirection direction);
+    void endDraggedTurn(qreal velocity);
+    void animateTurn(qreal targetEdge, std::function<void()> done);
+    void install(const QList<ViewController*>& viewControllers);
+    void discard(const QList<ViewController*>& viewControllers);
+    void finishTurnNow();
+    void endTurn();
+    ViewController* shownController() const;
+    QPixmap image(ViewController* controller);
+    void showTurn();
+    void layoutViews();
+
+    WeakInterface<PageCurlControllerDataSource> m_dataSource;
+    WeakInterface<PageCurlControllerDelegate> m_delegate;
+    bool m_doubleSided = false;
+    QList<ViewController*> m_viewControllers;
+    PanGestureRecognizer* m_pan = nullptr;
+    PageCurlOverlay* m_overlay = nullptr;
+    Turn m_turn;
+    // A drag that could not start a turn is ignored until released.
+    bool m_ignoringDrag = false;
+};

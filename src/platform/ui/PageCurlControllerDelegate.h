@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QList>
+
+class PageCurlController;
+class ViewController;
+
+// Told when a turn the user dragged has settled, completed or abandoned.
+class PageCurlControllerDelegate {
+public:
+    virtual ~PageCurlControllerDelegate() = default;
+    virtual void didFinishAnimating(PageCurlController* pageViewController, bool finished,
+        const QList<ViewController*>& previousViewControllers, bool transitionCompleted) = 0;
+};

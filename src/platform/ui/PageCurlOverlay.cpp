@@ -1,0 +1,36 @@
+#include "PageCurlOverlay.h"
+
+#include <QPainter>
+
+PageCurlOverlay::PageCurlOverlay(QWidget* parent)
+    : QWidget(parent)
+{
+    // Input goes to the view below, which owns the pan.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void PageCurlOverlay::setPages(PageCurlRenderer::Pages pages)
+{
+    m_pages = std::move(pages);
+    update();
+}
+
+void PageCurlOverlay::setEdge(qreal edge)
+{
+    m_edge = edge;
+    update();
+}
+
+void PageCurlOverlay::clear()
+{
+    m_pages = {};
+    hide();
+}
+
+void PageCurlOverlay::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    PageCurlRenderer::paint(painter, size(), m_pages, m_edge);
+}

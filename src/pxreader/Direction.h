@@ -1,0 +1,7 @@
+#pragma once
+
+// Which way a page turns.
+enum class Direction {
+    forward = 0, // towards the next page
+    reverse = 1, // towards the previous page
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+class PXCircleScrollView;
+class QWidget;
+
+// Told whenever the current page changes, also to none.
+class PXCircleScrollViewDelegate {
+public:
+    virtual ~PXCircleScrollViewDelegate() = default;
+    virtual void centerViewDidChanged(PXCircleScrollView* in, QWidget* centerView) = 0;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+class PXGraduallyShowView;
+class QWidget;
+
+// Supplies the pages around the current one; an answer of none means there
+// is no page that way. The container takes the pages it is given.
+class PXGraduallyShowViewDataSource {
+public:
+    virtual ~PXGraduallyShowViewDataSource() = default;
+    virtual QWidget* beforeView(PXGraduallyShowView* in, QWidget* centerView) = 0;
+    virtual QWidget* afterView(PXGraduallyShowView* in, QWidget* centerView) = 0;
+};

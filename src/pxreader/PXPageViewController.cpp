@@ -1,0 +1,456 @@
+#include "PXPageViewController.h"
+
+#include "PXCircleScrollView.h"
+#include "PXContentViewController.h"
+#include "PXCoverPageView.h"
+#include "PXGraduallyShowView.h"
+
+#include "ui/PageCurlController.h"
+#include "ui/ScreenMetrics.h"
+
+#include <QApplication>
+#include <QEvent>
+
+namespace {
+// A container leaves at once; what it shows goes with it unless the caller
+// shows a page of it again right away.
+void discardContainer(QWidget* container)
+{
+    container->hide();
+    container->setParent(nullptr);
+    container->deleteLater();
+}
+
+// A page view fetched but never shown.
+void releaseUnshown(QPointer<QWidget>& view)
+{
+    if (view && !view->parentWidget())
+        view->deleteLater();
+    view = nullptr;
+}
+}
+
+PXPageViewController::PXPageViewController(TransitionStyle transitionStyle, QObject* parent)
+    : ViewController(parent)
+    , m_transitionStyle(transitionStyle)
+{
+}
+
+PXPageViewController::~PXPageViewController()
+{
+    releaseCaches();
+}
+
+void PXPageViewController::viewDidLoad()
+{
+    ViewController::viewDidLoad();
+    // Every touch that begins on the pages starts a new gesture.
+    qApp->installEventFilter(this);
+    transitionStyleDidChange();
+}
+
+void PXPageViewController::loadView()
+{
+    ViewController::loadView();
+    // Sized like the screen until its parent lays it out, as on the phone.
+    view()->resize(ScreenMetrics::current().size);
+}
+
+bool PXPageViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && isViewLoaded() && watched == view()) {
+        followViewSize();
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && isViewLoaded()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget == view() || view()->isAncestorOf(widget))
+            m_noPageAfter = nullptr;
+    }
+    return false;
+}
+
+void PXPageViewController::followViewSize()
+{
+    const QRect bounds = view()->rect();
+    if (m_pageViewController)
+        m_pageViewController->view()->setGeometry(bounds);
+    if (m_scrollView) {
+        m_scrollView->setGeometry(bounds);
+        m_scrollView->resetScrollView();
+    }
+    if (m_coverView)
+        m_coverView->setGeometry(bounds);
+    if (m_graduallyView)
+        m_graduallyView->setGeometry(bounds);
+}
+
+void PXPageViewController::setTransitionStyle(TransitionStyle style)
+{
+    m_transitionStyle = style;
+    if (isViewLoaded())
+        transitionStyleDidChange();
+}
+
+void PXPageViewController::setDoubleSided(bool doubleSided)
+{
+    m_isDoubleSided = doubleSided;
+    if (m_pageViewController)
+        m_pageViewController->setDoubleSided(doubleSided);
+}
+
+double PXPageViewController::speed() const
+{
+    return m_graduallyView ? m_graduallyView->speed() : 0;
+}
+
+void PXPageViewController::setSpeed(double speed)
+{
+    if (m_graduallyView)
+        m_graduallyView->setSpeed(speed);
+}
+
+QList<QWidget*> PXPageViewController::shownViews()
+{
+    switch (m_transitionStyle) {
+    case TransitionStyle::pageCurl: {
+        QList<QWidget*> views;
+        for (ViewController* controller : pageViewController()->viewControllers()) {
+            if (auto* content = qobject_cast<PXContentViewController*>(controller))
+                views.append(content->contentView());
+        }
+        return views;
+    }
+    case TransitionStyle::horizontalScroll:
+    case TransitionStyle::verticalScroll:
+    case TransitionStyle::horizontalPageScroll:
+    case TransitionStyle::verticalPageScroll:
+        return m_scrollView ? m_scrollView->shownViews() : QList<QWidget*>();
+    case TransitionStyle::horizontalCover:
+    case TransitionStyle::verticalCover:
+    case TransitionStyle::noneAnimation:
+        return m_coverView ? m_coverView->shownViews() : QList<QWidget*>();
+    case TransitionStyle::autoGradually:
+        return m_graduallyView ? m_graduallyView->shownViews() : QList<QWidget*>();
+    }
+    return {};
+}
+
+void PXPageViewController::transitionStyleDidChange()
+{
+    removeUnusable();
+    m_pendingTurn = {};
+    m_noPageAfter = nullptr;
+    QWidget* root = view();
+    const QRect bounds = root->rect();
+    switch (m_transitionStyle) {
+    case TransitionStyle::pageCurl: {
+        PageCurlController* curl = pageViewController();
+        addChild(curl);
+        curl->view()->setParent(root);
+        curl->view()->show();
+        curl->setDataSource(this);
+        curl->setDelegate(this);
+        curl->setDoubleSided(m_isDoubleSided);
+        break;
+    }
+    case TransitionStyle::horizontalScroll:
+    case TransitionStyle::verticalScroll:
+    case TransitionStyle::horizontalPageScroll:
+    case TransitionStyle::verticalPageScroll: {
+        m_scrollView = new PXCircleScrollView(bounds, root);
+        const bool horizontal = m_transitionStyle == TransitionStyle::horizontalScroll
+            || m_transitionStyle == TransitionStyle::horizontalPageScroll;
+        m_scrollView->setScrollDirection(horizontal ? ScrollDirection::horizontal : ScrollDirection::vertical);
+        m_scrollView->setPagingEnabled(m_transitionStyle == TransitionStyle::horizontalPageScroll
+            || m_transitionStyle == TransitionStyle::verticalPageScroll);
+        m_scrollView->setDataSource(this);
+        m_scrollView->setDelegate(this);
+        connect(m_scrollView, &PXCircleScrollView::interactionEnded, this, &PXPageViewController::runPendingTurn);
+        m_scrollView->show();
+        break;
+    }
+    case TransitionStyle::horizontalCover:
+    case TransitionStyle::verticalCover:
+    case TransitionStyle::noneAnimation: {
+        m_coverView = new PXCoverPageView(bounds, root);
+        m_coverView->setScrollDirection(m_transitionStyle == TransitionStyle::verticalCover ? ScrollDirection::vertical
+                                                                                             : ScrollDirection::horizontal);
+        m_coverView->setDragForbid(m_transitionStyle == TransitionStyle::noneAnimation);
+        m_coverView->setDataSource(this);
+        m_coverView->setDelegate(this);
+        connect(m_coverView, &PXCoverPageView::interactionEnded, this, &PXPageViewController::runPendingTurn);
+        m_coverView->show();
+        break;
+    }
+    case TransitionStyle::autoGradually:
+        m_graduallyView = new PXGraduallyShowView(bounds, root);
+        m_graduallyView->setScrollDirection(ScrollDirection::vertical);
+        m_graduallyView->setDataSource(this);
+        m_graduallyView->setDelegate(this);
+        m_graduallyView->show();
+        break;
+    }
+}
+
+void PXPageViewController::removeUnusable()
+{
+    removePageVC();
+    if (m_scrollView) {
+        m_scrollView->setDataSource(nullptr);
+        m_scrollView->setDelegate(nullptr);
+        discardContainer(m_scrollView);
+        m_scrollView = nullptr;
+    }
+    if (m_coverView) {
+        m_coverView->setDataSource(nullptr);
+        m_coverView->setDelegate(nullptr);
+        discardContainer(m_coverView);
+        m_coverView = nullptr;
+    }
+    if (m_graduallyView) {
+        // Its timer stops with it: reading does not go on out of sight.
+        m_graduallyView->setSpeed(0);
+        m_graduallyView->setDataSource(nullptr);
+        m_graduallyView->setDelegate(nullptr);
+        discardContainer(m_graduallyView);
+        m_graduallyView = nullptr;
+    }
+}
+
+void PXPageViewController::removePageVC()
+{
+    releaseCaches();
+    if (!m_pageViewController)
+        return;
+    PageCurlController* curl = m_pageViewController;
+    m_pageViewController = nullptr;
+    curl->setDelegate(nullptr);
+    curl->setDataSource(nullptr);
+    curl->disconnect(this);
+    if (curl->parentViewController() == this)
+        curl->removeFromParent();
+    curl->view()->hide();
+    curl->view()->setParent(nullptr);
+    curl->deleteLater();
+}
+
+PageCurlController* PXPageViewController::pageViewController()
+{
+    if (!m_pageViewController) {
+        auto* curl = new PageCurlController(this);
+        curl->view()->setGeometry(view()->rect());
+        curl->setDoubleSided(m_isDoubleSided);
+        connect(curl, &PageCurlController::interactionEnded, this, &PXPageViewController::runPendingTurn);
+        m_pageViewController = curl;
+    }
+    return m_pageViewController;
+}
+
+bool PXPageViewController::containerIsInteracting() const
+{
+    return (m_pageViewController && m_pageViewController->isInteracting())
+        || (m_scrollView && m_scrollView->isInteracting()) || (m_coverView && m_coverView->isInteracting());
+}
+
+void PXPageViewController::runPendingTurn()
+{
+    if (!m_pendingTurn.view || containerIsInteracting())
+        return;
+    const PendingTurn turn = m_pendingTurn;
+    m_pendingTurn = {};
+    setView(turn.view, turn.direction, turn.animated);
+}
+
+void PXPageViewController::setView(QWidget* view, Direction direction, bool animated)
+{
+    if (!view)
+        return;
+    if (containerIsInteracting()) {
+        // The latest turn asked for wins; it runs when the container rests.
+        m_pendingTurn = { view, direction, animated };
+        return;
+    }
+    m_noPageAfter = nullptr;
+    view->setGeometry(QRect(QPoint(0, 0), this->view()->size()));
+    switch (m_transitionStyle) {
+    case TransitionStyle::pageCurl:
+        setPageCurlView(view, direction, animated);
+        break;
+    case TransitionStyle::horizontalScroll:
+    case TransitionStyle::verticalScroll:
+    case TransitionStyle::horizontalPageScroll:
+    case TransitionStyle::verticalPageScroll:
+        if (m_scrollView)
+            m_scrollView->setView(view, direction, animated);
+        break;
+    case TransitionStyle::horizontalCover:
+    case TransitionStyle::verticalCover:
+        if (m_coverView)
+            m_coverView->setView(view, direction, animated);
+        break;
+    case TransitionStyle::noneAnimation:
+        if (m_coverView)
+            m_coverView->setView(view, direction, false);
+        break;
+    case TransitionStyle::autoGradually:
+        if (m_graduallyView)
+            m_graduallyView->setView(view, direction, animated);
+        break;
+    }
+}
+
+void PXPageViewController::setPageCurlView(QWidget* view, Direction direction, bool animated)
+{
+    PageCurlController* curl = pageViewController();
+    const QSize size = curl->view()->size();
+    QList<ViewController*> controllers { new PXContentViewController(view, size, false) };
+    PXPageViewControllerDataSource* dataSource = m_dataSource.get();
+    if (curl->isDoubleSided() && animated && dataSource) {
+        QWidget* backOf = nullptr;
+        if (direction == Direction::reverse) {
+            backOf = view;
+        } else {
+            const QList<QWidget*> shown = shownViews();
+            backOf = shown.isEmpty() ? nullptr : shown.last();
+        }
+        if (QWidget* back = backOf ? dataSource->backgroundView(this, backOf) : nullptr)
+            controllers.append(new PXContentViewController(back, size, true));
+    }
+    curl->setViewControllers(controllers,
+        direction == Direction::forward ? PageCurlController::NavigationDirection::forward
+                                        : PageCurlController::NavigationDirection::reverse,
+        animated);
+    // Reported at once, also for the page already shown.
+    if (auto* delegate = m_delegate.get())
+        delegate->currentView(this, view);
+}
+
+ViewController* PXPageViewController::viewControllerBefore(PageCurlController*, ViewController* viewController)
+{
+    return pageCurlNeighbour(viewController, false);
+}
+
+ViewController* PXPageViewController::viewControllerAfter(PageCurlController*, ViewController* viewController)
+{
+    return pageCurlNeighbour(viewController, true);
+}
+
+ViewController* PXPageViewController::pageCurlNeighbour(ViewController* viewController, bool after)
+{
+    auto* content = qobject_cast<PXContentViewController*>(viewController);
+    if (!content)
+        return nullptr;
+    releaseUnshown(after ? m_beforeViewCache : m_afterViewCache);
+    if (!content->available())
+        return nullptr;
+    PageCurlController* curl = pageViewController();
+    const QSize size = curl->view()->size();
+    auto neighbour = [&](QWidget* view) { return after ? afterView(view) : beforeView(view); };
+    if (!curl->isDoubleSided()) {
+        QWidget* page = neighbour(content->contentView());
+        return page ? new PXContentViewController(page, size, false) : nullptr;
+    }
+    QPointer<QWidget>& cache = after ? m_afterViewCache : m_beforeViewCache;
+    if (!cache)
+        cache = neighbour(content->contentView());
+    if (!cache)
+        return nullptr;
+    if (content->isBackground()) {
+        QWidget* page = cache;
+        cache = nullptr;
+        return new PXContentViewController(page, size, false);
+    }
+    // Going back, the leaf is the previous page; going on, the page shown.
+    QWidget* leaf = after ? content->contentView() : cache.data();
+    PXPageViewControllerDataSource* dataSource = m_dataSource.get();
+    QWidget* back = dataSource ? dataSource->backgroundView(this, leaf) : nullptr;
+    return back ? new PXContentViewController(back, size, true) : nullptr;
+}
+
+void PXPageViewController::didFinishAnimating(PageCurlController* pageViewController, bool finished,
+    const QList<ViewController*>&, bool)
+{
+    releaseCaches();
+    const QList<ViewController*>& current = pageViewController->viewControllers();
+    if (!finished || current.isEmpty())
+        return;
+    if (auto* content = qobject_cast<PXContentViewController*>(current.last()))
+        reportCurrentView(content->contentView());
+}
+
+QWidget* PXPageViewController::beforeView(QWidget* view)
+{
+    PXPageViewControllerDataSource* dataSource = m_dataSource.get();
+    return dataSource ? dataSource->beforeView(this, view) : nullptr;
+}
+
+QWidget* PXPageViewController::afterView(QWidget* view)
+{
+    PXPageViewControllerDataSource* dataSource = m_dataSource.get();
+    if (!dataSource || (view && view == m_noPageAfter))
+        return nullptr;
+    QWidget* page = dataSource->afterView(this, view);
+    if (!page)
+        m_noPageAfter = view;
+    return page;
+}
+
+void PXPageViewController::reportCurrentView(QWidget* view)
+{
+    if (!view)
+        return;
+    if (auto* delegate = m_delegate.get())
+        delegate->currentView(this, view);
+}
+
+void PXPageViewController::releaseCaches()
+{
+    releaseUnshown(m_beforeViewCache);
+    releaseUnshown(m_afterViewCache);
+}
+
+QWidget* PXPageViewController::beforeView(PXCoverPageView*, QWidget* centerView)
+{
+    return beforeView(centerView);
+}
+
+QWidget* PXPageViewController::afterView(PXCoverPageView*, QWidget* centerView)
+{
+    return afterView(centerView);
+}
+
+void PXPageViewController::centerViewDidChanged(PXCoverPageView*, QWidget* centerView)
+{
+    reportCurrentView(centerView);
+}
+
+QWidget* PXPageViewController::beforeView(PXCircleScrollView*, QWidget* centerView)
+{
+    return beforeView(centerView);
+}
+
+QWidget* PXPageViewController::afterView(PXCircleScrollView*, QWidget* centerView)
+{
+    return afterView(centerView);
+}
+
+void PXPageViewController::centerViewDidChanged(PXCircleScrollView*, QWidget* centerView)
+{
+    reportCurrentView(centerView);
+}
+
+QWidget* PXPageViewController::beforeView(PXGraduallyShowView*, QWidget* centerView)
+{
+    return beforeView(centerView);
+}
+
+QWidget* PXPageViewController::afterView(PXGraduallyShowView*, QWidget* centerView)
+{
+    return afterView(centerView);
+}
+
+void PXPageViewController::centerViewDidChanged(PXGraduallyShowView*, QWidget* centerView)
+{
+    reportCurrentView(centerView);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class PXPageViewController;
+class QWidget;
+
+// Told of the page view that has become the current one.
+class PXPageViewControllerDelegate {
+public:
+    virtual ~PXPageViewControllerDelegate() = default;
+    virtual void currentView(PXPageViewController* in, QWidget* didChangeTo) = 0;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+// The axis along which a page container moves its pages.
+enum class ScrollDirection {
+    horizontal = 0,
+    vertical = 1,
+};
