@@ -20,6 +20,11 @@ struct StyleCase {
     Log cancelledLog;
 };
 
+void PrintTo(const StyleCase& c, std::ostream* os)
+{
+    *os << "style " << int(c.style);
+}
+
 std::string styleName(const ::testing::TestParamInfo<StyleCase>& info)
 {
     return "style" + std::to_string(int(info.param.style));
