@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <ostream>
 
 // One page of a book of numbered pages; a new view for every question, as
@@ -40,38 +41,46 @@ inline void PrintTo(const QStringList& list, std::ostream* os)
 
 inline int pageIndex(QWidget* view)
 {
-    auto* page = dynamic_cast<FakePage*>(view);
-    return page ? page->index : -1;
+    return view ? view->property("pageIndex").toInt() : -1;
 }
 
 // The page-turn controller's data source and delegate over a book of
 // `pageCount` pages; every question and report is logged.
 class FakeReader final : public QObject, public PXPageViewControllerDataSource, public PXPageViewControllerDelegate {
 public:
-    explicit FakeReader(int pageCount)
+    using PageFactory = std::function<QWidget*(int index, bool back)>;
+
+    explicit FakeReader(int pageCount, PageFactory factory = {})
         : m_pageCount(pageCount)
+        , m_factory(std::move(factory))
     {
     }
 
-    FakePage* page(int index, bool back = false) { return new FakePage(index, back); }
+    QWidget* page(int index, bool back = false)
+    {
+        QWidget* view = m_factory ? m_factory(index, back) : new FakePage(index, back);
+        view->setProperty("pageIndex", index);
+        return view;
+    }
 
-    QWidget* beforeView(PXPageViewController*, QWidget* view) override
+    // Like the reader, pages come at the size of the controller's view.
+    QWidget* beforeView(PXPageViewController* in, QWidget* view) override
     {
         const int index = pageIndex(view);
         log << QStringLiteral("before %1").arg(index);
-        return index > 0 ? page(index - 1) : nullptr;
+        return index > 0 ? sized(page(index - 1), in) : nullptr;
     }
-    QWidget* afterView(PXPageViewController*, QWidget* view) override
+    QWidget* afterView(PXPageViewController* in, QWidget* view) override
     {
         const int index = pageIndex(view);
         log << QStringLiteral("after %1").arg(index);
-        return index >= 0 && index + 1 < m_pageCount ? page(index + 1) : nullptr;
+        return index >= 0 && index + 1 < m_pageCount ? sized(page(index + 1), in) : nullptr;
     }
-    QWidget* backgroundView(PXPageViewController*, QWidget* view) override
+    QWidget* backgroundView(PXPageViewController* in, QWidget* view) override
     {
         const int index = pageIndex(view);
         log << QStringLiteral("background %1").arg(index);
-        return index >= 0 ? page(index, true) : nullptr;
+        return index >= 0 ? sized(page(index, true), in) : nullptr;
     }
     void currentView(PXPageViewController*, QWidget* view) override
     {
@@ -83,5 +92,12 @@ public:
     QPointer<QWidget> current;
 
 private:
+    static QWidget* sized(QWidget* page, PXPageViewController* in)
+    {
+        page->setGeometry(in->view()->rect());
+        return page;
+    }
+
     int m_pageCount;
+    PageFactory m_factory;
 };

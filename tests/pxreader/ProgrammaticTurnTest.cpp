@@ -41,6 +41,7 @@ std::string styleName(const ::testing::TestParamInfo<TurnCase>& info)
 }
 
 class ProgrammaticTurns : public PageTurnFixture, public ::testing::WithParamInterface<TurnCase> { };
+class TurnsDuringDrags : public ProgrammaticTurns { };
 }
 
 TEST_P(ProgrammaticTurns, AnimatedStepsAskAndReportAsTheStyleDoes)
@@ -85,12 +86,9 @@ TEST_P(ProgrammaticTurns, SwitchingStyleEmptiesTheContainerAndKeepsThePageTheRea
     }
 }
 
-TEST_P(ProgrammaticTurns, ATurnAskedForDuringADragRunsWhenTheDragEnds)
+TEST_P(TurnsDuringDrags, ATurnAskedForDuringADragRunsWhenTheDragEnds)
 {
-    const TurnCase& c = GetParam();
-    if (c.style == TransitionStyle::noneAnimation || c.style == TransitionStyle::autoGradually)
-        GTEST_SKIP() << "no dragged turns in this style";
-    build(c.style);
+    build(GetParam().style);
     show(2);
     drag({ 0.8, 0.3 }, 30, false);
     controller->setView(reader.page(0), Direction::reverse, true);
@@ -103,6 +101,9 @@ TEST_P(ProgrammaticTurns, ATurnAskedForDuringADragRunsWhenTheDragEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, ProgrammaticTurns, ::testing::ValuesIn(kTurnCases), styleName);
+// Styles 0 to 6: the ones the user can drag.
+INSTANTIATE_TEST_SUITE_P(Styles, TurnsDuringDrags,
+    ::testing::ValuesIn(std::begin(kTurnCases), std::begin(kTurnCases) + 7), styleName);
 
 TEST_F(PageTurnFixture, SpeedBelongsToTheRevealStyleAlone)
 {

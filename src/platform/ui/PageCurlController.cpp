@@ -2,6 +2,7 @@
 
 #include "PageCurlOverlay.h"
 #include "PanGestureRecognizer.h"
+#include "ScreenMetrics.h"
 
 #include <QEvent>
 
@@ -52,7 +53,13 @@ QPixmap PageCurlController::image(ViewController* controller)
         page->hide();
     }
     page->setGeometry(view()->rect());
-    return page->grab();
+    // Drawn at the phone's scale at least, so the curl stays sharp there.
+    const qreal scale = qMax(view()->devicePixelRatioF(), ScreenMetrics::current().scale);
+    QPixmap pixmap(page->size() * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::white);
+    page->render(&pixmap);
+    return pixmap;
 }
 
 void PageCurlController::install(const QList<ViewController*>& viewControllers)
