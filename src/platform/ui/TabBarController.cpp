@@ -106,6 +106,8 @@ void TabBarController::didAddChild(ViewController* child)
 
 void TabBarController::didRemoveChild(ViewController* child)
 {
+    if (m_selected == child)
+        m_selected = nullptr;
     refreshTabs();
     if (!m_selected && !childViewControllers().isEmpty())
         select(childViewControllers().first());
