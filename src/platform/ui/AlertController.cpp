@@ -132,6 +132,7 @@ QPushButton* AlertController::makeButton(int actionIndex, QWidget* parent, bool 
     const AlertAction& action = m_actions[actionIndex];
     auto* button = new QPushButton(action.title, parent);
     button->setFlat(true);
+    button->setFocusPolicy(Qt::NoFocus);
     button->setFixedHeight(sheet ? kSheetButtonHeight : kAlertButtonHeight);
     QFont font = button->font();
     font.setPixelSize(sheet ? 20 : 17);

@@ -9,6 +9,10 @@
 
 #include "foundation/Log.h"
 
+namespace {
+constexpr const char* kOwnerProperty = "moxOwningViewController";
+}
+
 ViewController::ViewController(QObject* parent)
     : QObject(parent)
 {
@@ -48,6 +52,18 @@ void ViewController::setView(QWidget* view)
         return;
     delete m_view.data();
     m_view = view;
+    if (view)
+        view->setProperty(kOwnerProperty, QVariant::fromValue(QPointer<QObject>(this)));
+}
+
+ViewController* ViewController::owning(const QWidget* view)
+{
+    for (QWidget* ancestor = view ? view->parentWidget() : nullptr; ancestor; ancestor = ancestor->parentWidget()) {
+        const QVariant owner = ancestor->property(kOwnerProperty);
+        if (owner.isValid())
+            return qobject_cast<ViewController*>(owner.value<QPointer<QObject>>().data());
+    }
+    return nullptr;
 }
 
 void ViewController::setTitle(const QString& title)

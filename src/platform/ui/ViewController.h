@@ -35,6 +35,9 @@ public:
 
     QWidget* view();
     bool isViewLoaded() const { return !m_view.isNull(); }
+    // The controller whose root view holds the given view, searched from the
+    // view's parent upwards (a root view itself does not count).
+    static ViewController* owning(const QWidget* view);
 
     QString title() const { return m_title; }
     void setTitle(const QString& title);
