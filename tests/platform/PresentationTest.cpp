@@ -83,4 +83,34 @@ TEST_F(PresentationTest, PresentIsRefusedOutsideAWindowOrWhilePresenting)
     EXPECT_EQ(window->rootViewController(), host) << "dismissing with nothing presented does nothing";
 }
 
+TEST_F(PresentationTest, DismissDuringThePresentingSlideLeavesThePresenterOnScreen)
+{
+    PlatformUI::setAnimationsEnabled(true);
+    QPointer<ViewController> presented = new ViewController;
+    host->present(presented, true);
+    EXPECT_EQ(presented->appearanceState(), ViewController::AppearanceState::Appearing);
+    presented->dismiss(true);
+    ASSERT_TRUE(waitFor([&] { return presented.isNull(); }));
+    EXPECT_TRUE(host->isAppeared());
+    EXPECT_TRUE(host->view()->isVisible());
+    EXPECT_EQ(host->presentedViewController(), nullptr);
+}
+
+TEST_F(PresentationTest, WindowClosedDuringAnimatedTransitions)
+{
+    auto* screen = new ViewController;
+    QPointer<NavigationController> nav = new NavigationController(screen);
+    host->present(nav, false);
+    PlatformUI::setAnimationsEnabled(true);
+    nav->pushViewController(new ViewController, true);
+    auto* alert = new ViewController;
+    alert->setModalPresentationStyle(ViewController::PresentationStyle::OverFullScreen);
+    bool completed = false;
+    nav->present(alert, true, [&] { completed = true; });
+    window.reset();
+    EXPECT_TRUE(nav.isNull());
+    drainMainQueue();
+    EXPECT_FALSE(completed) << "a transition whose screens are gone never completes";
+}
+
 }

@@ -1,27 +1,10 @@
 #include "NavigationController.h"
 
+#include "ContainerView.h"
 #include "NavigationBar.h"
 #include "NavigationItem.h"
 #include "TabBarController.h"
 #include "Transition.h"
-
-#include <QEvent>
-#include <QResizeEvent>
-
-namespace {
-// Keeps the content area and the bar laid out with the controller's view.
-class NavigationView : public QWidget {
-public:
-    std::function<void()> relayout;
-
-protected:
-    void resizeEvent(QResizeEvent*) override
-    {
-        if (relayout)
-            relayout();
-    }
-};
-}
 
 NavigationController::NavigationController(ViewController* root, QObject* parent)
     : ViewController(parent)
@@ -32,11 +15,10 @@ NavigationController::NavigationController(ViewController* root, QObject* parent
 
 void NavigationController::loadView()
 {
-    auto* view = new NavigationView;
+    auto* view = new ContainerView([this] { showTop(); });
     m_content = new QWidget(view);
     m_bar = new NavigationBar(view);
     connect(m_bar, &NavigationBar::backRequested, this, [this] { popViewController(true); });
-    view->relayout = [this] { showTop(); };
     setView(view);
     updateBar();
     showTop();
