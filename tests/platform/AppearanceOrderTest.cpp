@@ -153,6 +153,16 @@ const QList<AppearanceCase> kCases = {
             };
         },
         events("C.willDisappear C.didDisappear") },
+    { "top screen removed from its stack",
+        [](Window& window, QStringList& log) -> Action {
+            auto* top = screen("B", log);
+            window.setRootViewController(navigation({ screen("A", log), top }));
+            return [top] {
+                top->removeFromParent();
+                top->deleteLater();
+            };
+        },
+        events("B.willDisappear B.didDisappear A.willAppear A.didAppear") },
     { "animated push ends after the slide",
         [](Window& window, QStringList& log) -> Action {
             auto* nav = navigation({ screen("A", log) });

@@ -10,7 +10,7 @@ NavigationController::NavigationController(ViewController* root, QObject* parent
     : ViewController(parent)
 {
     if (root)
-        setViewControllers({ root }, false);
+        transitionTo({ root }, false);
 }
 
 void NavigationController::loadView()
@@ -50,7 +50,11 @@ void NavigationController::didRemoveChild(ViewController* child)
     m_stack.removeOne(child);
     updateBar();
     showTop();
-    emit viewControllersChanged();
+    ViewController* top = topViewController();
+    if (top && isAppeared()) {
+        top->beginAppearanceTransition(true, false);
+        top->endAppearanceTransition();
+    }
 }
 
 void NavigationController::pushViewController(ViewController* controller, bool animated)
@@ -101,7 +105,9 @@ void NavigationController::transitionTo(const QList<ViewController*>& stack, boo
     if (m_transition)
         m_transition->finishNow();
     ViewController* from = topViewController();
-    const bool isPop = from && !stack.contains(from);
+    ViewController* to = stack.last();
+    // A new top that was already on the stack is uncovered; any other slides in.
+    const bool isPop = from && m_stack.contains(to);
     QList<QPointer<ViewController>> leaving;
     for (ViewController* controller : std::as_const(m_stack)) {
         if (!stack.contains(controller))
@@ -110,8 +116,6 @@ void NavigationController::transitionTo(const QList<ViewController*>& stack, boo
     m_stack = stack;
     for (ViewController* controller : stack)
         addChild(controller);
-    ViewController* to = stack.last();
-    emit viewControllersChanged();
     if (TabBarController* tabBar = tabBarController())
         tabBar->updateTabBarVisibility();
     if (from == to) {
