@@ -9,6 +9,7 @@
 #include "ui/TabBar.h"
 #include "ui/TabBarController.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -91,8 +92,14 @@ TEST_F(NavigationControllerTest, BarShowsTitleBackButtonAndItems)
     detail->navigationItem()->setLeftBarButtonItem(new BarButtonItem(back));
     EXPECT_FALSE(bar->backButton()->isVisible()) << "a left item replaces the back button";
 
+    QPointer<QLabel> titleView = new QLabel(QStringLiteral("书城"));
+    detail->navigationItem()->setTitleView(titleView);
+    EXPECT_EQ(titleView->parentWidget(), bar);
+    EXPECT_TRUE(titleView->isVisible());
+
     QTest::mouseClick(back, Qt::LeftButton);
     EXPECT_EQ(nav->topViewController(), root);
+    EXPECT_TRUE(titleView.isNull() || !titleView->isVisible()) << "the title view leaves with its screen";
     EXPECT_EQ(bar->titleText(), QStringLiteral("书架"));
     EXPECT_FALSE(search->isVisible()) << "the popped screen's items leave the bar";
 }
