@@ -148,4 +148,26 @@ TEST_F(NavigationControllerTest, ScreensThatHideTheBottomBarHideTheTabBar)
     EXPECT_FALSE(tabBar->tabBar()->isVisible());
 }
 
+TEST_F(NavigationControllerTest, OuterStackOverATabBarShowsItsBarOnlyAbovePushedScreens)
+{
+    auto* shelf = titled(QStringLiteral("书架"));
+    auto* tabBar = new TabBarController;
+    tabBar->addChild(new NavigationController(shelf));
+    tabBar->navigationItem()->setBarHidden(true);
+    auto* outer = new NavigationController(tabBar);
+    root->present(outer, false);
+
+    EXPECT_FALSE(outer->navigationBar()->isVisible());
+    EXPECT_EQ(shelf->navigationController()->navigationBar()->titleText(), QStringLiteral("书架"));
+    EXPECT_EQ(tabBar->view()->geometry(), window->rect());
+
+    auto* routed = titled(QStringLiteral("书籍详情"));
+    outer->pushViewController(routed, false);
+    EXPECT_TRUE(outer->navigationBar()->isVisible());
+    EXPECT_TRUE(outer->navigationBar()->backButton()->isVisible());
+    EXPECT_FALSE(tabBar->view()->isVisible()) << "the whole tab level is covered";
+    EXPECT_FALSE(shelf->isAppeared());
+    EXPECT_TRUE(routed->isAppeared());
+}
+
 }
