@@ -7,6 +7,7 @@
 
 #include "ui/PageCurlController.h"
 #include "ui/ScreenMetrics.h"
+#include "ui/TapGestureRecognizer.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -241,6 +242,11 @@ PageCurlController* PXPageViewController::pageViewController()
         auto* curl = new PageCurlController(this);
         curl->view()->setGeometry(view()->rect());
         curl->setDoubleSided(m_isDoubleSided);
+        // Only dragging turns pages; taps go on to the page views.
+        for (QObject* recognizer : curl->gestureRecognizers()) {
+            if (auto* tap = qobject_cast<TapGestureRecognizer*>(recognizer))
+                tap->setEnabled(false);
+        }
         connect(curl, &PageCurlController::interactionEnded, this, &PXPageViewController::runPendingTurn);
         m_pageViewController = curl;
     }

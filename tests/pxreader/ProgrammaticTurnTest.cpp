@@ -4,6 +4,8 @@
 #include "PXGraduallyShowView.h"
 #include "WaitFor.h"
 
+#include "ui/TapGestureRecognizer.h"
+
 #include <QPointer>
 
 namespace {
@@ -208,4 +210,19 @@ TEST(PXContentViewControllerTest, ABackSideShowsItsPageMirrored)
     EXPECT_FALSE(empty.available());
     EXPECT_FALSE(empty.isBackground());
     ASSERT_NE(empty.contentView(), nullptr);
+}
+
+TEST_F(PageTurnFixture, PageCurlTapsReachTheReaderInsteadOfTurning)
+{
+    build(TransitionStyle::pageCurl);
+    show(2);
+    // The reader watches taps on the controller's view.
+    TapGestureRecognizer readerTap(controller->view());
+    std::vector<QPoint> taps;
+    QObject::connect(&readerTap, &TapGestureRecognizer::recognized, &readerTap, [&](QPoint p) { taps.push_back(p); });
+    SyntheticMouse mouse(controller->view());
+    mouse.click({ controller->view()->width() - 5.0, 300 });
+    settle();
+    EXPECT_TRUE(reader.log.isEmpty());
+    ASSERT_EQ(taps.size(), 1u);
 }

@@ -3,6 +3,7 @@
 #include "PageCurlOverlay.h"
 #include "PanGestureRecognizer.h"
 #include "ScreenMetrics.h"
+#include "TapGestureRecognizer.h"
 
 #include <QEvent>
 
@@ -18,9 +19,31 @@ void PageCurlController::loadView()
     auto* root = new QWidget;
     root->installEventFilter(this);
     m_overlay = new PageCurlOverlay(root);
+    // Installed first, the tap sees events after the pan; it keeps them.
+    m_tap = new TapGestureRecognizer(root);
+    connect(m_tap, &TapGestureRecognizer::recognized, this, &PageCurlController::handleTap);
     m_pan = new PanGestureRecognizer(root, [this](PanGestureRecognizer& pan) { handlePan(pan); });
     m_pan->setShouldBegin([this](PanGestureRecognizer&) { return shownController() != nullptr; });
     setView(root);
+}
+
+QList<QObject*> PageCurlController::gestureRecognizers() const
+{
+    return { m_tap, m_pan };
+}
+
+void PageCurlController::handleTap(QPoint position)
+{
+    if (m_turn.active)
+        return;
+    const qreal width = view()->width();
+    if (position.x() > width * (1 - kTapZone)) {
+        if (beginTurn(NavigationDirection::forward))
+            finishTurn(-2 * kFlickVelocity);
+    } else if (position.x() < width * kTapZone) {
+        if (beginTurn(NavigationDirection::reverse))
+            finishTurn(2 * kFlickVelocity);
+    }
 }
 
 bool PageCurlController::eventFilter(QObject* watched, QEvent* event)
@@ -174,7 +197,7 @@ void PageCurlController::handlePan(PanGestureRecognizer& pan)
     switch (pan.state()) {
     case PanGestureRecognizer::State::began:
         m_ignoringDrag = m_turn.active
-            || !beginDraggedTurn(pan.translation().x() < 0 ? NavigationDirection::forward : NavigationDirection::reverse);
+            || !beginTurn(pan.translation().x() < 0 ? NavigationDirection::forward : NavigationDirection::reverse);
         break;
     case PanGestureRecognizer::State::changed:
         if (!m_ignoringDrag && m_turn.dragging) {
@@ -185,7 +208,7 @@ void PageCurlController::handlePan(PanGestureRecognizer& pan)
     case PanGestureRecognizer::State::ended:
     case PanGestureRecognizer::State::cancelled:
         if (!m_ignoringDrag && m_turn.dragging)
-            endDraggedTurn(pan.velocity().x());
+            finishTurn(pan.velocity().x());
         m_ignoringDrag = false;
         break;
     default:
@@ -193,7 +216,7 @@ void PageCurlController::handlePan(PanGestureRecognizer& pan)
     }
 }
 
-bool PageCurlController::beginDraggedTurn(NavigationDirection direction)
+bool PageCurlController::beginTurn(NavigationDirection direction)
 {
     ViewController* shown = shownController();
     PageCurlControllerDataSource* dataSource = m_dataSource.get();
@@ -232,7 +255,7 @@ bool PageCurlController::beginDraggedTurn(NavigationDirection direction)
     return true;
 }
 
-void PageCurlController::endDraggedTurn(qreal velocity)
+void PageCurlController::finishTurn(qreal velocity)
 {
     const bool forward = m_turn.direction == NavigationDirection::forward;
     const qreal edge = m_overlay->edge();

@@ -12,6 +12,7 @@
 
 class PageCurlOverlay;
 class PanGestureRecognizer;
+class TapGestureRecognizer;
 
 // Turns pages with a page curl, the spine at the left edge. It shows one
 // page; a drag to the left curls it away to uncover the next one, a drag to
@@ -29,6 +30,8 @@ public:
     static constexpr int kTurnDurationMs = 250;
     // Release speeds above this (points per second) decide the turn.
     static constexpr qreal kFlickVelocity = 300;
+    // Outer share of the width where a tap turns the page.
+    static constexpr qreal kTapZone = 0.2;
 
     explicit PageCurlController(QObject* parent = nullptr);
     ~PageCurlController() override;
@@ -48,6 +51,8 @@ public:
         bool animated, std::function<void(bool finished)> completion = {});
 
     PanGestureRecognizer* panGestureRecognizer() const { return m_pan; }
+    // The view's recognizers: taps near the edges that turn, and the pan.
+    QList<QObject*> gestureRecognizers() const;
     // A drag or a turn animation is under way.
     bool isInteracting() const { return m_turn.active; }
 
@@ -70,8 +75,9 @@ private:
     };
 
     void handlePan(PanGestureRecognizer& pan);
-    bool beginDraggedTurn(NavigationDirection direction);
-    void endDraggedTurn(qreal velocity);
+    void handleTap(QPoint position);
+    bool beginTurn(NavigationDirection direction);
+    void finishTurn(qreal velocity);
     void animateTurn(qreal targetEdge, std::function<void()> done);
     void install(const QList<ViewController*>& viewControllers);
     void discard(const QList<ViewController*>& viewControllers);
@@ -87,6 +93,7 @@ private:
     bool m_doubleSided = false;
     QList<ViewController*> m_viewControllers;
     PanGestureRecognizer* m_pan = nullptr;
+    TapGestureRecognizer* m_tap = nullptr;
     PageCurlOverlay* m_overlay = nullptr;
     Turn m_turn;
     // A drag that could not start a turn is ignored until released.
