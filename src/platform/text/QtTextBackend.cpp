@@ -6,8 +6,8 @@
 
 namespace {
 
-// Core Text's default tab interval; Qt's own (80) would push a leading tab
-// far into the line.
+// A paragraph's leading tab indents it by two glyphs or so; Qt's default
+// tab stops (80) would push the text far into the line.
 constexpr qreal tabInterval = 28;
 constexpr qreal unboundedWidth = 1e6;
 
