@@ -31,6 +31,5 @@ void PageCurlOverlay::clear()
 void PageCurlOverlay::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     PageCurlRenderer::paint(painter, size(), m_pages, m_edge);
 }
