@@ -1,0 +1,133 @@
+#include "FakeContainerSource.h"
+#include "ManualClock.h"
+#include "SyntheticMouse.h"
+
+#include "PXCoverPageView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using Source = FakeContainerSource<PXCoverPageView, PXCoverPageViewDataSource, PXCoverPageViewDelegate>;
+
+struct CoverFixture : ::testing::Test {
+    static constexpr int W = 300;
+    static constexpr int H = 500;
+
+    CoverFixture()
+    {
+        cover.setDataSource(&source);
+        cover.setDelegate(&source);
+        cover.show();
+        cover.setView(source.page(2), Direction::forward, false);
+        source.log.clear();
+    }
+    void press(qreal x) { mouse.press({ x, 200 }); }
+    void moveTo(qreal x, qreal y = 200)
+    {
+        clock.advance(16);
+        mouse.move({ x, y });
+    }
+    void release(qreal x)
+    {
+        mouse.release({ x, 200 });
+        clock.advance(1000);
+    }
+    QList<int> shown() const
+    {
+        QList<int> indexes;
+        for (QWidget* view : cover.shownViews())
+            indexes.append(pageIndex(view));
+        return indexes;
+    }
+
+    ManualClock clock;
+    Source source { 5, { W, H } };
+    PXCoverPageView cover { QRect(0, 0, W, H) };
+    SyntheticMouse mouse { &cover };
+};
+}
+
+TEST_F(CoverFixture, TheMovingPageJumpsToPutItsTrailingEdgeUnderTheFinger)
+{
+    press(150);
+    moveTo(130); // recognized here
+    moveTo(120);
+    QWidget* moving = cover.centerView();
+    clock.advance(120);
+    EXPECT_EQ(moving->geometry(), QRect(120 - W, 0, W, H));
+    release(120);
+}
+
+TEST_F(CoverFixture, TheLastDirectionDecidesAndSmallTurnsBackDoNotCount)
+{
+    struct Case {
+        std::vector<qreal> path;
+        QStringList log;
+        QList<int> shown;
+    };
+    const Case cases[] = {
+        { { 250, 150, 158 }, { "after 2", "current 3" }, { 3 } }, // back by 8 pt: completes
+        { { 250, 150, 170 }, { "after 2" }, { 3, 2 } }, // back by 20 pt: undone, current on top
+        { { 50, 150, 130 }, { "before 2" }, { 2 } }, // reverse then forward: the page slides off
+    };
+    for (const Case& c : cases) {
+        cover.setView(source.page(2), Direction::forward, false);
+        source.log.clear();
+        press(c.path[0]);
+        for (size_t i = 1; i < c.path.size(); ++i) {
+            for (int step = 1; step <= 5; ++step)
+                moveTo(c.path[i - 1] + (c.path[i] - c.path[i - 1]) * step / 5);
+        }
+        release(c.path.back());
+        EXPECT_EQ(source.log, c.log) << c.path[2];
+        EXPECT_EQ(shown(), c.shown) << c.path[2];
+        EXPECT_EQ(pageIndex(cover.centerView()), 2 + (c.shown.size() == 1 && c.shown[0] == 3));
+    }
+}
+
+TEST_F(CoverFixture, AMoveAcrossTheAxisCountsAsReverseHorizontallyAndForwardVertically)
+{
+    press(150);
+    moveTo(150, 230);
+    moveTo(150, 260);
+    release(150);
+    EXPECT_EQ(source.log.value(0), QStringLiteral("before 2")) << source.log.join(", ").toStdString();
+
+    cover.setScrollDirection(ScrollDirection::vertical);
+    cover.setView(source.page(2), Direction::forward, false);
+    source.log.clear();
+    mouse.press({ 150, 200 });
+    clock.advance(16);
+    mouse.move({ 190, 200 });
+    mouse.move({ 230, 200 });
+    mouse.release({ 230, 200 });
+    clock.advance(1000);
+    EXPECT_EQ(source.log.value(0), QStringLiteral("after 2")) << source.log.join(", ").toStdString();
+}
+
+TEST_F(CoverFixture, ShowingTheCurrentPageChangesNothingAndAFrameChangeStopsATurn)
+{
+    QWidget* current = cover.centerView();
+    cover.setView(current, Direction::forward, true);
+    cover.setView(current, Direction::reverse, false);
+    clock.advance(1000);
+    EXPECT_TRUE(source.log.isEmpty());
+    EXPECT_EQ(shown(), QList<int> { 2 });
+
+    press(50);
+    moveTo(100);
+    moveTo(120); // the previous page slides in
+    ASSERT_EQ(shown(), (QList<int> { 2, 1 }));
+    cover.setGeometry(0, 0, W, H - 100);
+    EXPECT_EQ(shown(), QList<int> { 2 }) << "the sliding page is removed";
+    EXPECT_EQ(cover.centerView(), current);
+    EXPECT_EQ(current->geometry(), QRect(0, 0, W, H - 100));
+    release(120);
+}
+
+TEST_F(CoverFixture, AThirdPagePushesOutTheBottomMost)
+{
+    QPointer<QWidget> bottom = source.page(0);
+    cover.setShownViews({ bottom, source.page(1), source.page(2) });
+    EXPECT_EQ(shown(), (QList<int> { 1, 2 }));
+}
