@@ -208,16 +208,19 @@ void ScrollModel::decelerate()
         emit didEndScrolling();
         return;
     }
-    QPointF offset = m_offset + m_velocity * (elapsed / 1000.0);
     m_velocity *= std::pow(kDecelerationRate, qreal(elapsed));
+    // The delegate sees the new offset first: it may shift the content
+    // (recentring) and so keep the motion inside.
+    setContentOffset(m_offset + m_velocity * (elapsed / 1000.0));
     const QPointF maximum = maximumOffset();
-    const QPointF clamped(qBound(0.0, offset.x(), maximum.x()), qBound(0.0, offset.y(), maximum.y()));
-    const bool resting = clamped != offset || std::hypot(m_velocity.x(), m_velocity.y()) < kMinimumVelocity;
-    if (resting)
-        m_motion.stop();
-    setContentOffset(clamped);
-    if (resting)
-        emit didEndScrolling();
+    const QPointF clamped(qBound(0.0, m_offset.x(), maximum.x()), qBound(0.0, m_offset.y(), maximum.y()));
+    const bool atEdge = clamped != m_offset;
+    if (!atEdge && std::hypot(m_velocity.x(), m_velocity.y()) >= kMinimumVelocity)
+        return;
+    m_motion.stop();
+    if (atEdge)
+        setContentOffset(clamped);
+    emit didEndScrolling();
 }
 
 void ScrollModel::stopMotion()
