@@ -44,6 +44,14 @@ inline int pageIndex(QWidget* view)
     return view ? view->property("pageIndex").toInt() : -1;
 }
 
+inline QList<int> pageIndexes(const QList<QWidget*>& views)
+{
+    QList<int> indexes;
+    for (QWidget* view : views)
+        indexes.append(pageIndex(view));
+    return indexes;
+}
+
 // The page-turn controller's data source and delegate over a book of
 // `pageCount` pages; every question and report is logged.
 class FakeReader final : public QObject, public PXPageViewControllerDataSource, public PXPageViewControllerDelegate {

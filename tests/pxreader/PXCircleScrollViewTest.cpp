@@ -25,13 +25,7 @@ struct CircleFixture : ::testing::Test {
         source.log.clear();
     }
     ScrollModel* scroll() const { return circle.scrollView(); }
-    QList<int> shown() const
-    {
-        QList<int> indexes;
-        for (QWidget* view : circle.shownViews())
-            indexes.append(pageIndex(view));
-        return indexes;
-    }
+    QList<int> shown() const { return pageIndexes(circle.shownViews()); }
 
     ManualClock clock;
     Source source { 10, { W, H } };

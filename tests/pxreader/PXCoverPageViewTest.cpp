@@ -32,13 +32,7 @@ struct CoverFixture : ::testing::Test {
         mouse.release({ x, 200 });
         clock.advance(1000);
     }
-    QList<int> shown() const
-    {
-        QList<int> indexes;
-        for (QWidget* view : cover.shownViews())
-            indexes.append(pageIndex(view));
-        return indexes;
-    }
+    QList<int> shown() const { return pageIndexes(cover.shownViews()); }
 
     ManualClock clock;
     Source source { 5, { W, H } };

@@ -75,13 +75,7 @@ protected:
         settle();
     }
 
-    QList<int> shownIndexes()
-    {
-        QList<int> indexes;
-        for (QWidget* view : controller->shownViews())
-            indexes.append(pageIndex(view));
-        return indexes;
-    }
+    QList<int> shownIndexes() { return pageIndexes(controller->shownViews()); }
 
     ManualClock clock;
     FakeReader reader { kPageCount };
