@@ -62,11 +62,12 @@ qreal FixedMetricTextLine::typographicWidth() const
 qreal FixedMetricTextLine::offsetForIndex(qsizetype index) const
 {
     const qsizetype end = std::clamp(index, m_range.location, m_range.end());
-    const qreal spacing = gap();
     qreal x = 0;
     for (qsizetype i = m_range.location; i < end; ++i)
-        x += FixedMetricTextBackend::advance(*m_source, i) + spacing;
-    return x;
+        x += FixedMetricTextBackend::advance(*m_source, i);
+    // The gaps lie between glyphs, none after the last.
+    const qsizetype gaps = std::clamp<qsizetype>(end - m_range.location, 0, std::max<qsizetype>(0, glyphCount() - 1));
+    return x + gap() * qreal(gaps);
 }
 
 std::unique_ptr<TextLine> FixedMetricTextLine::justified(qreal width) const
