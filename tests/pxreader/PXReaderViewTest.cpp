@@ -201,7 +201,7 @@ TEST_F(PXReaderViewTest, PlaceholderViewsSitInTheReservedSlots)
         widget->setGeometry(QRectF(0, placeholder.y, 100, placeholder.height).toRect());
         return widget;
     };
-    const auto slots = [&](bool withEmptyOnes) {
+    const auto slotList = [&](bool withEmptyOnes) {
         PXReaderPlaceholderList list { std::make_shared<PXReaderPlaceholder>(0, 50, slot),
             std::make_shared<PXReaderPlaceholder>(120, 30, slot) };
         if (withEmptyOnes) {
@@ -210,8 +210,8 @@ TEST_F(PXReaderViewTest, PlaceholderViewsSitInTheReservedSlots)
         }
         return list;
     };
-    auto first = page({}, {}, slots(false));
-    auto second = page({}, {}, slots(true));
+    auto first = page({}, {}, slotList(false));
+    auto second = page({}, {}, slotList(true));
     auto view = makeView(first);
     EXPECT_TRUE(view->findChildren<QWidget*>().isEmpty()) << "placed on the next turn, not at once";
 
