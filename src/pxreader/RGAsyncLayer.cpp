@@ -1,18 +1,8 @@
 #include "RGAsyncLayer.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "ui/ScreenMetrics.h"
+
 #include <QtMath>
-
-namespace {
-
-qreal mainScreenScale()
-{
-    const auto* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->devicePixelRatio() : 1.0;
-}
-
-} // namespace
 
 // Everything a draw needs, captured on the main thread. The render queue reads
 // nothing else; the layer itself is only reached back on the main thread.
@@ -33,7 +23,7 @@ RGAsyncLayer::RGAsyncLayer(QWidget* view, RGAsyncLayerDelegate* delegate)
     : QObject(view)
     , m_view(view)
     , m_delegate(delegate)
-    , m_scale(mainScreenScale())
+    , m_scale(ScreenMetrics::current().scale)
     , m_contentsScale(m_scale)
 {
 }

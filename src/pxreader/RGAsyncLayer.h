@@ -30,7 +30,7 @@ public:
     RGAsyncLayer(QWidget* view, RGAsyncLayerDelegate* delegate);
     ~RGAsyncLayer() override;
 
-    // The screen scale read when the layer was made.
+    // The scale of the kit's screen, read when the layer was made.
     qreal scale() const { return m_scale; }
 
     qreal contentsScale() const { return m_contentsScale; }
