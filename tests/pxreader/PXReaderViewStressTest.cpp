@@ -74,6 +74,8 @@ TEST(PXReaderViewStressTest, PagesOfManyChaptersOpenRedrawAndCloseWhileTheConfig
         for (const auto& view : open)
             view->renderParagraphMessage();
         config->paragraphSelectedColor = QColor::fromHsv(round * 12 % 360, 180, 250, 90);
+        config->mainBody.textColor = QColor::fromHsv(round * 24 % 360, 200, 90);
+        config->firstTitle.textColor = config->mainBody.textColor;
         config->mainBody.font = systemFont(14 + round % 4);
         QCoreApplication::processEvents();
         // A view reused for another page of its chapter.
