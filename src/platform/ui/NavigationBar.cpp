@@ -31,13 +31,14 @@ NavigationBar::NavigationBar(QWidget* parent)
     backFont.setPixelSize(30);
     m_backButton->setFont(backFont);
     m_backButton->setAutoRaise(true);
+    m_backButton->setFocusPolicy(Qt::NoFocus);
     m_backButton->hide();
     connect(m_backButton, &QToolButton::clicked, this, &NavigationBar::backRequested);
 }
 
 QSize NavigationBar::sizeHint() const
 {
-    return QSize(ScreenMetrics::current().width(), statusBarHeight() + ScreenMetrics::kNavigationBarHeight);
+    return QSize(ScreenMetrics::current().width(), ScreenMetrics::current().safeAreaTopHeight());
 }
 
 void NavigationBar::setItem(NavigationItem* item, const QString& screenTitle, bool canGoBack)
@@ -90,6 +91,7 @@ QWidget* NavigationBar::viewFor(BarButtonItem* item)
     auto* button = new QToolButton(this);
     button->setProperty(kMadeByBar, true);
     button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
     button->setText(item->title());
     button->setIcon(item->image());
     button->setToolButtonStyle(item->image().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
