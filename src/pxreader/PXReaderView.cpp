@@ -55,9 +55,8 @@ PXReaderView::PXReaderView(const QRectF& frame, QWidget* parent)
 {
     setGeometry(frame.toRect());
     m_layer.setNeedsDisplay();
-    m_longPress = new LongPressGestureRecognizer(this, [this](LongPressGestureRecognizer& recognizer) {
-        longHandler(recognizer);
-    });
+    m_longPress = new LongPressGestureRecognizer(this);
+    connect(m_longPress, &LongPressGestureRecognizer::stateChanged, this, [this] { longHandler(*m_longPress); });
 }
 
 PXReaderView::~PXReaderView() = default;
@@ -183,7 +182,7 @@ void PXReaderView::paragraphTail(const PXLinePtr& line)
 
 void PXReaderView::longHandler(LongPressGestureRecognizer& longPress)
 {
-    if (longPress.state() != LongPressGestureRecognizer::State::began)
+    if (longPress.state() != LongPressGestureRecognizer::State::Began)
         return;
     const QPointF location = longPress.location();
     if (!m_contextData)

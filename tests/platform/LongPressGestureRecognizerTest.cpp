@@ -1,4 +1,5 @@
 #include "ui/LongPressGestureRecognizer.h"
+#include "ui/TapGestureRecognizer.h"
 
 #include "WaitFor.h"
 
@@ -19,39 +20,24 @@ struct Report {
     QPointF location;
 };
 
-// A view with a recognizer that records every report.
+// A view with a long-press recognizer that records every report.
 struct PressedView {
     PressedView()
-        : recognizer(new LongPressGestureRecognizer(&view, [this](LongPressGestureRecognizer& r) {
-            reports.push_back({ r.state(), r.location() });
-        }))
+        : recognizer(new LongPressGestureRecognizer(&view))
     {
         view.resize(200, 200);
+        QObject::connect(recognizer, &LongPressGestureRecognizer::stateChanged, &view,
+            [this](State state) { reports.push_back({ state, recognizer->location() }); });
     }
 
-    void mouse(QEvent::Type type, QPointF at)
+    void mouse(QEvent::Type type, QPointF at, QWidget* receiver = nullptr)
     {
+        receiver = receiver ? receiver : &view;
+        const auto buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         const auto button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, view.mapToGlobal(at), button,
-            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&view, &event);
-    }
-
-    // Touches travel through the window system, which needs the view shown.
-    void touch(QEvent::Type type, QPoint at)
-    {
-        static QPointingDevice* device = QTest::createTouchDevice();
-        if (!view.isVisible()) {
-            view.show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
-        }
-        auto sequence = QTest::touchEvent(&view, device);
-        if (type == QEvent::TouchBegin)
-            sequence.press(0, at, &view);
-        else if (type == QEvent::TouchEnd)
-            sequence.release(0, at, &view);
-        else
-            sequence.move(0, at, &view);
+        QMouseEvent event(type, receiver->mapFromGlobal(view.mapToGlobal(at)), view.mapToGlobal(at), button, buttons,
+            Qt::NoModifier);
+        QApplication::sendEvent(receiver, &event);
     }
 
     QWidget view;
@@ -65,6 +51,7 @@ void waitPastThePressDuration(PressedView& control)
 {
     control.mouse(QEvent::MouseButtonPress, QPointF(1, 1));
     ASSERT_TRUE(waitFor([&] { return !control.reports.empty(); }, 3000));
+    control.mouse(QEvent::MouseButtonRelease, QPointF(1, 1));
 }
 
 TEST(LongPressGestureRecognizerTest, PressHeldStillBeginsThenMovesAndEnds)
@@ -76,64 +63,100 @@ TEST(LongPressGestureRecognizerTest, PressHeldStillBeginsThenMovesAndEnds)
     pressed.mouse(QEvent::MouseMove, QPointF(56, 68)); // exactly 10 points: still allowed
     EXPECT_TRUE(pressed.reports.empty());
     ASSERT_TRUE(waitFor([&] { return !pressed.reports.empty(); }, 3000));
-    EXPECT_EQ(pressed.reports.front().state, State::began);
+    EXPECT_EQ(pressed.reports.front().state, State::Began);
     EXPECT_EQ(pressed.reports.front().location, QPointF(56, 68));
 
     pressed.mouse(QEvent::MouseMove, QPointF(120, 130));
     pressed.mouse(QEvent::MouseButtonRelease, QPointF(121, 131));
     ASSERT_EQ(pressed.reports.size(), 3u);
-    EXPECT_EQ(pressed.reports[1].state, State::changed);
-    EXPECT_EQ(pressed.reports[2].state, State::ended);
+    EXPECT_EQ(pressed.reports[1].state, State::Changed);
+    EXPECT_EQ(pressed.reports[2].state, State::Ended);
     EXPECT_EQ(pressed.reports[2].location, QPointF(121, 131));
 }
 
-TEST(LongPressGestureRecognizerTest, MovingTooFarOrLiftingEarlyFails)
+TEST(LongPressGestureRecognizerTest, MovingTooFarLiftingEarlyOrOtherButtonsReportNothing)
 {
     struct Case {
         const char* name;
-        std::function<void(PressedView&)> after;
+        std::function<void(PressedView&)> press;
     };
     const std::vector<Case> cases {
-        { "moved 11 points", [](PressedView& p) { p.mouse(QEvent::MouseMove, QPointF(61, 50)); } },
-        { "lifted early", [](PressedView& p) { p.mouse(QEvent::MouseButtonRelease, QPointF(50, 50)); } },
-        { "touch moved away", [](PressedView& p) { p.touch(QEvent::TouchUpdate, QPoint(50, 70)); } },
+        { "moved 11 points",
+            [](PressedView& p) {
+                p.mouse(QEvent::MouseButtonPress, QPointF(50, 50));
+                p.mouse(QEvent::MouseMove, QPointF(61, 50));
+            } },
+        { "lifted early",
+            [](PressedView& p) {
+                p.mouse(QEvent::MouseButtonPress, QPointF(50, 50));
+                p.mouse(QEvent::MouseButtonRelease, QPointF(50, 50));
+            } },
+        { "right button",
+            [](PressedView& p) {
+                QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), p.view.mapToGlobal(QPointF(5, 5)),
+                    Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+                QApplication::sendEvent(&p.view, &right);
+            } },
+        { "view hidden while pressed",
+            [](PressedView& p) {
+                p.view.show();
+                p.mouse(QEvent::MouseButtonPress, QPointF(50, 50));
+                p.view.hide();
+            } },
     };
     for (const auto& c : cases) {
         PressedView pressed;
         PressedView control;
-        if (std::string(c.name).starts_with("touch"))
-            pressed.touch(QEvent::TouchBegin, QPoint(50, 50));
-        else
-            pressed.mouse(QEvent::MouseButtonPress, QPointF(50, 50));
-        c.after(pressed);
-        EXPECT_EQ(pressed.recognizer->state(), State::failed) << c.name;
+        c.press(pressed);
         waitPastThePressDuration(control);
-        pressed.mouse(QEvent::MouseButtonRelease, QPointF(50, 50));
         EXPECT_TRUE(pressed.reports.empty()) << c.name;
+        EXPECT_NE(pressed.recognizer->state(), State::Began) << c.name;
     }
 }
 
-TEST(LongPressGestureRecognizerTest, TouchPressBeginsAndEnds)
+TEST(LongPressGestureRecognizerTest, TouchesArriveAsMouseEvents)
 {
     PressedView pressed;
-    pressed.touch(QEvent::TouchBegin, QPoint(30, 40));
+    pressed.view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pressed.view));
+    QPointingDevice* device = QTest::createTouchDevice();
+    QTest::touchEvent(&pressed.view, device).press(0, QPoint(30, 40), &pressed.view);
     ASSERT_TRUE(waitFor([&] { return !pressed.reports.empty(); }, 3000));
-    pressed.touch(QEvent::TouchEnd, QPoint(30, 40));
-    ASSERT_EQ(pressed.reports.size(), 2u);
-    EXPECT_EQ(pressed.reports[0].state, State::began);
+    QTest::touchEvent(&pressed.view, device).release(0, QPoint(30, 40), &pressed.view);
+    ASSERT_TRUE(waitFor([&] { return pressed.reports.size() == 2; }));
+    EXPECT_EQ(pressed.reports[0].state, State::Began);
     EXPECT_EQ(pressed.reports[0].location, QPointF(30, 40));
-    EXPECT_EQ(pressed.reports[1].state, State::ended);
+    EXPECT_EQ(pressed.reports[1].state, State::Ended);
 }
 
-TEST(LongPressGestureRecognizerTest, OtherButtonsAreIgnored)
+// The page text lies in a view whose parent takes taps: a quick tap still
+// reaches the parent, a long press does not end in a tap.
+TEST(LongPressGestureRecognizerTest, ParentTapRecognizerStillSeesQuickTaps)
 {
+    QWidget parent;
+    parent.resize(300, 300);
+    auto* tap = new TapGestureRecognizer(&parent);
+    int taps = 0;
+    QObject::connect(tap, &TapGestureRecognizer::recognized, &parent, [&taps] { ++taps; });
     PressedView pressed;
-    PressedView control;
-    QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), pressed.view.mapToGlobal(QPointF(5, 5)),
-        Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(&pressed.view, &right);
-    waitPastThePressDuration(control);
+    pressed.view.setParent(&parent);
+    pressed.view.move(50, 50);
+
+    // The press goes on to the parent, which then receives the release.
+    pressed.mouse(QEvent::MouseButtonPress, QPointF(20, 20));
+    pressed.mouse(QEvent::MouseButtonRelease, QPointF(20, 20), &parent);
+    EXPECT_EQ(taps, 1);
     EXPECT_TRUE(pressed.reports.empty());
+
+    pressed.mouse(QEvent::MouseButtonPress, QPointF(20, 20));
+    ASSERT_TRUE(waitFor([&] { return !pressed.reports.empty(); }, 3000));
+    pressed.mouse(QEvent::MouseMove, QPointF(22, 22), &parent);
+    pressed.mouse(QEvent::MouseButtonRelease, QPointF(22, 22), &parent);
+    EXPECT_EQ(taps, 1);
+    ASSERT_EQ(pressed.reports.size(), 3u);
+    EXPECT_EQ(pressed.reports[1].state, State::Changed);
+    EXPECT_EQ(pressed.reports[2].state, State::Ended);
+    EXPECT_EQ(pressed.reports[2].location, QPointF(22, 22));
 }
 
 } // namespace

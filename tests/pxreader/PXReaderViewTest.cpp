@@ -179,7 +179,7 @@ TEST_F(PXReaderViewTest, LongPressReportsTheSelectablePartsUnderTheFinger)
             QApplication::sendEvent(view.get(), &event);
         };
         send(QEvent::MouseButtonPress, c.at);
-        ASSERT_TRUE(waitFor([&] { return view->longPress()->state() == LongPressGestureRecognizer::State::began; }));
+        ASSERT_TRUE(waitFor([&] { return view->longPress()->state() == LongPressGestureRecognizer::State::Began; }));
         send(QEvent::MouseMove, c.at + QPointF(0, 1));
         send(QEvent::MouseButtonRelease, c.at + QPointF(0, 1));
         if (c.reportedPart < 0) {

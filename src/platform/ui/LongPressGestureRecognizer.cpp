@@ -1,63 +1,63 @@
 #include "LongPressGestureRecognizer.h"
 
+#include <QApplication>
 #include <QMouseEvent>
-#include <QTouchEvent>
 
 #include <cmath>
 
-LongPressGestureRecognizer::LongPressGestureRecognizer(QWidget* view, Action action)
+// Watches every widget's mouse events while a press is followed: the press
+// may have gone on to a parent of the view, which then receives the rest.
+class LongPressFollower final : public QObject {
+public:
+    explicit LongPressFollower(LongPressGestureRecognizer* recognizer)
+        : QObject(recognizer)
+        , m_recognizer(recognizer)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override { return m_recognizer->follow(watched, event); }
+
+private:
+    LongPressGestureRecognizer* m_recognizer;
+};
+
+LongPressGestureRecognizer::LongPressGestureRecognizer(QWidget* view)
     : QObject(view)
     , m_view(view)
-    , m_action(std::move(action))
+    , m_follower(new LongPressFollower(this))
 {
-    view->setAttribute(Qt::WA_AcceptTouchEvents);
-    view->installEventFilter(this);
+    if (view)
+        view->installEventFilter(this);
 }
 
 bool LongPressGestureRecognizer::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_view)
         return false;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
+    if (event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton)
-            press(mouse->position());
-        break;
-    }
-    case QEvent::MouseMove:
-        move(static_cast<QMouseEvent*>(event)->position());
-        break;
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton)
-            release(mouse->position());
-        break;
-    }
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd: {
-        auto* touch = static_cast<QTouchEvent*>(event);
-        if (touch->points().isEmpty())
-            break;
-        const auto position = touch->points().first().position();
-        if (event->type() == QEvent::TouchBegin)
-            press(position);
-        else if (event->type() == QEvent::TouchUpdate)
-            move(position);
-        else
-            release(position);
-        // Accepting the touch keeps Qt from synthesizing mouse events for it.
-        event->accept();
-        return true;
-    }
-    case QEvent::TouchCancel:
-        cancel();
-        break;
-    default:
-        break;
+            press(mouse->globalPosition());
+    } else if (event->type() == QEvent::Hide && m_tracking) {
+        stopTracking(isRecognized() ? State::Cancelled : State::Failed);
     }
     return false;
+}
+
+bool LongPressGestureRecognizer::follow(QObject* receiver, QEvent* event)
+{
+    const bool moved = event->type() == QEvent::MouseMove;
+    if (!m_tracking || !m_view || !receiver->isWidgetType() || (!moved && event->type() != QEvent::MouseButtonRelease))
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    // Once recognised, the rest of the press is the long press's alone.
+    const bool consume = isRecognized();
+    if (moved)
+        move(mouse->globalPosition());
+    else if (mouse->button() == Qt::LeftButton)
+        release(mouse->globalPosition());
+    return consume;
 }
 
 void LongPressGestureRecognizer::timerEvent(QTimerEvent* event)
@@ -65,63 +65,57 @@ void LongPressGestureRecognizer::timerEvent(QTimerEvent* event)
     if (event->timerId() != m_timer.timerId())
         return;
     m_timer.stop();
-    if (m_tracking && m_state == State::possible)
-        transition(State::began);
+    if (m_tracking && m_state == State::Possible)
+        transition(State::Began);
 }
 
-void LongPressGestureRecognizer::press(QPointF location)
+void LongPressGestureRecognizer::press(QPointF globalPosition)
 {
-    m_state = State::possible;
+    if (m_tracking)
+        stopTracking(isRecognized() ? State::Cancelled : State::Failed);
+    m_state = State::Possible;
     m_tracking = true;
-    m_start = location;
-    m_location = location;
+    m_start = m_view->mapFromGlobal(globalPosition);
+    m_location = m_start;
+    qApp->installEventFilter(m_follower);
     m_timer.start(m_minimumPressDuration, this);
 }
 
-void LongPressGestureRecognizer::move(QPointF location)
+void LongPressGestureRecognizer::move(QPointF globalPosition)
 {
-    if (!m_tracking)
+    // A move passed on from a view to its parents comes here once per view.
+    const QPointF location = m_view->mapFromGlobal(globalPosition);
+    if (location == m_location)
         return;
     m_location = location;
-    if (m_state == State::possible) {
-        const auto delta = location - m_start;
-        if (std::hypot(delta.x(), delta.y()) > m_allowableMovement) {
-            m_timer.stop();
-            m_tracking = false;
-            m_state = State::failed;
-        }
+    if (isRecognized()) {
+        transition(State::Changed);
         return;
     }
-    transition(State::changed);
+    const QPointF moved = m_location - m_start;
+    if (std::hypot(moved.x(), moved.y()) > m_allowableMovement)
+        stopTracking(State::Failed);
 }
 
-void LongPressGestureRecognizer::release(QPointF location)
+void LongPressGestureRecognizer::release(QPointF globalPosition)
 {
-    if (!m_tracking)
-        return;
-    m_location = location;
-    m_timer.stop();
-    m_tracking = false;
-    if (m_state == State::possible)
-        m_state = State::failed;
-    else
-        transition(State::ended);
+    m_location = m_view->mapFromGlobal(globalPosition);
+    stopTracking(isRecognized() ? State::Ended : State::Failed);
 }
 
-void LongPressGestureRecognizer::cancel()
+void LongPressGestureRecognizer::stopTracking(State state)
 {
     m_timer.stop();
-    const bool recognized = m_tracking && m_state != State::possible;
     m_tracking = false;
-    if (recognized)
-        transition(State::cancelled);
+    qApp->removeEventFilter(m_follower);
+    if (state == State::Failed)
+        m_state = state;
     else
-        m_state = State::failed;
+        transition(state);
 }
 
 void LongPressGestureRecognizer::transition(State state)
 {
     m_state = state;
-    if (m_action)
-        m_action(*this);
+    emit stateChanged(state);
 }
