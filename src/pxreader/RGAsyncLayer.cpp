@@ -100,35 +100,28 @@ void RGAsyncLayer::displayAsync()
     auto task = m_delegate->newAsyncDisplayTask();
     if (!task)
         return;
-    if (!task->display) {
-        if (task->willDisplay)
-            task->willDisplay(*this);
+    if (task->willDisplay)
+        task->willDisplay(*this);
+    const QSizeF size(m_view->size());
+    if (!task->display || size.width() < 1 || size.height() < 1) {
+        // Nothing to draw (a layer below one point is never drawn): the old
+        // contents go at once.
         clearContents();
         if (task->didDisplay)
             task->didDisplay(*this, true);
         return;
     }
-    if (task->willDisplay)
-        task->willDisplay(*this);
 
     auto draw = std::make_shared<Draw>();
     draw->task = task;
     draw->sentinel = m_sentinel;
     draw->value = m_sentinel->value();
-    draw->size = QSizeF(m_view->size());
+    draw->size = size;
     draw->opaque = m_opaque;
     if (m_opaque)
         draw->backgroundColor = m_backgroundColor;
     draw->scale = m_contentsScale > 0 ? m_contentsScale : 1.0;
     draw->layer = this;
-
-    if (draw->size.width() < 1 || draw->size.height() < 1) {
-        // Too small to draw: nothing is drawn, old contents go at once.
-        clearContents();
-        if (task->didDisplay)
-            task->didDisplay(*this, true);
-        return;
-    }
     auto queue = (m_renderQueues ? m_renderQueues : RGRenderQueuePool::shared())->next();
     queue->async([draw = std::shared_ptr<const Draw>(std::move(draw))] { render(draw); });
 }
@@ -160,11 +153,11 @@ void RGAsyncLayer::render(const std::shared_ptr<const Draw>& draw)
         context.setRenderHint(QPainter::TextAntialiasing);
         draw->task->display(context, draw->size, isCancelled);
         if (draw->isCancelled()) {
-            context.end();
             finish(draw, QImage());
             return;
         }
     }
+    // Once more when the bitmap is complete, then on the main thread.
     if (draw->isCancelled()) {
         finish(draw, QImage());
         return;

@@ -71,6 +71,12 @@ protected:
         drainMainQueue();
     }
 
+    static bool isBlank(const QImage& image)
+    {
+        return !image.isNull()
+            && std::all_of(image.constBits(), image.constBits() + image.sizeInBytes(), [](uchar byte) { return byte == 0; });
+    }
+
     static QColor pixelAt(const PXReaderView& view, QPointF point)
     {
         auto& image = const_cast<PXReaderView&>(view).layer().contents();
@@ -136,10 +142,7 @@ TEST_F(PXReaderViewTest, PageWithoutConfigurationOrTextDrawsNothing)
     auto view = makeView(segment);
     config.reset();
     draw();
-    const QImage& released = view->layer().contents();
-    ASSERT_FALSE(released.isNull());
-    EXPECT_TRUE(std::all_of(released.constBits(), released.constBits() + released.sizeInBytes(),
-        [](uchar byte) { return byte == 0; }));
+    EXPECT_TRUE(isBlank(view->layer().contents()));
 }
 
 TEST_F(PXReaderViewTest, ConfigurationChangedAfterTheDrawStartedDoesNotReachIt)
@@ -298,9 +301,7 @@ TEST_F(PXReaderViewTest, SpacerOnlyPageDrawsNothingAndGetsNoTails)
     view->renderParagraphMessage();
     draw();
     EXPECT_EQ(asked, 0);
-    const QImage& image = view->layer().contents();
-    ASSERT_FALSE(image.isNull());
-    EXPECT_TRUE(std::all_of(image.constBits(), image.constBits() + image.sizeInBytes(), [](uchar b) { return b == 0; }));
+    EXPECT_TRUE(isBlank(view->layer().contents()));
 }
 
 TEST_F(PXReaderViewTest, ViewDestroyedWithItsDrawPendingIsSafe)

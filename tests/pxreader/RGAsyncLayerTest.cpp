@@ -212,12 +212,15 @@ TEST_F(RGAsyncLayerTest, ViewDestroyedWhileDrawWaitsIsSafe)
 {
     auto view = std::make_unique<TestView>();
     useManualQueue(*view);
+    auto completions = std::make_shared<int>(0);
+    view->completions = completions;
     view->layer.setNeedsDisplay();
     drainMainQueue();
     view.reset();
+    ASSERT_EQ(render().pending(), 1u);
     render().runAll();
     drainMainQueue();
-    SUCCEED();
+    EXPECT_EQ(*completions, 0);
 }
 
 TEST_F(RGAsyncLayerTest, ViewDestroyedWhileDrawRunsDropsTheResult)
