@@ -200,6 +200,8 @@ TEST_F(PXReaderViewTest, PlaceholderViewsSitInTheReservedSlots)
     std::vector<PXReaderPlaceholder*> asked;
     const auto slot = [&asked](PXReaderPlaceholder& placeholder) -> QWidget* {
         asked.push_back(&placeholder);
+        // The host's factory reads which side of a curled page it fills.
+        EXPECT_TRUE(placeholder.readerView && placeholder.readerView->isBackground());
         auto* widget = new QWidget;
         widget->setGeometry(QRectF(0, placeholder.y, 100, placeholder.height).toRect());
         return widget;
@@ -216,6 +218,7 @@ TEST_F(PXReaderViewTest, PlaceholderViewsSitInTheReservedSlots)
     auto first = page({}, {}, slotList(false));
     auto second = page({}, {}, slotList(true));
     auto view = makeView(first);
+    view->setBackground(true);
     EXPECT_TRUE(view->findChildren<QWidget*>().isEmpty()) << "placed on the next turn, not at once";
 
     view->setContextData(second); // twice in a row: only the second page's views
