@@ -1,7 +1,7 @@
 // Pages drawn per second through the whole display path: a redraw request on
 // each page view, the coalesced display on the main loop, the draw on the
 // render queues and the bitmap installed on the main thread. Beside it, the
-// same pages drawn one after another on the main thread with no display layer.
+// same pages drawn one after another with no display layer.
 
 #include "PXReaderParser.h"
 #include "PXReaderSegmentPainter.h"
@@ -99,15 +99,31 @@ void BM_DisplayPath(benchmark::State& state)
     state.counters["pages"] = double(views.size());
 }
 
+void drawPagesInTurn(const Chapter& laidOut, qreal scale)
+{
+    const auto& backend = *TextLayoutBackend::standard();
+    for (const auto& page : laidOut.pages)
+        benchmark::DoNotOptimize(PXReaderSegmentPainter::image(*page, *laidOut.config, scale, backend));
+}
+
+// Baselines: the pages drawn one after another with no display layer, on the
+// main thread and on one worker thread.
 void BM_MainThreadBaseline(benchmark::State& state)
 {
     const qreal scale = qreal(state.range(0));
     const Chapter& laidOut = chapter();
-    const auto backend = TextLayoutBackend::standard();
-    for (auto _ : state) {
-        for (const auto& page : laidOut.pages)
-            benchmark::DoNotOptimize(PXReaderSegmentPainter::image(*page, *laidOut.config, scale, *backend));
-    }
+    for (auto _ : state)
+        drawPagesInTurn(laidOut, scale);
+    state.SetItemsProcessed(state.iterations() * int64_t(laidOut.pages.size()));
+}
+
+void BM_WorkerThreadBaseline(benchmark::State& state)
+{
+    const qreal scale = qreal(state.range(0));
+    const Chapter& laidOut = chapter();
+    const auto worker = DispatchQueue::serial(QStringLiteral("baseline"));
+    for (auto _ : state)
+        worker->sync([&] { drawPagesInTurn(laidOut, scale); });
     state.SetItemsProcessed(state.iterations() * int64_t(laidOut.pages.size()));
 }
 
@@ -115,6 +131,7 @@ void BM_MainThreadBaseline(benchmark::State& state)
 BENCHMARK(BM_DisplayPath)->ArgsProduct({ { 2, 3 }, { 1, 2, 0 } })->ArgNames({ "scale", "queues" })->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainThreadBaseline)->Arg(2)->Arg(3)->ArgName("scale")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkerThreadBaseline)->Arg(2)->Arg(3)->ArgName("scale")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
