@@ -121,6 +121,11 @@ QList<PXPaginator::Page> PXPaginator::paginate(const QList<PXLinePtr>& lines, in
     return pages;
 }
 
+bool PXPaginator::isChapterLine(const PXLine& line) const
+{
+    return m_fullLineIndex.contains(&line);
+}
+
 PXLinePtr PXPaginator::topIndentSpacer(const PXLine& first) const
 {
     if (first.endType == PXLineEndType::none)
@@ -154,16 +159,19 @@ std::pair<PXPaginator::Page, qsizetype> PXPaginator::fillPage(const QList<PXLine
             filling.place(spacer, false);
     }
     qsizetype taken = 0;
-    while (from + taken < lines.size() && filling.place(lines[from + taken], false))
+    while (from + taken < lines.size() && filling.place(lines[from + taken], false)) {
+        page.tookLine = page.tookLine || isChapterLine(*lines[from + taken]);
         ++taken;
-    // A line taller than the page, a page of 3 points or less or reserved on
-    // every page must not stall pagination.
-    const bool hasSlots = reserved && !reserved->isEmpty();
-    if (taken == 0 && (!hasSlots || !previousPageTookLine)) {
-        filling.place(lines[from], true);
-        taken = 1;
     }
-    page.tookLine = taken > 0;
+    // A line taller than the page, a page of 3 points or less or slots on
+    // every page must not stall pagination: the page takes the next line of
+    // the chapter anyway, unless it may stand with its slots alone.
+    const bool hasSlots = reserved && !reserved->isEmpty();
+    while (!page.tookLine && from + taken < lines.size() && (!hasSlots || !previousPageTookLine)) {
+        filling.place(lines[from + taken], true);
+        page.tookLine = isChapterLine(*lines[from + taken]);
+        ++taken;
+    }
     if (filling.isEmpty())
         return { page, taken };
 

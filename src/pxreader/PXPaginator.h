@@ -17,15 +17,16 @@ class PXPaginator {
 public:
     struct Page {
         PXReaderSegmentPtr segment;
-        // Whether the page took a line of the list it was filled from.
+        // Whether the page took a line of the chapter; top-indent spacers,
+        // made anew for each page, do not count.
         bool tookLine = false;
     };
 
     PXPaginator(const PXReaderConfig& config, std::weak_ptr<PXReaderConfig> pageConfig,
         const QList<PXLinePtr>& fullLines, const QMap<int, PXReaderPlaceholderList>& placeholdersCache);
 
-    // Pages from index `index` on; `firstReserved`, when given, are the reserved of
-    // the first page, later pages take cached reserved.
+    // Pages from index `index` on; `firstReserved`, when given, are the slots
+    // of the first page, later pages take cached slots.
     QList<Page> paginate(const QList<PXLinePtr>& lines, int index,
         const std::optional<PXReaderPlaceholderList>& firstReserved, bool previousPageTookLine) const;
 
@@ -38,6 +39,7 @@ private:
     std::pair<Page, qsizetype> fillPage(const QList<PXLinePtr>& lines, qsizetype from, int index,
         const std::optional<PXReaderPlaceholderList>& reserved, bool previousPageTookLine) const;
     PXLinePtr topIndentSpacer(const PXLine& first) const;
+    bool isChapterLine(const PXLine& line) const;
 
     const PXReaderConfig& m_config;
     std::weak_ptr<PXReaderConfig> m_pageConfig;
