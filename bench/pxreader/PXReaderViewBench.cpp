@@ -3,6 +3,7 @@
 // render queues and the bitmap installed on the main thread. Beside it, the
 // same pages drawn one after another with no display layer.
 
+#include "ChapterGenerator.h"
 #include "PXReaderParser.h"
 #include "PXReaderSegmentPainter.h"
 #include "PXReaderView.h"
@@ -10,9 +11,7 @@
 #include "text/TextLayoutBackend.h"
 #include "ui/ScreenMetrics.h"
 
-#include <QApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
@@ -31,16 +30,10 @@ struct Chapter {
 const Chapter& chapter()
 {
     static const Chapter laidOut = [] {
-        QFile file(QStringLiteral(MOXSDK_PXREADER_TEST_DATA "/chapter.txt"));
-        file.open(QIODevice::ReadOnly);
-        const QString sample = QString::fromUtf8(file.readAll());
-        QString text;
-        while (text.size() < 10000)
-            text += sample;
         Chapter result;
         result.config = std::make_shared<PXReaderConfig>();
         result.config->textSize = QSizeF(335, 680);
-        auto parser = PXReaderParser::create(PXReaderData(QStringLiteral("第一章\n"), std::nullopt, text), result.config);
+        auto parser = PXReaderParser::create(PXReaderData(QStringLiteral("第一章\n"), std::nullopt, generateChapter(10000)), result.config);
         QEventLoop loop;
         parser->parse({}, [&](const PXReaderSegmentList& pages) {
             result.pages = pages;
@@ -134,16 +127,3 @@ BENCHMARK(BM_MainThreadBaseline)->Arg(2)->Arg(3)->ArgName("scale")->UseRealTime(
 BENCHMARK(BM_WorkerThreadBaseline)->Arg(2)->Arg(3)->ArgName("scale")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

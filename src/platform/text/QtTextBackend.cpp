@@ -81,14 +81,19 @@ std::shared_ptr<const QtLaidOutText> QtTextBackend::layOut(const AttributedText&
 
 std::vector<std::unique_ptr<TextLine>> QtTextBackend::breakLines(const AttributedText& text, qreal width) const
 {
+    // No line runs across a line feed, so each paragraph is laid out on its
+    // own: the same lines, in smaller layouts that mostly need no formats.
     std::vector<std::unique_ptr<TextLine>> lines;
-    if (text.length() == 0)
-        return lines;
-    auto laidOut = layOut(text, Mode::wrapped, width);
-    const int count = laidOut->layout.lineCount();
-    lines.reserve(count);
-    for (int i = 0; i < count; ++i)
-        lines.push_back(std::make_unique<QtTextLine>(laidOut, i, 0));
+    const QString& plain = text.text();
+    qsizetype start = 0;
+    while (start < plain.size()) {
+        const qsizetype lineFeed = plain.indexOf(QLatin1Char('\n'), start);
+        const qsizetype end = lineFeed < 0 ? plain.size() : lineFeed + 1;
+        auto laidOut = layOut(text.mid({ start, end - start }), Mode::wrapped, width);
+        for (int i = 0; i < laidOut->layout.lineCount(); ++i)
+            lines.push_back(std::make_unique<QtTextLine>(laidOut, i, start));
+        start = end;
+    }
     return lines;
 }
 

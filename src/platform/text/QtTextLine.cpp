@@ -35,6 +35,9 @@ qreal QtTextLine::offsetForIndex(qsizetype index) const
 {
     const qsizetype local = std::clamp<qsizetype>(index - m_indexOffset, m_line.textStart(),
         m_line.textStart() + m_line.textLength());
+    // Most lines are asked for their own start; that needs no shaping.
+    if (local == m_line.textStart())
+        return 0;
     return m_line.cursorToX(int(local)) - m_line.x();
 }
 
