@@ -33,7 +33,8 @@ const Chapter& chapter()
         Chapter result;
         result.config = std::make_shared<PXReaderConfig>();
         result.config->textSize = QSizeF(335, 680);
-        auto parser = PXReaderParser::create(PXReaderData(QStringLiteral("第一章\n"), std::nullopt, generateChapter(10000)), result.config);
+        auto parser = PXReaderParser::create(
+            PXReaderData(QStringLiteral("第一章\n"), std::nullopt, generateChapter(10000)), result.config);
         QEventLoop loop;
         parser->parse({}, [&](const PXReaderSegmentList& pages) {
             result.pages = pages;
