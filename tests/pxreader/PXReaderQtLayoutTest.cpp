@@ -54,6 +54,7 @@ TEST_F(PXReaderQtLayoutTest, ChineseLinesNeitherStartNorEndWithForbiddenMarks)
             if (!line->text)
                 continue;
             shown += *line->text;
+            EXPECT_FALSE(line->text->isEmpty());
             QString content = *line->text;
             if (content.endsWith(u'\n'))
                 content.chop(1);

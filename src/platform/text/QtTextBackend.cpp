@@ -6,8 +6,8 @@
 
 namespace {
 
-// Core Text's default tab interval; Qt's own (80) would push a leading tab
-// far into the line.
+// A paragraph's leading tab indents it by two glyphs or so; Qt's default
+// tab stops (80) would push the text far into the line.
 constexpr qreal tabInterval = 28;
 constexpr qreal unboundedWidth = 1e6;
 
@@ -90,8 +90,12 @@ std::vector<std::unique_ptr<TextLine>> QtTextBackend::breakLines(const Attribute
         const qsizetype lineFeed = plain.indexOf(QLatin1Char('\n'), start);
         const qsizetype end = lineFeed < 0 ? plain.size() : lineFeed + 1;
         auto laidOut = layOut(text.mid({ start, end - start }), Mode::wrapped, width);
-        for (int i = 0; i < laidOut->layout.lineCount(); ++i)
-            lines.push_back(std::make_unique<QtTextLine>(laidOut, i, start));
+        // Qt adds an empty line after a closing line separator; it holds
+        // nothing and is left out.
+        for (int i = 0; i < laidOut->layout.lineCount(); ++i) {
+            if (laidOut->layout.lineAt(i).textLength() > 0)
+                lines.push_back(std::make_unique<QtTextLine>(laidOut, i, start));
+        }
         start = end;
     }
     return lines;
