@@ -9,6 +9,7 @@
 #include "ui/TabBar.h"
 #include "ui/TabBarController.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -91,8 +92,14 @@ TEST_F(NavigationControllerTest, BarShowsTitleBackButtonAndItems)
     detail->navigationItem()->setLeftBarButtonItem(new BarButtonItem(back));
     EXPECT_FALSE(bar->backButton()->isVisible()) << "a left item replaces the back button";
 
+    QPointer<QLabel> titleView = new QLabel(QStringLiteral("书城"));
+    detail->navigationItem()->setTitleView(titleView);
+    EXPECT_EQ(titleView->parentWidget(), bar);
+    EXPECT_TRUE(titleView->isVisible());
+
     QTest::mouseClick(back, Qt::LeftButton);
     EXPECT_EQ(nav->topViewController(), root);
+    EXPECT_TRUE(titleView.isNull() || !titleView->isVisible()) << "the title view leaves with its screen";
     EXPECT_EQ(bar->titleText(), QStringLiteral("书架"));
     EXPECT_FALSE(search->isVisible()) << "the popped screen's items leave the bar";
 }
@@ -139,6 +146,28 @@ TEST_F(NavigationControllerTest, ScreensThatHideTheBottomBarHideTheTabBar)
     EXPECT_TRUE(tabBar->tabBar()->isVisible());
     tabBar->setTabBarHidden(true);
     EXPECT_FALSE(tabBar->tabBar()->isVisible());
+}
+
+TEST_F(NavigationControllerTest, OuterStackOverATabBarShowsItsBarOnlyAbovePushedScreens)
+{
+    auto* shelf = titled(QStringLiteral("书架"));
+    auto* tabBar = new TabBarController;
+    tabBar->addChild(new NavigationController(shelf));
+    tabBar->navigationItem()->setBarHidden(true);
+    auto* outer = new NavigationController(tabBar);
+    root->present(outer, false);
+
+    EXPECT_FALSE(outer->navigationBar()->isVisible());
+    EXPECT_EQ(shelf->navigationController()->navigationBar()->titleText(), QStringLiteral("书架"));
+    EXPECT_EQ(tabBar->view()->geometry(), window->rect());
+
+    auto* routed = titled(QStringLiteral("书籍详情"));
+    outer->pushViewController(routed, false);
+    EXPECT_TRUE(outer->navigationBar()->isVisible());
+    EXPECT_TRUE(outer->navigationBar()->backButton()->isVisible());
+    EXPECT_FALSE(tabBar->view()->isVisible()) << "the whole tab level is covered";
+    EXPECT_FALSE(shelf->isAppeared());
+    EXPECT_TRUE(routed->isAppeared());
 }
 
 }

@@ -10,6 +10,7 @@
 #include "ui/Toast.h"
 
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -77,6 +78,7 @@ TEST_F(UiSnapshotTest, TabBarStackWithChineseTitlesIsSavedAsPng)
     window->setRootViewController(tabBar);
     showWindow();
     tabBar->setSelectedIndex(1);
+    EXPECT_EQ(QFontInfo(tabBar->view()->font()).family(), PlatformUI::fontFamily()) << "Chinese in the kit's font";
 
     const QString tabPath = outputPath(QStringLiteral("ui-tab-bar.png"));
     ASSERT_TRUE(window->savePng(tabPath));
