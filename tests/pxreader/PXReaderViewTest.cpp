@@ -55,6 +55,15 @@ protected:
         return segment;
     }
 
+    // One selected paragraph of one line, its glyphs 40 wide, ending at 50.
+    PXReaderSegmentPtr selectedLinePage()
+    {
+        const QList<PXLinePtr> lines { textLine(0, 50, PXLineEndType::paragraph) };
+        auto segment = page(lines, { part(lines) });
+        segment->paragraphInfos.first()->setSelected(true);
+        return segment;
+    }
+
     std::unique_ptr<PXReaderView> makeView(const PXReaderSegmentPtr& segment)
     {
         std::unique_ptr<PXReaderView> view(PXReaderView::view(segment));
@@ -118,9 +127,7 @@ TEST_F(PXReaderViewTest, SelectionFillCoversExactlyTheSelectedPartsLines)
 
 TEST_F(PXReaderViewTest, TextStandsOnTopOfTheFill)
 {
-    const QList<PXLinePtr> lines { textLine(0, 50, PXLineEndType::paragraph) };
-    auto segment = page(lines, { part(lines) });
-    segment->paragraphInfos.first()->setSelected(true);
+    auto segment = selectedLinePage();
     auto view = makeView(segment);
     draw();
     EXPECT_EQ(pixelAt(*view, QPointF(15, 5)), QColor(Qt::black)) << "a glyph over the fill";
@@ -136,9 +143,7 @@ TEST_F(PXReaderViewTest, TextStandsOnTopOfTheFill)
 
 TEST_F(PXReaderViewTest, PageWithoutConfigurationOrTextDrawsNothing)
 {
-    const QList<PXLinePtr> lines { textLine(0, 50, PXLineEndType::paragraph) };
-    auto segment = page(lines, { part(lines) });
-    segment->paragraphInfos.first()->setSelected(true);
+    auto segment = selectedLinePage();
     auto view = makeView(segment);
     config.reset();
     draw();
@@ -147,9 +152,7 @@ TEST_F(PXReaderViewTest, PageWithoutConfigurationOrTextDrawsNothing)
 
 TEST_F(PXReaderViewTest, ConfigurationChangedAfterTheDrawStartedDoesNotReachIt)
 {
-    const QList<PXLinePtr> lines { textLine(0, 50, PXLineEndType::paragraph) };
-    auto segment = page(lines, { part(lines) });
-    segment->paragraphInfos.first()->setSelected(true);
+    auto segment = selectedLinePage();
     auto view = makeView(segment);
     drainMainQueue(); // the draw has taken its snapshot
     config->paragraphSelectedColor = Qt::green;
@@ -309,14 +312,13 @@ TEST_F(PXReaderViewTest, SpacerOnlyPageDrawsNothingAndGetsNoTails)
 
 TEST_F(PXReaderViewTest, ViewDestroyedWithItsDrawPendingIsSafe)
 {
-    const QList<PXLinePtr> lines { textLine(0, 50, PXLineEndType::paragraph) };
-    auto view = makeView(page(lines, { part(lines) }));
+    auto view = makeView(selectedLinePage());
     drainMainQueue();
     ASSERT_EQ(render->pending(), 1u);
     view.reset();
-    render->runAll();
+    render->runAll(); // the draw finds itself cancelled and draws nothing
     drainMainQueue();
-    SUCCEED();
+    EXPECT_EQ(render->pending(), 0u);
 }
 
 TEST_F(PXReaderViewTest, BackgroundColourIsStoredAndReachesTheLayerWhenDrawn)
