@@ -4,6 +4,7 @@
 #include "PXContentViewController.h"
 #include "PXCoverPageView.h"
 #include "PXGraduallyShowView.h"
+#include "RGAsyncLayer.h"
 
 #include "ui/PageCurlController.h"
 #include "ui/ScreenMetrics.h"
@@ -309,8 +310,7 @@ void PXPageViewController::setView(QWidget* view, Direction direction, bool anim
 void PXPageViewController::setPageCurlView(QWidget* view, Direction direction, bool animated)
 {
     PageCurlController* curl = pageViewController();
-    const QSize size = curl->view()->size();
-    QList<ViewController*> controllers { new PXContentViewController(view, size, false) };
+    QList<ViewController*> controllers { contentController(view, false) };
     PXPageViewControllerDataSource* dataSource = m_dataSource.get();
     if (curl->isDoubleSided() && animated && dataSource) {
         QWidget* backOf = nullptr;
@@ -321,7 +321,7 @@ void PXPageViewController::setPageCurlView(QWidget* view, Direction direction, b
             backOf = shown.isEmpty() ? nullptr : shown.last();
         }
         if (QWidget* back = backOf ? dataSource->backgroundView(this, backOf) : nullptr)
-            controllers.append(new PXContentViewController(back, size, true));
+            controllers.append(contentController(back, true));
     }
     curl->setViewControllers(controllers,
         direction == Direction::forward ? PageCurlController::NavigationDirection::forward
@@ -350,12 +350,10 @@ ViewController* PXPageViewController::pageCurlNeighbour(ViewController* viewCont
     releaseUnshown(after ? m_beforeViewCache : m_afterViewCache);
     if (!content->available())
         return nullptr;
-    PageCurlController* curl = pageViewController();
-    const QSize size = curl->view()->size();
     auto neighbour = [&](QWidget* view) { return after ? afterView(view) : beforeView(view); };
-    if (!curl->isDoubleSided()) {
+    if (!pageViewController()->isDoubleSided()) {
         QWidget* page = neighbour(content->contentView());
-        return page ? new PXContentViewController(page, size, false) : nullptr;
+        return page ? contentController(page, false) : nullptr;
     }
     QPointer<QWidget>& cache = after ? m_afterViewCache : m_beforeViewCache;
     if (!cache)
@@ -365,13 +363,23 @@ ViewController* PXPageViewController::pageCurlNeighbour(ViewController* viewCont
     if (content->isBackground()) {
         QWidget* page = cache;
         cache = nullptr;
-        return new PXContentViewController(page, size, false);
+        return contentController(page, false);
     }
     // Going back, the leaf is the previous page; going on, the page shown.
     QWidget* leaf = after ? content->contentView() : cache.data();
     PXPageViewControllerDataSource* dataSource = m_dataSource.get();
     QWidget* back = dataSource ? dataSource->backgroundView(this, leaf) : nullptr;
-    return back ? new PXContentViewController(back, size, true) : nullptr;
+    return back ? contentController(back, true) : nullptr;
+}
+
+PXContentViewController* PXPageViewController::contentController(QWidget* page, bool isBackground)
+{
+    PageCurlController* curl = pageViewController();
+    auto* controller = new PXContentViewController(page, curl->view()->size(), isBackground);
+    // Engine pages draw late; a turn under way takes their picture again.
+    for (RGAsyncLayer* layer : page->findChildren<RGAsyncLayer*>())
+        connect(layer, &RGAsyncLayer::contentsChanged, curl, &PageCurlController::pageContentChanged);
+    return controller;
 }
 
 void PXPageViewController::didFinishAnimating(PageCurlController* pageViewController, bool finished,

@@ -25,6 +25,8 @@
 // source has no page after a view, it is not asked again for that view until
 // the next touch begins, so the reader opens its end-of-book page once per
 // gesture rather than on every movement.
+class PXContentViewController;
+
 class PXPageViewController final : public ViewController,
                                    public PageCurlControllerDataSource,
                                    public PageCurlControllerDelegate,
@@ -100,6 +102,7 @@ private:
     void runPendingTurn();
     void setPageCurlView(QWidget* view, Direction direction, bool animated);
     ViewController* pageCurlNeighbour(ViewController* viewController, bool after);
+    PXContentViewController* contentController(QWidget* page, bool isBackground);
     QWidget* beforeView(QWidget* view);
     QWidget* afterView(QWidget* view);
     void reportCurrentView(QWidget* view);

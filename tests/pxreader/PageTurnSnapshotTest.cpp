@@ -1,13 +1,19 @@
 #include "FakeReader.h"
 #include "ManualClock.h"
-#include "SampleChapterPage.h"
+#include "ParserHarness.h"
 #include "SyntheticMouse.h"
 
 #include "PXPageViewController.h"
+#include "PXReaderView.h"
 
+#include "text/TextLayoutBackend.h"
+#include "ui/ScreenMetrics.h"
 #include "ui/Snapshot.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -30,7 +36,54 @@ int inkIn(const QImage& image, int fromX, int toX)
     return ink;
 }
 
+const QColor kPaper(0xF6, 0xF1, 0xE7);
+constexpr int kMargin = 20;
+constexpr int kTop = 50;
+
+// The sample chapter laid out by the engine with the real fonts.
+PXReaderSegmentList chapterPages(const std::shared_ptr<PXReaderConfig>& config)
+{
+    QFile file(QStringLiteral(MOXSDK_PXREADER_TEST_DATA "/chapter.txt"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    auto parser = PXReaderParser::create(
+        PXReaderData(QStringLiteral("第一章 雨夜来客\n"), {}, QString::fromUtf8(file.readAll())), config);
+    return runParse(*parser).pages;
+}
+
+// A page as the reader shows one: paper with the engine's page view inset.
+QWidget* chapterPage(const PXReaderSegmentPtr& segment, bool back)
+{
+    auto* page = new QWidget;
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, kPaper);
+    page->setPalette(palette);
+    PXReaderView* text = PXReaderView::view(segment, page);
+    text->move(kMargin, kTop);
+    text->setBackground(back);
+    text->setBackgroundColor(kPaper);
+    return page;
+}
+
 struct Snapshots : ::testing::Test {
+    static void SetUpTestSuite() { TextLayoutBackend::standard(); }
+
+    Snapshots()
+    {
+        const QSize screen = ScreenMetrics::current().size;
+        config->textSize = QSizeF(screen.width() - 2 * kMargin, screen.height() - 2 * kTop);
+        config->mainBody.font = systemFont(19);
+        pages = chapterPages(config);
+    }
+
+    // Every engine page view on screen or in the curl has drawn.
+    bool allDrawn() const
+    {
+        const auto views = controller->view()->findChildren<PXReaderView*>();
+        return !views.isEmpty()
+            && std::all_of(views.begin(), views.end(), [](PXReaderView* view) { return !view->layer().contents().isNull(); });
+    }
+
     void build(TransitionStyle style)
     {
         controller = std::make_unique<PXPageViewController>(style);
@@ -55,6 +108,8 @@ struct Snapshots : ::testing::Test {
             mouse.move({ view->width() * (0.9 - 0.45 * step / 20), y });
         }
         clock.advance(200);
+        EXPECT_TRUE(waitFor([this] { return allDrawn(); }));
+        drainMainQueue();
         const QString path = outputPath(name);
         EXPECT_TRUE(Snapshot::savePng(view, path));
         EXPECT_GT(QFileInfo(path).size(), 0);
@@ -62,7 +117,10 @@ struct Snapshots : ::testing::Test {
     }
 
     ManualClock clock;
-    FakeReader reader { 5, [](int index, bool) { return new SampleChapterPage(index); } };
+    // The pages hold their configuration weakly.
+    std::shared_ptr<PXReaderConfig> config = std::make_shared<PXReaderConfig>();
+    PXReaderSegmentList pages;
+    FakeReader reader { 5, [this](int index, bool back) { return chapterPage(pages.value(index), back); } };
     std::unique_ptr<PXPageViewController> controller;
 };
 }

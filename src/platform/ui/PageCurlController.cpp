@@ -140,13 +140,11 @@ void PageCurlController::setViewControllers(const QList<ViewController*>& viewCo
     m_turn = Turn();
     m_turn.active = true;
     m_turn.direction = direction;
-    m_turn.pages.leafFront = image(forward ? shown : front);
-    m_turn.pages.beneath = image(forward ? front : shown);
-    m_turn.pages.leafBack = image(back);
     m_turn.startEdge = forward ? view()->width() : -view()->width();
+    // Taken before the page that leaves is dropped.
+    showTurn(forward ? shown : front, back, forward ? front : shown);
     // The new page is current at once; the curl plays over it.
     install(ordered);
-    showTurn();
     animateTurn(forward ? -view()->width() : view()->width(), [this, completion] {
         endTurn();
         if (completion)
@@ -155,13 +153,33 @@ void PageCurlController::setViewControllers(const QList<ViewController*>& viewCo
     });
 }
 
-void PageCurlController::showTurn()
+void PageCurlController::showTurn(ViewController* leafFront, ViewController* leafBack, ViewController* beneath)
 {
+    m_turn.leafFront = leafFront;
+    m_turn.leafBack = leafBack;
+    m_turn.beneath = beneath;
+    m_turn.pages.leafFront = image(leafFront);
+    m_turn.pages.leafBack = image(leafBack);
+    m_turn.pages.beneath = image(beneath);
     m_overlay->setGeometry(view()->rect());
     m_overlay->setPages(m_turn.pages);
     m_overlay->setEdge(m_turn.startEdge);
     m_overlay->show();
     m_overlay->raise();
+}
+
+void PageCurlController::pageContentChanged()
+{
+    if (!m_turn.active)
+        return;
+    // A page dropped since (a programmatic turn's old page) keeps its image.
+    if (m_turn.leafFront)
+        m_turn.pages.leafFront = image(m_turn.leafFront);
+    if (m_turn.leafBack)
+        m_turn.pages.leafBack = image(m_turn.leafBack);
+    if (m_turn.beneath)
+        m_turn.pages.beneath = image(m_turn.beneath);
+    m_overlay->setPages(m_turn.pages);
 }
 
 void PageCurlController::endTurn()
@@ -246,12 +264,8 @@ bool PageCurlController::beginTurn(NavigationDirection direction)
     m_turn.dragging = true;
     m_turn.direction = direction;
     m_turn.incoming = incoming;
-    m_turn.pages.leafFront = image(forward ? shown : incoming.last());
-    m_turn.pages.beneath = image(forward ? incoming.last() : shown);
-    if (m_doubleSided)
-        m_turn.pages.leafBack = image(first);
     m_turn.startEdge = forward ? view()->width() : -view()->width();
-    showTurn();
+    showTurn(forward ? shown : incoming.last(), m_doubleSided ? first : nullptr, forward ? incoming.last() : shown);
     return true;
 }
 

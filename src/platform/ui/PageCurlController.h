@@ -55,6 +55,9 @@ public:
     QList<QObject*> gestureRecognizers() const;
     // A drag or a turn animation is under way.
     bool isInteracting() const { return m_turn.active; }
+    // The turn shows snapshots of its pages; a page whose content changed
+    // (drawn late, say) is taken again.
+    void pageContentChanged();
 
 signals:
     void interactionEnded();
@@ -69,6 +72,10 @@ private:
         bool dragging = false;
         NavigationDirection direction = NavigationDirection::forward;
         PageCurlRenderer::Pages pages;
+        // Where the images come from, to draw them again when they change.
+        QPointer<ViewController> leafFront;
+        QPointer<ViewController> leafBack;
+        QPointer<ViewController> beneath;
         QList<ViewController*> incoming;
         qreal startEdge = 0;
         QPointer<Animation> animation;
@@ -85,7 +92,7 @@ private:
     void endTurn();
     ViewController* shownController() const;
     QPixmap image(ViewController* controller);
-    void showTurn();
+    void showTurn(ViewController* leafFront, ViewController* leafBack, ViewController* beneath);
     void layoutViews();
 
     WeakInterface<PageCurlControllerDataSource> m_dataSource;
