@@ -240,8 +240,13 @@ void PXPageViewController::removePageVC()
 PageCurlController* PXPageViewController::pageViewController()
 {
     if (!m_pageViewController) {
+        // Loading the view first: loading builds the container, which may
+        // make the page curl itself.
+        const QRect bounds = view()->rect();
+        if (m_pageViewController)
+            return m_pageViewController;
         auto* curl = new PageCurlController(this);
-        curl->view()->setGeometry(view()->rect());
+        curl->view()->setGeometry(bounds);
         curl->setDoubleSided(m_isDoubleSided);
         // Only dragging turns pages; taps go on to the page views.
         for (QObject* recognizer : curl->gestureRecognizers()) {

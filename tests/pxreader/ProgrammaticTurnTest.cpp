@@ -4,6 +4,7 @@
 #include "PXGraduallyShowView.h"
 #include "WaitFor.h"
 
+#include "ui/PageCurlController.h"
 #include "ui/TapGestureRecognizer.h"
 
 #include <QPointer>
@@ -225,4 +226,45 @@ TEST_F(PageTurnFixture, PageCurlTapsReachTheReaderInsteadOfTurning)
     settle();
     EXPECT_TRUE(reader.log.isEmpty());
     ASSERT_EQ(taps.size(), 1u);
+}
+
+TEST_P(ProgrammaticTurns, TheControllerMayGoWhileATurnOrReadingRuns)
+{
+    build(GetParam().style);
+    show(2);
+    controller->setSpeed(0.48);
+    controller->setView(reader.page(3), Direction::forward, true);
+    drag({ 0.8, 0.5 }, 10, false);
+    controller.reset();
+    clock.advance(5000);
+    drainMainQueue();
+    EXPECT_EQ(clock.activeTimers(), 0u);
+}
+
+TEST_P(ProgrammaticTurns, AMissingDataSourceOrDelegateIsNeverCalled)
+{
+    build(GetParam().style);
+    show(2);
+    {
+        FakeReader gone(kPageCount);
+        controller->setDataSource(&gone);
+        controller->setDelegate(&gone);
+    }
+    controller->setSpeed(0.48);
+    drag({ 0.8, 0.2 });
+    controller->setView(reader.page(1), Direction::reverse, true);
+    settle();
+    EXPECT_TRUE(reader.log.isEmpty());
+    EXPECT_EQ(shownIndexes().last(), 1);
+}
+
+TEST(PXPageViewControllerTest, ReadingThePagesBeforeTheViewLoadsBuildsOneCurl)
+{
+    PXPageViewController controller(TransitionStyle::pageCurl);
+    EXPECT_TRUE(controller.shownViews().isEmpty());
+    EXPECT_EQ(controller.findChildren<PageCurlController*>().size(), 1);
+    EXPECT_EQ(controller.pageCurlController()->parentViewController(), &controller);
+    EXPECT_FALSE(transitionStyleFromRawValue(9).has_value());
+    EXPECT_FALSE(transitionStyleFromRawValue(-1).has_value());
+    EXPECT_EQ(transitionStyleFromRawValue(8), TransitionStyle::autoGradually);
 }
