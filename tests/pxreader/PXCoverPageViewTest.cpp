@@ -1,6 +1,7 @@
 #include "FakeContainerSource.h"
 #include "ManualClock.h"
 #include "SyntheticMouse.h"
+#include "WaitFor.h"
 
 #include "PXCoverPageView.h"
 
@@ -121,7 +122,16 @@ TEST_F(CoverFixture, ShowingTheCurrentPageChangesNothingAndAFrameChangeStopsATur
 
 TEST_F(CoverFixture, AThirdPagePushesOutTheBottomMost)
 {
-    QPointer<QWidget> bottom = source.page(0);
-    cover.setShownViews({ bottom, source.page(1), source.page(2) });
+    QList<QWidget*> pages;
+    for (int index : { 0, 1 }) {
+        pages.append(source.page(index));
+        pages.last()->setParent(&cover);
+    }
+    QPointer<QWidget> bottom = pages.first();
+    pages.append(cover.centerView());
+    cover.setShownViews(pages);
     EXPECT_EQ(shown(), (QList<int> { 1, 2 }));
+    EXPECT_FALSE(bottom->parentWidget()) << "out of the view";
+    drainMainQueue();
+    EXPECT_FALSE(bottom) << "and gone";
 }
