@@ -5,11 +5,14 @@
 #include "PXCircleScrollViewDelegate.h"
 #include "ScrollDirection.h"
 
-#include "foundation/WeakInterface.h"
+#include "ui/list/WeakInterface.h"
 #include "ui/ScrollModelDelegate.h"
 
 #include <QList>
 #include <QPointer>
+
+#include <concepts>
+#include <cstddef>
 #include <QWidget>
 
 class ScrollModel;
@@ -26,9 +29,14 @@ public:
     explicit PXCircleScrollView(const QRect& frame, QWidget* parent = nullptr);
 
     PXCircleScrollViewDataSource* dataSource() const { return m_dataSource.get(); }
-    void setDataSource(PXCircleScrollViewDataSource* dataSource) { m_dataSource = dataSource; }
+    // Both held weakly: a QObject that implements the interface, or none.
+    template<std::derived_from<QObject> T>
+    void setDataSource(T* dataSource) { m_dataSource = WeakInterface<PXCircleScrollViewDataSource>(dataSource); }
+    void setDataSource(std::nullptr_t) { m_dataSource = {}; }
     PXCircleScrollViewDelegate* delegate() const { return m_delegate.get(); }
-    void setDelegate(PXCircleScrollViewDelegate* delegate) { m_delegate = delegate; }
+    template<std::derived_from<QObject> T>
+    void setDelegate(T* delegate) { m_delegate = WeakInterface<PXCircleScrollViewDelegate>(delegate); }
+    void setDelegate(std::nullptr_t) { m_delegate = {}; }
 
     ScrollDirection scrollDirection() const { return m_scrollDirection; }
     // Lays the slots out again for the axis (also when unchanged).

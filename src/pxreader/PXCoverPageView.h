@@ -5,10 +5,13 @@
 #include "PXCoverPageViewDelegate.h"
 #include "ScrollDirection.h"
 
-#include "foundation/WeakInterface.h"
+#include "ui/list/WeakInterface.h"
 
 #include <QList>
 #include <QPointer>
+
+#include <concepts>
+#include <cstddef>
 #include <QWidget>
 
 class PanGestureRecognizer;
@@ -30,9 +33,14 @@ public:
     explicit PXCoverPageView(const QRect& frame, QWidget* parent = nullptr);
 
     PXCoverPageViewDataSource* dataSource() const { return m_dataSource.get(); }
-    void setDataSource(PXCoverPageViewDataSource* dataSource) { m_dataSource = dataSource; }
+    // Both held weakly: a QObject that implements the interface, or none.
+    template<std::derived_from<QObject> T>
+    void setDataSource(T* dataSource) { m_dataSource = WeakInterface<PXCoverPageViewDataSource>(dataSource); }
+    void setDataSource(std::nullptr_t) { m_dataSource = {}; }
     PXCoverPageViewDelegate* delegate() const { return m_delegate.get(); }
-    void setDelegate(PXCoverPageViewDelegate* delegate) { m_delegate = delegate; }
+    template<std::derived_from<QObject> T>
+    void setDelegate(T* delegate) { m_delegate = WeakInterface<PXCoverPageViewDelegate>(delegate); }
+    void setDelegate(std::nullptr_t) { m_delegate = {}; }
 
     ScrollDirection scrollDirection() const { return m_scrollDirection; }
     void setScrollDirection(ScrollDirection direction);

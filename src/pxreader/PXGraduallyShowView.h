@@ -5,11 +5,14 @@
 #include "PXGraduallyShowViewDelegate.h"
 #include "ScrollDirection.h"
 
-#include "foundation/WeakInterface.h"
+#include "ui/list/WeakInterface.h"
 #include "ui/ClockTimer.h"
 
 #include <QList>
 #include <QPointer>
+
+#include <concepts>
+#include <cstddef>
 #include <QWidget>
 
 class PanGestureRecognizer;
@@ -28,9 +31,14 @@ public:
     explicit PXGraduallyShowView(const QRect& frame, QWidget* parent = nullptr);
 
     PXGraduallyShowViewDataSource* dataSource() const { return m_dataSource.get(); }
-    void setDataSource(PXGraduallyShowViewDataSource* dataSource) { m_dataSource = dataSource; }
+    // Both held weakly: a QObject that implements the interface, or none.
+    template<std::derived_from<QObject> T>
+    void setDataSource(T* dataSource) { m_dataSource = WeakInterface<PXGraduallyShowViewDataSource>(dataSource); }
+    void setDataSource(std::nullptr_t) { m_dataSource = {}; }
     PXGraduallyShowViewDelegate* delegate() const { return m_delegate.get(); }
-    void setDelegate(PXGraduallyShowViewDelegate* delegate) { m_delegate = delegate; }
+    template<std::derived_from<QObject> T>
+    void setDelegate(T* delegate) { m_delegate = WeakInterface<PXGraduallyShowViewDelegate>(delegate); }
+    void setDelegate(std::nullptr_t) { m_delegate = {}; }
 
     ScrollDirection scrollDirection() const { return m_scrollDirection; }
     // The reveal always grows downwards; setting the axis places the

@@ -8,11 +8,14 @@
 #include "PXPageViewControllerDelegate.h"
 #include "TransitionStyle.h"
 
-#include "foundation/WeakInterface.h"
+#include "ui/list/WeakInterface.h"
 #include "ui/PageCurlController.h"
 
 #include <QList>
 #include <QPointer>
+
+#include <concepts>
+#include <cstddef>
 
 // Shows one page view at a time and turns to the one before or after it in
 // one of nine styles, each hosted by one container: the page curl, the
@@ -42,9 +45,14 @@ public:
     ~PXPageViewController() override;
 
     PXPageViewControllerDataSource* dataSource() const { return m_dataSource.get(); }
-    void setDataSource(PXPageViewControllerDataSource* dataSource) { m_dataSource = dataSource; }
+    // Both held weakly: a QObject that implements the interface, or none.
+    template<std::derived_from<QObject> T>
+    void setDataSource(T* dataSource) { m_dataSource = WeakInterface<PXPageViewControllerDataSource>(dataSource); }
+    void setDataSource(std::nullptr_t) { m_dataSource = {}; }
     PXPageViewControllerDelegate* delegate() const { return m_delegate.get(); }
-    void setDelegate(PXPageViewControllerDelegate* delegate) { m_delegate = delegate; }
+    template<std::derived_from<QObject> T>
+    void setDelegate(T* delegate) { m_delegate = WeakInterface<PXPageViewControllerDelegate>(delegate); }
+    void setDelegate(std::nullptr_t) { m_delegate = {}; }
 
     TransitionStyle transitionStyle() const { return m_transitionStyle; }
     // Always rebuilds the container empty, also for the same style.

@@ -6,9 +6,12 @@
 #include "PageCurlRenderer.h"
 #include "ViewController.h"
 
-#include "foundation/WeakInterface.h"
+#include "ui/list/WeakInterface.h"
 
 #include <QPointer>
+
+#include <concepts>
+#include <cstddef>
 
 class PageCurlOverlay;
 class PanGestureRecognizer;
@@ -37,9 +40,14 @@ public:
     ~PageCurlController() override;
 
     PageCurlControllerDataSource* dataSource() const { return m_dataSource.get(); }
-    void setDataSource(PageCurlControllerDataSource* dataSource) { m_dataSource = dataSource; }
+    // Both held weakly: a QObject that implements the interface, or none.
+    template<std::derived_from<QObject> T>
+    void setDataSource(T* dataSource) { m_dataSource = WeakInterface<PageCurlControllerDataSource>(dataSource); }
+    void setDataSource(std::nullptr_t) { m_dataSource = {}; }
     PageCurlControllerDelegate* delegate() const { return m_delegate.get(); }
-    void setDelegate(PageCurlControllerDelegate* delegate) { m_delegate = delegate; }
+    template<std::derived_from<QObject> T>
+    void setDelegate(T* delegate) { m_delegate = WeakInterface<PageCurlControllerDelegate>(delegate); }
+    void setDelegate(std::nullptr_t) { m_delegate = {}; }
 
     bool isDoubleSided() const { return m_doubleSided; }
     void setDoubleSided(bool doubleSided) { m_doubleSided = doubleSided; }
