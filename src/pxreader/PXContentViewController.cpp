@@ -23,17 +23,11 @@ void PXContentViewController::loadView()
         ViewController::loadView();
         return;
     }
-    if (m_isBackground) {
-        auto* mirror = new MirrorView;
-        mirror->resize(m_viewSize);
-        mirror->setContentView(m_contentView);
-        setView(mirror);
-        return;
-    }
-    auto* root = new QWidget;
-    root->resize(m_viewSize);
-    m_contentView->setParent(root);
-    m_contentView->setGeometry(QRect(QPoint(0, 0), m_viewSize));
-    m_contentView->show();
-    setView(root);
+    // The page follows the controller's view in size; a back side shows it
+    // mirrored.
+    auto* host = new MirrorView;
+    host->resize(m_viewSize);
+    host->setMirrored(m_isBackground);
+    host->setContentView(m_contentView);
+    setView(host);
 }

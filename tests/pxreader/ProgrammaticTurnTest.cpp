@@ -268,3 +268,14 @@ TEST(PXPageViewControllerTest, ReadingThePagesBeforeTheViewLoadsBuildsOneCurl)
     EXPECT_FALSE(transitionStyleFromRawValue(-1).has_value());
     EXPECT_EQ(transitionStyleFromRawValue(8), TransitionStyle::autoGradually);
 }
+
+TEST_P(ProgrammaticTurns, ContainersFollowTheViewSizeAndKeepThePage)
+{
+    build(GetParam().style);
+    show(2);
+    controller->view()->resize(320, 600);
+    QWidget* shown = controller->shownViews().last();
+    EXPECT_EQ(pageIndex(shown), 2);
+    EXPECT_EQ(shown->size(), QSize(320, 600));
+    EXPECT_TRUE(reader.log.filter("current").isEmpty() || reader.log.last() == "current 2");
+}

@@ -14,7 +14,17 @@ void MirrorView::setContentView(QWidget* view)
         return;
     view->setParent(this);
     view->setGeometry(rect());
-    view->hide();
+    view->setVisible(!m_mirrored);
+    update();
+}
+
+void MirrorView::setMirrored(bool mirrored)
+{
+    if (m_mirrored == mirrored)
+        return;
+    m_mirrored = mirrored;
+    if (m_content)
+        m_content->setVisible(!mirrored);
     update();
 }
 
@@ -26,7 +36,7 @@ void MirrorView::resizeEvent(QResizeEvent*)
 
 void MirrorView::paintEvent(QPaintEvent*)
 {
-    if (!m_content)
+    if (!m_content || !m_mirrored)
         return;
     QPainter painter(this);
     painter.translate(width(), 0);
