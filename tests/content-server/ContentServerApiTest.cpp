@@ -209,3 +209,22 @@ TEST_F(ContentServerApiTest, LoginGivesEachDeviceOneStableUser)
     EXPECT_EQ(again.value("newUserFlag").toInt(), 0);
     EXPECT_NE(login("DEVICE-B").value("userId"), first.value("userId"));
 }
+
+TEST_F(ContentServerApiTest, OutlandishNumbersGiveEmptyPagesNotCrashes)
+{
+    const QList<ServiceCall> calls {
+        get("/lisToRead/sdk/{partnerId}/book/search/{timestamp}",
+            { { "searchName", "a" }, { "pageNumber", "9223372036854775807" }, { "pageSize", "-5" } }),
+        get("/lisToRead/sdk/{partnerId}/subCategory/0/bookList/{timestamp}",
+            { { "startWord", "9223372036854775807" }, { "endWord", "-1" }, { "pageNumber", "-3" } }),
+        get("/lisToRead/sdk/{partnerId}/page/choice/{timestamp}", { { "page", "9223372036854775807" } }),
+        get("/union/{partnerId}/collect/book/list/{timestamp}", { { "userId", "x" }, { "offset", "9223372036854775807" } }),
+    };
+    for (const ServiceCall& call : calls) {
+        SCOPED_TRACE(call.pathTemplate.toStdString());
+        const QJsonObject answer = call.answer(service());
+        EXPECT_EQ(answer.value("code").toInt(-1), 0);
+        const QJsonValue data = answer.value("data");
+        EXPECT_TRUE(data.isArray() ? data.toArray().isEmpty() : data.toObject().value("items").toArray().isEmpty());
+    }
+}
