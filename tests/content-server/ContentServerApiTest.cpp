@@ -83,6 +83,10 @@ TEST_F(ContentServerApiTest, AcceptsSignedRequestOfEveryPathTemplate)
                           && types.contains("copy_right"))
                   << types.join(',').toStdString();
               EXPECT_EQ(data.toArray().first().toObject().value("data").toObject().value("id").toInt(), 1001);
+              const QJsonObject firstChapter = data.toArray().at(types.indexOf("first_chapter")).toObject()
+                                                   .value("data").toObject().value("firstChapter").toObject();
+              EXPECT_EQ(firstChapter.value("nextChapterId").toInteger(), 100100002);
+              EXPECT_FALSE(firstChapter.value("content").toString().startsWith(firstChapter.value("chapterName").toString()));
           } },
         { "end page", get("/lisToRead/sdk/{partnerId}/book/endPageRecommend/{timestamp}", { { "bookId", "2001" }, { "userId", "0" } }),
           [](const QJsonValue& data) { EXPECT_EQ(data.toArray().size(), 6); } },
