@@ -1,0 +1,19 @@
+#include "text/TextLayoutBackend.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+// Benchmarks run headless with an application object, as the engine needs
+// the font database prepared on the main thread.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    TextLayoutBackend::standard();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

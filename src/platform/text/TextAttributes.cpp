@@ -1,0 +1,11 @@
+#include "TextAttributes.h"
+
+void TextAttributes::overlay(const TextAttributes& above)
+{
+    if (above.font)
+        font = above.font;
+    if (above.paragraphStyle)
+        paragraphStyle = above.paragraphStyle;
+    if (above.foregroundColor)
+        foregroundColor = above.foregroundColor;
+}

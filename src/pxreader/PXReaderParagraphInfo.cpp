@@ -1,0 +1,16 @@
+#include "PXReaderParagraphInfo.h"
+
+void PXReaderParagraphInfo::setSelected(bool selected)
+{
+    m_selected = selected;
+    for (const PXLinePtr& line : lines)
+        line->isSelected = selected;
+}
+
+QString PXReaderParagraphInfo::contentText() const
+{
+    QString joined;
+    for (const PXLinePtr& line : lines)
+        joined += line->text.value_or(QString());
+    return joined;
+}

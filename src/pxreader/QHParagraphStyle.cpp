@@ -1,0 +1,28 @@
+#include "QHParagraphStyle.h"
+
+#include "text/SystemFont.h"
+
+QHParagraphStyle::QHParagraphStyle()
+    : style(std::make_shared<ParagraphStyle>())
+    , font(systemFont(16))
+{
+    style->firstLineHeadIndent = 0;
+    style->minimumLineHeight = 0;
+    style->lineSpacing = 5;
+    style->paragraphSpacing = 10;
+    style->alignment = ParagraphStyle::Alignment::justified;
+    style->lineBreakMode = ParagraphStyle::LineBreakMode::byWordWrapping;
+    style->baseWritingDirection = ParagraphStyle::WritingDirection::natural;
+}
+
+TextAttributes QHParagraphStyle::attributes() const
+{
+    return { font, style, textColor };
+}
+
+QHParagraphStyle QHParagraphStyle::detached() const
+{
+    QHParagraphStyle copy = *this;
+    copy.style = std::make_shared<ParagraphStyle>(*style);
+    return copy;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "text/ParagraphStyle.h"
+#include "text/TextAttributes.h"
+
+#include <QColor>
+#include <QFont>
+
+#include <memory>
+
+// One text style of the engine: paragraph style, font and colour.
+class QHParagraphStyle {
+public:
+    QHParagraphStyle();
+
+    // Shared with the lines laid out in this style; the reader changes its
+    // spacings in place.
+    std::shared_ptr<ParagraphStyle> style;
+    QFont font;
+    QColor textColor = Qt::black;
+
+    // Font, paragraph style (this very object) and colour.
+    TextAttributes attributes() const;
+    // A copy with a paragraph style object of its own.
+    QHParagraphStyle detached() const;
+};
