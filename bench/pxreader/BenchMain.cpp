@@ -1,16 +1,17 @@
 #include "text/TextLayoutBackend.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 // Benchmarks run headless with an application object, as the engine needs
-// the font database prepared on the main thread.
+// the font database prepared on the main thread; a widget one, for the page
+// views.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     TextLayoutBackend::standard();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+class PXReaderView;
+
 // A reserved vertical slot on a page, filled by a view of the host.
 class PXReaderPlaceholder {
 public:
@@ -21,7 +23,7 @@ public:
     qreal y = 0;
     qreal height = 0;
     // The page view that shows the slot, once one does.
-    QPointer<QWidget> readerView;
+    QPointer<PXReaderView> readerView;
     ViewFactory customView;
 };
 

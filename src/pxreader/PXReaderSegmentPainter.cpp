@@ -7,12 +7,14 @@
 #include <QPainter>
 
 void PXReaderSegmentPainter::draw(const PXReaderSegment& segment, const PXReaderConfig& config, QPainter& painter,
-    const TextLayoutBackend& backend)
+    const TextLayoutBackend& backend, const BeforeLine& beforeLine)
 {
     for (const PXLinePtr& line : segment.lines) {
         const PXLine::Drawing drawing = line->attributedString(&config, true, backend);
         if (!drawing.line)
             continue;
+        if (beforeLine)
+            beforeLine(*line);
         const QRectF& frame = line->frame;
         drawing.line->draw(painter, QPointF(frame.x(), frame.bottom() - line->lineDescent));
     }

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 class QPainter;
 class TextLayoutBackend;
 
@@ -12,9 +14,12 @@ class TextLayoutBackend;
 // page and the configuration are not changed meanwhile.
 class PXReaderSegmentPainter {
 public:
+    // Runs before a line's text is drawn, for what goes under it.
+    using BeforeLine = std::function<void(const PXLine& line)>;
+
     // The painter's origin is the top-left corner of the text area.
     static void draw(const PXReaderSegment& segment, const PXReaderConfig& config, QPainter& painter,
-        const TextLayoutBackend& backend);
+        const TextLayoutBackend& backend, const BeforeLine& beforeLine = {});
     // The page on a transparent bitmap of its size times `scale`.
     static QImage image(const PXReaderSegment& segment, const PXReaderConfig& config, qreal scale,
         const TextLayoutBackend& backend);
