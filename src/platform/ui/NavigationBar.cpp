@@ -1,0 +1,153 @@
+#include "NavigationBar.h"
+
+#include "BarButtonItem.h"
+#include "NavigationItem.h"
+#include "ScreenMetrics.h"
+
+#include <QPainter>
+
+namespace {
+constexpr int kSideMargin = 8;
+constexpr const char* kMadeByBar = "madeByNavigationBar";
+
+int statusBarHeight()
+{
+    return ScreenMetrics::current().statusBarHeight;
+}
+}
+
+NavigationBar::NavigationBar(QWidget* parent)
+    : QWidget(parent)
+    , m_titleLabel(new QLabel(this))
+    , m_backButton(new QToolButton(this))
+{
+    QFont titleFont = m_titleLabel->font();
+    titleFont.setPixelSize(17);
+    titleFont.setWeight(QFont::DemiBold);
+    m_titleLabel->setFont(titleFont);
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_backButton->setText(QStringLiteral("‹"));
+    QFont backFont = m_backButton->font();
+    backFont.setPixelSize(30);
+    m_backButton->setFont(backFont);
+    m_backButton->setAutoRaise(true);
+    m_backButton->hide();
+    connect(m_backButton, &QToolButton::clicked, this, &NavigationBar::backRequested);
+}
+
+QSize NavigationBar::sizeHint() const
+{
+    return QSize(ScreenMetrics::current().width(), statusBarHeight() + ScreenMetrics::kNavigationBarHeight);
+}
+
+void NavigationBar::setItem(NavigationItem* item, const QString& screenTitle, bool canGoBack)
+{
+    if (m_item != item) {
+        disconnect(m_itemConnection);
+        m_item = item;
+        if (item)
+            m_itemConnection = connect(item, &NavigationItem::changed, this, &NavigationBar::refresh);
+    }
+    m_screenTitle = screenTitle;
+    m_canGoBack = canGoBack;
+    refresh();
+}
+
+QString NavigationBar::titleText() const
+{
+    return m_titleLabel->text();
+}
+
+void NavigationBar::refresh()
+{
+    release(m_leftView);
+    release(m_rightView);
+    release(m_titleView);
+    m_leftView = m_item ? viewFor(m_item->leftBarButtonItem()) : nullptr;
+    m_rightView = m_item ? viewFor(m_item->rightBarButtonItem()) : nullptr;
+    m_titleView = m_item ? m_item->titleView() : nullptr;
+    if (m_titleView) {
+        m_titleView->setParent(this);
+        m_titleView->show();
+    }
+    const QString itemTitle = m_item ? m_item->title() : QString();
+    m_titleLabel->setText(itemTitle.isEmpty() ? m_screenTitle : itemTitle);
+    m_titleLabel->setVisible(!m_titleView);
+    m_backButton->setVisible(!m_leftView && m_canGoBack);
+    layoutContent();
+    update();
+}
+
+QWidget* NavigationBar::viewFor(BarButtonItem* item)
+{
+    if (!item)
+        return nullptr;
+    if (QWidget* custom = item->customView()) {
+        custom->setParent(this);
+        custom->show();
+        return custom;
+    }
+    auto* button = new QToolButton(this);
+    button->setProperty(kMadeByBar, true);
+    button->setAutoRaise(true);
+    button->setText(item->title());
+    button->setIcon(item->image());
+    button->setToolButtonStyle(item->image().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+    connect(button, &QToolButton::clicked, item, &BarButtonItem::triggered);
+    button->show();
+    return button;
+}
+
+// Custom views and the title view go back to their owner; buttons the bar
+// made for an item are the bar's own.
+void NavigationBar::release(QPointer<QWidget>& slot)
+{
+    if (!slot)
+        return;
+    if (slot->property(kMadeByBar).toBool()) {
+        delete slot.data();
+    } else {
+        slot->hide();
+        slot->setParent(nullptr);
+    }
+    slot = nullptr;
+}
+
+void NavigationBar::resizeEvent(QResizeEvent*)
+{
+    layoutContent();
+}
+
+void NavigationBar::layoutContent()
+{
+    const int top = statusBarHeight();
+    const int barHeight = ScreenMetrics::kNavigationBarHeight;
+    auto place = [&](QWidget* view, bool left) {
+        // A view given an explicit size keeps it.
+        const QSize hint = view->testAttribute(Qt::WA_Resized)
+            ? view->size()
+            : view->sizeHint().expandedTo(QSize(barHeight, 0)).boundedTo(QSize(width() / 3, barHeight));
+        const int x = left ? kSideMargin : width() - kSideMargin - hint.width();
+        view->setGeometry(x, top + (barHeight - hint.height()) / 2, hint.width(), hint.height());
+        return hint.width();
+    };
+    QWidget* left = m_leftView ? m_leftView.data() : (m_backButton->isVisible() ? m_backButton : nullptr);
+    const int leftWidth = left ? place(left, true) : 0;
+    const int rightWidth = m_rightView ? place(m_rightView, false) : 0;
+    const int side = kSideMargin * 2 + std::max(leftWidth, rightWidth);
+    const QRect titleRect(side, top, std::max(0, width() - 2 * side), barHeight);
+    QWidget* title = m_titleView ? m_titleView.data() : m_titleLabel;
+    if (m_titleView) {
+        const QSize hint = m_titleView->sizeHint().boundedTo(titleRect.size());
+        m_titleView->setGeometry(QRect(QPoint(0, 0), hint).translated(titleRect.center() - QPoint(hint.width() / 2, hint.height() / 2)));
+    } else {
+        title->setGeometry(titleRect);
+    }
+}
+
+void NavigationBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_item ? m_item->barTintColor() : QColor(Qt::white));
+    painter.fillRect(QRect(0, height() - 1, width(), 1), QColor(0xE5, 0xE5, 0xE5));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Start-up and global switches of the UI layer.
+class PlatformUI {
+public:
+    // Makes "Noto Sans CJK SC" the application font and touches the font
+    // database on the main thread. Call once after the QApplication exists.
+    static void initialize();
+
+    static QString fontFamily();
+
+    // Transitions, toasts and indicators animate unless switched off (tests).
+    static bool animationsEnabled();
+    static void setAnimationsEnabled(bool enabled);
+
+    // Duration of a push, pop, present or dismiss transition, in ms.
+    static int transitionDuration();
+};

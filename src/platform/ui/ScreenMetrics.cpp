@@ -1,0 +1,19 @@
+#include "ScreenMetrics.h"
+
+namespace {
+ScreenMetrics& storage()
+{
+    static ScreenMetrics metrics;
+    return metrics;
+}
+}
+
+const ScreenMetrics& ScreenMetrics::current()
+{
+    return storage();
+}
+
+void ScreenMetrics::setCurrent(const ScreenMetrics& metrics)
+{
+    storage() = metrics;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMargins>
+#include <QSize>
+
+// The logical screen the kit's window stands for: a phone in points, with the
+// status bar and the safe-area insets the kit's bars and constants are built on.
+class ScreenMetrics {
+public:
+    static constexpr int kNavigationBarHeight = 44;
+    static constexpr int kTabBarContentHeight = 49;
+
+    QSize size = QSize(375, 812);
+    qreal scale = 2.0;
+    int statusBarHeight = 44;
+    QMargins safeAreaInsets = QMargins(0, 44, 0, 34);
+
+    int width() const { return size.width(); }
+    int height() const { return size.height(); }
+
+    // The metrics of the kit's window. Set before the first window is made
+    // (hosts and tests that want another phone size).
+    static const ScreenMetrics& current();
+    static void setCurrent(const ScreenMetrics& metrics);
+};

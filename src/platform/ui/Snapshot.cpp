@@ -1,0 +1,29 @@
+#include "Snapshot.h"
+
+#include "ScreenMetrics.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QWidget>
+
+QImage Snapshot::render(QWidget* widget)
+{
+    if (!widget || widget->size().isEmpty())
+        return {};
+    const qreal scale = ScreenMetrics::current().scale;
+    QImage image(widget->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    widget->render(&painter);
+    return image;
+}
+
+bool Snapshot::savePng(QWidget* widget, const QString& path)
+{
+    const QImage image = render(widget);
+    if (image.isNull() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    return image.save(path, "PNG");
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class NavigationController;
+class NavigationItem;
+class TabBarController;
+class TabBarItem;
+#include "Window.h"
+
+// A screen: owns a root view made on first access and receives the four
+// appearance events when it comes on screen or leaves it. Containers
+// (navigation, tab bar, presentation) send those events; a plain parent
+// forwards its own events to its children.
+//
+// Ownership: a child belongs to its parent, a presented controller to the
+// controller that presented it, a window's root to the window.
+class ViewController : public QObject {
+    Q_OBJECT
+public:
+    enum class PresentationStyle {
+        FullScreen, // covers the presenter, which disappears
+        OverFullScreen, // drawn over the presenter, which stays on screen
+    };
+    enum class AppearanceState { Disappeared, Appearing, Appeared, Disappearing };
+
+    explicit ViewController(QObject* parent = nullptr);
+    ~ViewController() override;
+
+    QWidget* view();
+    bool isViewLoaded() const { return !m_view.isNull(); }
+
+    QString title() const { return m_title; }
+    void setTitle(const QString& title);
+    NavigationItem* navigationItem();
+    TabBarItem* tabBarItem();
+    bool hidesBottomBarWhenPushed() const { return m_hidesBottomBarWhenPushed; }
+    void setHidesBottomBarWhenPushed(bool hides) { m_hidesBottomBarWhenPushed = hides; }
+
+    ViewController* parentViewController() const { return m_parentViewController; }
+    const QList<ViewController*>& childViewControllers() const { return m_children; }
+    // Takes ownership. The caller places the child's view inside its own.
+    void addChild(ViewController* child);
+    // Gives up the parent (the caller owns the controller again); the view
+    // leaves the parent's view and disappears if it was on screen.
+    void removeFromParent();
+
+    NavigationController* navigationController() const;
+    TabBarController* tabBarController() const;
+    Window* window() const;
+
+    PresentationStyle modalPresentationStyle() const { return m_presentationStyle; }
+    void setModalPresentationStyle(PresentationStyle style) { m_presentationStyle = style; }
+    ViewController* presentingViewController() const;
+    ViewController* presentedViewController() const;
+    // Presents over the whole window from this controller's outermost
+    // parent; the presentation takes ownership. Ignored when this controller
+    // is not in a window or already presents something.
+    void present(ViewController* controller, bool animated, std::function<void()> completion = {});
+    // Dismisses what this controller presents or, when it presents nothing,
+    // the presented stack it belongs to (with everything presented above).
+    void dismiss(bool animated, std::function<void()> completion = {});
+
+    AppearanceState appearanceState() const { return m_appearanceState; }
+    bool isAppeared() const { return m_appearanceState == AppearanceState::Appeared; }
+    // For containers: start and end of this controller's appearance or
+    // disappearance. Repeated calls without a change are ignored.
+    void beginAppearanceTransition(bool appearing, bool animated);
+    void endAppearanceTransition();
+
+signals:
+    void titleChanged(const QString& title);
+
+protected:
+    // Makes the root view; the default is a plain white view.
+    virtual void loadView();
+    void setView(QWidget* view);
+    virtual void viewDidLoad() { }
+    virtual void viewWillAppear(bool animated) { }
+    virtual void viewDidAppear(bool animated) { }
+    virtual void viewWillDisappear(bool animated) { }
+    virtual void viewDidDisappear(bool animated) { }
+
+    // The children that follow this controller's appearance: all of them for
+    // a plain controller, the visible one for a container.
+    virtual QList<ViewController*> childrenReceivingAppearance() const { return m_children; }
+    virtual void didAddChild(ViewController* child) { }
+    virtual void didRemoveChild(ViewController* child) { }
+
+private:
+    friend class Window;
+    ViewController* outermostParent();
+    const ViewController* outermostParent() const;
+    void dismissPresented(bool animated, std::function<void()> completion);
+    void finishDismissal(ViewController* presented, bool appeared, std::function<void()> completion);
+    void setWindow(Window* window) { m_window = window; }
+
+    QPointer<QWidget> m_view;
+    bool m_loadingView = false;
+    QString m_title;
+    NavigationItem* m_navigationItem = nullptr;
+    TabBarItem* m_tabBarItem = nullptr;
+    bool m_hidesBottomBarWhenPushed = false;
+    QPointer<ViewController> m_parentViewController;
+    QList<ViewController*> m_children;
+    QPointer<ViewController> m_presenting;
+    QPointer<ViewController> m_presented;
+    QPointer<Window> m_window;
+    PresentationStyle m_presentationStyle = PresentationStyle::FullScreen;
+    AppearanceState m_appearanceState = AppearanceState::Disappeared;
+    bool m_transitionAnimated = false;
+};
