@@ -194,13 +194,19 @@ void ScrollView::handleWheel(QWheelEvent* event)
 {
     QPointF delta = event->pixelDelta().isNull() ? QPointF(event->angleDelta()) * (kWheelStep / 120) : QPointF(event->pixelDelta());
     delta = -delta;
-    if (!canScrollVertically() && canScrollHorizontally() && delta.x() == 0)
-        delta = QPointF(delta.y(), 0);
     if (!canScrollHorizontally())
         delta.setX(0);
     if (!canScrollVertically())
         delta.setY(0);
+    // Nothing to move on these axes (a horizontal list inside a vertical
+    // one): the enclosing list gets the wheel.
     if (delta.isNull()) {
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+            if (auto* outer = qobject_cast<ScrollView*>(w)) {
+                outer->handleWheel(event);
+                return;
+            }
+        }
         event->ignore();
         return;
     }

@@ -257,8 +257,9 @@ void TableView::tapped(const QPointF& contentPoint)
 
 qreal TableView::rowHeightAt(const IndexPath& indexPath, bool* automatic) const
 {
-    TableViewDelegate* delegate = m_delegate.get();
-    const qreal height = delegate ? delegate->heightForRow(const_cast<TableView*>(this), indexPath) : m_rowHeight;
+    TableViewDelegate defaults;
+    TableViewDelegate* delegate = m_delegate ? m_delegate.get() : &defaults;
+    const qreal height = delegate->heightForRow(const_cast<TableView*>(this), indexPath);
     *automatic = height < 0;
     if (!*automatic)
         return height;
@@ -268,11 +269,12 @@ qreal TableView::rowHeightAt(const IndexPath& indexPath, bool* automatic) const
 void TableView::rebuildLayout()
 {
     const qreal width = boundsSize().width();
-    TableViewDelegate* delegate = m_delegate.get();
+    TableViewDelegate defaults;
+    TableViewDelegate* delegate = m_delegate ? m_delegate.get() : &defaults;
     QList<LayoutAttributes> attributes;
     qreal y = m_tableHeaderView ? m_tableHeaderView->height() : 0;
     for (int section = 0; section < numberOfSections(); ++section) {
-        const qreal header = delegate ? std::max<qreal>(0, delegate->heightForHeader(this, section)) : 0;
+        const qreal header = std::max<qreal>(0, delegate->heightForHeader(this, section));
         if (header > 0)
             attributes.append({ { ElementKind::Header, { section, 0 } }, QRectF(0, y, width, header) });
         y += header;
@@ -282,7 +284,7 @@ void TableView::rebuildLayout()
             attributes.append({ { ElementKind::Cell, { section, row } }, QRectF(0, y, width, height) });
             y += height;
         }
-        const qreal footer = delegate ? std::max<qreal>(0, delegate->heightForFooter(this, section)) : 0;
+        const qreal footer = std::max<qreal>(0, delegate->heightForFooter(this, section));
         if (footer > 0)
             attributes.append({ { ElementKind::Footer, { section, 0 } }, QRectF(0, y, width, footer) });
         y += footer;
