@@ -1,0 +1,92 @@
+#include "WebViewController.h"
+
+#include "ui/BarButtonItem.h"
+#include "ui/NavigationController.h"
+#include "ui/NavigationItem.h"
+
+#include <QProgressBar>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace {
+constexpr int kProgressHeight = 2;
+}
+
+WebViewController::WebViewController(QObject* parent)
+    : ViewController(parent)
+    , m_webview(new QWebEngineView)
+{
+    connect(m_webview, &QWebEngineView::loadFinished, this, &WebViewController::loadFinished);
+    auto* back = new BarButtonItem(QStringLiteral("返回"));
+    connect(back, &BarButtonItem::triggered, this, &WebViewController::goBack);
+    navigationItem()->setLeftBarButtonItem(back);
+}
+
+WebViewController::~WebViewController()
+{
+    // Never placed in a view: nobody else deletes it.
+    if (m_webview && !m_webview->parent())
+        delete m_webview;
+}
+
+void WebViewController::viewDidLoad()
+{
+    auto* layout = new QVBoxLayout(view());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_progress = new QProgressBar(view());
+    m_progress->setFixedHeight(kProgressHeight);
+    m_progress->setTextVisible(false);
+    m_progress->setRange(0, 100);
+    m_progress->hide();
+    connect(m_webview, &QWebEngineView::loadProgress, m_progress, &QProgressBar::setValue);
+    layout->addWidget(m_progress);
+    layout->addWidget(m_webview);
+}
+
+void WebViewController::setReqUrl(const QString& reqUrl)
+{
+    m_reqUrl = reqUrl;
+    const QUrl url(reqUrl, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return;
+    view();
+    m_progress->setValue(0);
+    m_progress->show();
+    m_webview->load(url);
+}
+
+bool WebViewController::isLoadingIndicatorVisible() const
+{
+    return m_progress && !m_progress->isHidden();
+}
+
+void WebViewController::loadFinished(bool ok)
+{
+    // A failed load also ends the indicator; it would spin forever otherwise.
+    if (m_progress)
+        m_progress->hide();
+    if (!ok)
+        return;
+    // The page's own title: QWebEnginePage::title() falls back to the
+    // address for a page without one.
+    QPointer<WebViewController> self(this);
+    m_webview->page()->runJavaScript(QStringLiteral("document.title"), [self](const QVariant& title) {
+        if (self)
+            self->setTitle(title.toString());
+    });
+}
+
+void WebViewController::goBack()
+{
+    if (m_webview && m_webview->history()->canGoBack()) {
+        m_webview->back();
+        return;
+    }
+    if (NavigationController* navigation = navigationController())
+        navigation->popViewController(true);
+}
