@@ -9,11 +9,6 @@
 namespace {
 constexpr int kSideMargin = 8;
 constexpr const char* kMadeByBar = "madeByNavigationBar";
-
-int statusBarHeight()
-{
-    return ScreenMetrics::current().statusBarHeight;
-}
 }
 
 NavigationBar::NavigationBar(QWidget* parent)
@@ -31,13 +26,14 @@ NavigationBar::NavigationBar(QWidget* parent)
     backFont.setPixelSize(30);
     m_backButton->setFont(backFont);
     m_backButton->setAutoRaise(true);
+    m_backButton->setFocusPolicy(Qt::NoFocus);
     m_backButton->hide();
     connect(m_backButton, &QToolButton::clicked, this, &NavigationBar::backRequested);
 }
 
 QSize NavigationBar::sizeHint() const
 {
-    return QSize(ScreenMetrics::current().width(), statusBarHeight() + ScreenMetrics::kNavigationBarHeight);
+    return QSize(ScreenMetrics::current().width(), ScreenMetrics::current().safeAreaTopHeight());
 }
 
 void NavigationBar::setItem(NavigationItem* item, const QString& screenTitle, bool canGoBack)
@@ -90,6 +86,7 @@ QWidget* NavigationBar::viewFor(BarButtonItem* item)
     auto* button = new QToolButton(this);
     button->setProperty(kMadeByBar, true);
     button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
     button->setText(item->title());
     button->setIcon(item->image());
     button->setToolButtonStyle(item->image().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
@@ -120,7 +117,7 @@ void NavigationBar::resizeEvent(QResizeEvent*)
 
 void NavigationBar::layoutContent()
 {
-    const int top = statusBarHeight();
+    const int top = ScreenMetrics::current().statusBarHeight;
     const int barHeight = ScreenMetrics::kNavigationBarHeight;
     auto place = [&](QWidget* view, bool left) {
         // A view given an explicit size keeps it.
@@ -131,17 +128,16 @@ void NavigationBar::layoutContent()
         view->setGeometry(x, top + (barHeight - hint.height()) / 2, hint.width(), hint.height());
         return hint.width();
     };
-    QWidget* left = m_leftView ? m_leftView.data() : (m_backButton->isVisible() ? m_backButton : nullptr);
+    QWidget* left = m_leftView ? m_leftView.data() : (m_backButton->isHidden() ? nullptr : m_backButton);
     const int leftWidth = left ? place(left, true) : 0;
     const int rightWidth = m_rightView ? place(m_rightView, false) : 0;
     const int side = kSideMargin * 2 + std::max(leftWidth, rightWidth);
     const QRect titleRect(side, top, std::max(0, width() - 2 * side), barHeight);
-    QWidget* title = m_titleView ? m_titleView.data() : m_titleLabel;
     if (m_titleView) {
         const QSize hint = m_titleView->sizeHint().boundedTo(titleRect.size());
-        m_titleView->setGeometry(QRect(QPoint(0, 0), hint).translated(titleRect.center() - QPoint(hint.width() / 2, hint.height() / 2)));
+        m_titleView->setGeometry(QRect(titleRect.center() - QPoint(hint.width() / 2, hint.height() / 2), hint));
     } else {
-        title->setGeometry(titleRect);
+        m_titleLabel->setGeometry(titleRect);
     }
 }
 

@@ -1,42 +1,24 @@
 #include "NavigationController.h"
 
+#include "ContainerView.h"
 #include "NavigationBar.h"
 #include "NavigationItem.h"
 #include "TabBarController.h"
 #include "Transition.h"
 
-#include <QEvent>
-#include <QResizeEvent>
-
-namespace {
-// Keeps the content area and the bar laid out with the controller's view.
-class NavigationView : public QWidget {
-public:
-    std::function<void()> relayout;
-
-protected:
-    void resizeEvent(QResizeEvent*) override
-    {
-        if (relayout)
-            relayout();
-    }
-};
-}
-
 NavigationController::NavigationController(ViewController* root, QObject* parent)
     : ViewController(parent)
 {
     if (root)
-        setViewControllers({ root }, false);
+        transitionTo({ root }, false);
 }
 
 void NavigationController::loadView()
 {
-    auto* view = new NavigationView;
+    auto* view = new ContainerView([this] { showTop(); });
     m_content = new QWidget(view);
     m_bar = new NavigationBar(view);
     connect(m_bar, &NavigationBar::backRequested, this, [this] { popViewController(true); });
-    view->relayout = [this] { showTop(); };
     setView(view);
     updateBar();
     showTop();
@@ -68,7 +50,11 @@ void NavigationController::didRemoveChild(ViewController* child)
     m_stack.removeOne(child);
     updateBar();
     showTop();
-    emit viewControllersChanged();
+    ViewController* top = topViewController();
+    if (top && isAppeared()) {
+        top->beginAppearanceTransition(true, false);
+        top->endAppearanceTransition();
+    }
 }
 
 void NavigationController::pushViewController(ViewController* controller, bool animated)
@@ -119,7 +105,9 @@ void NavigationController::transitionTo(const QList<ViewController*>& stack, boo
     if (m_transition)
         m_transition->finishNow();
     ViewController* from = topViewController();
-    const bool isPop = from && !stack.contains(from);
+    ViewController* to = stack.last();
+    // A new top that was already on the stack is uncovered; any other slides in.
+    const bool isPop = from && m_stack.contains(to);
     QList<QPointer<ViewController>> leaving;
     for (ViewController* controller : std::as_const(m_stack)) {
         if (!stack.contains(controller))
@@ -128,8 +116,6 @@ void NavigationController::transitionTo(const QList<ViewController*>& stack, boo
     m_stack = stack;
     for (ViewController* controller : stack)
         addChild(controller);
-    ViewController* to = stack.last();
-    emit viewControllersChanged();
     if (TabBarController* tabBar = tabBarController())
         tabBar->updateTabBarVisibility();
     if (from == to) {

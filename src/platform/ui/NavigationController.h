@@ -29,9 +29,6 @@ public:
     NavigationBar* navigationBar();
     bool isNavigationBarHidden() const;
 
-signals:
-    void viewControllersChanged();
-
 protected:
     void loadView() override;
     QList<ViewController*> childrenReceivingAppearance() const override;

@@ -17,6 +17,10 @@ public:
 
     int width() const { return size.width(); }
     int height() const { return size.height(); }
+    // Status bar plus navigation bar: where a screen under a bar begins.
+    int safeAreaTopHeight() const { return statusBarHeight + kNavigationBarHeight; }
+    // The tab bar's buttons plus the bottom safe area below them.
+    int tabBarHeight() const { return kTabBarContentHeight + safeAreaInsets.bottom(); }
 
     // The metrics of the kit's window. Set before the first window is made
     // (hosts and tests that want another phone size).

@@ -34,7 +34,7 @@ QColor TabBar::defaultTintColor()
 QSize TabBar::sizeHint() const
 {
     const ScreenMetrics& metrics = ScreenMetrics::current();
-    return QSize(metrics.width(), ScreenMetrics::kTabBarContentHeight + metrics.safeAreaInsets.bottom());
+    return QSize(metrics.width(), metrics.tabBarHeight());
 }
 
 void TabBar::setItems(const QList<TabBarItem*>& items, const QStringList& fallbackTitles)
@@ -48,6 +48,7 @@ void TabBar::setItems(const QList<TabBarItem*>& items, const QStringList& fallba
         auto* button = new QToolButton(this);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
         button->setIconSize(QSize(kIconSize, kIconSize));
         QFont font = button->font();
         font.setPixelSize(10);

@@ -1,21 +1,8 @@
 #include "TabBarController.h"
 
+#include "ContainerView.h"
 #include "NavigationController.h"
 #include "TabBar.h"
-
-namespace {
-class TabBarView : public QWidget {
-public:
-    std::function<void()> relayout;
-
-protected:
-    void resizeEvent(QResizeEvent*) override
-    {
-        if (relayout)
-            relayout();
-    }
-};
-}
 
 TabBarController::TabBarController(QObject* parent)
     : ViewController(parent)
@@ -24,11 +11,10 @@ TabBarController::TabBarController(QObject* parent)
 
 void TabBarController::loadView()
 {
-    auto* view = new TabBarView;
+    auto* view = new ContainerView([this] { layoutContent(); });
     m_content = new QWidget(view);
     m_tabBar = new TabBar(view);
     connect(m_tabBar, &TabBar::tapped, this, &TabBarController::handleTap);
-    view->relayout = [this] { layoutContent(); };
     setView(view);
     refreshTabs();
 }
@@ -106,6 +92,8 @@ void TabBarController::didAddChild(ViewController* child)
 
 void TabBarController::didRemoveChild(ViewController* child)
 {
+    if (m_selected == child)
+        m_selected = nullptr;
     refreshTabs();
     if (!m_selected && !childViewControllers().isEmpty())
         select(childViewControllers().first());

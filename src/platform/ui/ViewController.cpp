@@ -9,6 +9,10 @@
 
 #include "foundation/Log.h"
 
+namespace {
+constexpr const char* kOwnerProperty = "moxOwningViewController";
+}
+
 ViewController::ViewController(QObject* parent)
     : QObject(parent)
 {
@@ -48,6 +52,18 @@ void ViewController::setView(QWidget* view)
         return;
     delete m_view.data();
     m_view = view;
+    if (view)
+        view->setProperty(kOwnerProperty, QVariant::fromValue(QPointer<QObject>(this)));
+}
+
+ViewController* ViewController::owning(const QWidget* view)
+{
+    for (QWidget* ancestor = view ? view->parentWidget() : nullptr; ancestor; ancestor = ancestor->parentWidget()) {
+        const QVariant owner = ancestor->property(kOwnerProperty);
+        if (owner.isValid())
+            return qobject_cast<ViewController*>(owner.value<QPointer<QObject>>().data());
+    }
+    return nullptr;
 }
 
 void ViewController::setTitle(const QString& title)
@@ -157,6 +173,7 @@ void ViewController::present(ViewController* controller, bool animated, std::fun
     ViewController* presenter = outermostParent();
     if (!controller || controller == presenter || controller->m_presenting)
         return;
+    presenter->finishPresentationTransition();
     Window* host = window();
     if (!host) {
         MOX_PRINT(QStringLiteral("present: %1 is not in a window").arg(printable(this)));
@@ -196,7 +213,7 @@ void ViewController::present(ViewController* controller, bool animated, std::fun
             completion();
     };
     if (animated)
-        Transition::slide(controller->view(), below, frame.topLeft(), std::move(done));
+        presenter->m_presentationTransition = Transition::slide(controller->view(), below, frame.topLeft(), std::move(done));
     else
         done();
 }
@@ -211,6 +228,7 @@ void ViewController::dismiss(bool animated, std::function<void()> completion)
 
 void ViewController::dismissPresented(bool animated, std::function<void()> completion)
 {
+    finishPresentationTransition();
     ViewController* presented = m_presented;
     if (!presented)
         return;
@@ -232,10 +250,19 @@ void ViewController::dismissPresented(bool animated, std::function<void()> compl
         if (self && presented)
             self->finishDismissal(presented, appeared, std::move(completion));
     };
-    if (animated)
-        Transition::slide(presentedView, frame.topLeft(), QPoint(frame.x(), frame.y() + frame.height()), std::move(done));
-    else
+    if (animated) {
+        m_presentationTransition = Transition::slide(presentedView, frame.topLeft(),
+            QPoint(frame.x(), frame.y() + frame.height()), std::move(done));
+    } else {
         done();
+    }
+}
+
+// A new presentation or dismissal first completes the one still sliding.
+void ViewController::finishPresentationTransition()
+{
+    if (m_presentationTransition)
+        m_presentationTransition->finishNow();
 }
 
 void ViewController::finishDismissal(ViewController* presented, bool appeared, std::function<void()> completion)

@@ -12,6 +12,7 @@ class NavigationController;
 class NavigationItem;
 class TabBarController;
 class TabBarItem;
+class Transition;
 #include "Window.h"
 
 // A screen: owns a root view made on first access and receives the four
@@ -35,6 +36,9 @@ public:
 
     QWidget* view();
     bool isViewLoaded() const { return !m_view.isNull(); }
+    // The controller whose root view holds the given view, searched from the
+    // view's parent upwards (a root view itself does not count).
+    static ViewController* owning(const QWidget* view);
 
     QString title() const { return m_title; }
     void setTitle(const QString& title);
@@ -98,6 +102,7 @@ private:
     ViewController* outermostParent();
     const ViewController* outermostParent() const;
     void dismissPresented(bool animated, std::function<void()> completion);
+    void finishPresentationTransition();
     void finishDismissal(ViewController* presented, bool appeared, std::function<void()> completion);
     void setWindow(Window* window) { m_window = window; }
 
@@ -111,6 +116,7 @@ private:
     QList<ViewController*> m_children;
     QPointer<ViewController> m_presenting;
     QPointer<ViewController> m_presented;
+    QPointer<Transition> m_presentationTransition;
     QPointer<Window> m_window;
     PresentationStyle m_presentationStyle = PresentationStyle::FullScreen;
     AppearanceState m_appearanceState = AppearanceState::Disappeared;

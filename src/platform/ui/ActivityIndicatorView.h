@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+// The spinning activity indicator of the toast component, on a dark square.
+class ActivityIndicatorView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ActivityIndicatorView(QWidget* parent);
+
+    bool isAnimating() const { return m_timer.isActive(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QTimer m_timer;
+    int m_angle = 0;
+};

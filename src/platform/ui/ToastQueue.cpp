@@ -1,0 +1,115 @@
+#include "ToastQueue.h"
+
+#include "PlatformUI.h"
+#include "ScreenMetrics.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+#include <QTimer>
+
+namespace {
+constexpr const char* kObjectName = "moxToastQueue";
+constexpr int kFadeMs = 200;
+constexpr int kBottomPadding = 10;
+}
+
+ToastQueue* ToastQueue::of(QWidget* view, bool create)
+{
+    if (!view)
+        return nullptr;
+    auto* queue = view->findChild<ToastQueue*>(QLatin1String(kObjectName), Qt::FindDirectChildrenOnly);
+    if (!queue && create)
+        queue = new ToastQueue(view);
+    return queue;
+}
+
+ToastQueue::ToastQueue(QWidget* view)
+    : QObject(view)
+    , m_view(view)
+{
+    setObjectName(QLatin1String(kObjectName));
+}
+
+void ToastQueue::enqueue(const QString& message, int durationMs, Toast::Position position)
+{
+    m_queue.append({ message, durationMs, position });
+    showNext();
+}
+
+void ToastQueue::showNext()
+{
+    if (m_current || m_queue.isEmpty())
+        return;
+    const Pending next = m_queue.takeFirst();
+    auto* toast = new ToastView(next.message, next.durationMs, m_view);
+    toast->setMaximumWidth(std::max(1, m_view->width() * 8 / 10));
+    toast->adjustSize();
+    toast->move(origin(toast->size(), next.position));
+    toast->show();
+    toast->raise();
+    m_current = toast;
+    // A coarse timer may fire 5 % early; the toast stays its full duration.
+    QTimer::singleShot(next.durationMs, Qt::PreciseTimer, toast, [this, toast] { expire(toast); });
+}
+
+void ToastQueue::expire(ToastView* toast)
+{
+    if (!PlatformUI::animationsEnabled()) {
+        finish(toast);
+        return;
+    }
+    auto* effect = new QGraphicsOpacityEffect(toast);
+    toast->setGraphicsEffect(effect);
+    auto* fade = new QPropertyAnimation(effect, "opacity", toast);
+    fade->setDuration(kFadeMs);
+    fade->setStartValue(1.0);
+    fade->setEndValue(0.0);
+    connect(fade, &QPropertyAnimation::finished, this, [this, toast] { finish(toast); });
+    fade->start();
+}
+
+void ToastQueue::finish(ToastView* toast)
+{
+    if (m_current == toast)
+        m_current = nullptr;
+    // Called from the toast's own timer or fade: delete it afterwards.
+    toast->hide();
+    toast->deleteLater();
+    showNext();
+}
+
+void ToastQueue::clear()
+{
+    m_queue.clear();
+    delete m_current.data();
+}
+
+void ToastQueue::showActivity()
+{
+    if (!m_indicator)
+        m_indicator = new ActivityIndicatorView(m_view);
+    m_indicator->move(m_view->rect().center() - m_indicator->rect().center());
+    m_indicator->show();
+    m_indicator->raise();
+}
+
+void ToastQueue::hideActivity()
+{
+    delete m_indicator.data();
+}
+
+// Bottom toasts keep clear of the part of the window's bottom safe area
+// that the view covers.
+QPoint ToastQueue::origin(QSize size, Toast::Position position) const
+{
+    const int x = (m_view->width() - size.width()) / 2;
+    if (position == Toast::Position::Center)
+        return QPoint(x, (m_view->height() - size.height()) / 2);
+    int inset = 0;
+    if (QWidget* window = m_view->window()) {
+        const int viewBottom = m_view->mapTo(window, QPoint(0, m_view->height())).y();
+        const int safeTop = window->height() - ScreenMetrics::current().safeAreaInsets.bottom();
+        inset = std::max(0, viewBottom - safeTop);
+    }
+    return QPoint(x, m_view->height() - inset - kBottomPadding - size.height());
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLabel>
+
+// One message of the toast component: white text on a dark rounded box.
+class ToastView : public QLabel {
+    Q_OBJECT
+public:
+    ToastView(const QString& message, int durationMs, QWidget* parent);
+
+    int duration() const { return m_duration; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_duration;
+};
