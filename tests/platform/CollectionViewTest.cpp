@@ -15,7 +15,7 @@ public:
     IndexPath shown;
 };
 
-class SectionHeader : public ReusableView {
+class GridSectionHeader : public ReusableView {
     Q_OBJECT
 };
 
@@ -38,7 +38,7 @@ public:
     }
     ReusableView* viewForSupplementaryElement(CollectionView* view, ElementKind kind, const IndexPath&) override
     {
-        return kind == ElementKind::Header ? view->dequeueReusableView<SectionHeader>() : nullptr;
+        return kind == ElementKind::Header ? view->dequeueReusableView<GridSectionHeader>() : nullptr;
     }
     QSizeF sizeForItem(CollectionView*, const IndexPath& p) override
     {
@@ -61,7 +61,7 @@ protected:
     void SetUp() override
     {
         view.registerClass<TileCell>();
-        view.registerClass<SectionHeader>();
+        view.registerClass<GridSectionHeader>();
         view.resize(375, 667);
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -83,7 +83,7 @@ TEST_F(CollectionViewTest, CellsSitWhereTheFlowLayoutPutsThem)
     ReusableView* tile = view.cellForItem({ 1, 1 });
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->geometry(), QRect(105, 130 + 8 + 52, 75, 160));
-    EXPECT_NE(qobject_cast<SectionHeader*>(view.visibleView({ ElementKind::Header, { 1, 0 } })), nullptr);
+    EXPECT_NE(qobject_cast<GridSectionHeader*>(view.visibleView({ ElementKind::Header, { 1, 0 } })), nullptr);
     // Only what is on screen was displayed.
     for (const IndexPath& p : grid.displayed)
         EXPECT_TRUE(view.frame({ ElementKind::Cell, p })->intersects(view.visibleRect()));

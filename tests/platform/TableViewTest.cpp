@@ -24,7 +24,7 @@ public:
     QLabel* label;
 };
 
-class SectionHeader : public ReusableView {
+class TableSectionHeader : public ReusableView {
     Q_OBJECT
 };
 
@@ -52,7 +52,7 @@ public:
     qreal heightForRow(TableView*, const IndexPath&) override { return rowHeight; }
     qreal heightForHeader(TableView*, int) override { return headerHeight; }
     qreal heightForFooter(TableView*, int) override { return footerHeight; }
-    ReusableView* viewForHeader(TableView* table, int) override { return table->dequeueReusableView<SectionHeader>(); }
+    ReusableView* viewForHeader(TableView* table, int) override { return table->dequeueReusableView<TableSectionHeader>(); }
     void didSelectRow(TableView*, const IndexPath& p) override { events.append(QStringLiteral("select %1").arg(p.row)); }
     void didDeselectRow(TableView*, const IndexPath& p) override { events.append(QStringLiteral("deselect %1").arg(p.row)); }
 };
@@ -62,7 +62,7 @@ protected:
     void SetUp() override
     {
         table.registerClass<TextCell>();
-        table.registerClass<SectionHeader>();
+        table.registerClass<TableSectionHeader>();
         table.resize(375, 600);
         table.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
@@ -157,7 +157,7 @@ TEST_F(TableViewTest, DeletingRowsKeepsTheSelectionOfTheRowsThatStay)
     EXPECT_EQ(table.indexPathsForVisibleRows().size(), 4);
 }
 
-TEST_F(TableViewTest, SectionHeadersAndFootersTakeTheirPlace)
+TEST_F(TableViewTest, TableSectionHeadersAndFootersTakeTheirPlace)
 {
     rows.counts = { 2, 3 };
     rows.headerHeight = 30;
@@ -166,7 +166,7 @@ TEST_F(TableViewTest, SectionHeadersAndFootersTakeTheirPlace)
     EXPECT_EQ(table.frame({ ElementKind::Header, { 1, 0 } }), QRectF(0, 30 + 88 + 8, 375, 30));
     EXPECT_EQ(table.rectForRow({ 1, 0 }), QRectF(0, 30 + 88 + 8 + 30, 375, 44));
     EXPECT_EQ(table.contentSize().height(), 2 * 38 + 5 * 44);
-    auto* header = qobject_cast<SectionHeader*>(table.visibleView({ ElementKind::Header, { 1, 0 } }));
+    auto* header = qobject_cast<TableSectionHeader*>(table.visibleView({ ElementKind::Header, { 1, 0 } }));
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->geometry(), QRect(0, 126, 375, 30));
 }

@@ -3,6 +3,7 @@
 #include "ui/BarButtonItem.h"
 #include "ui/NavigationController.h"
 #include "ui/NavigationItem.h"
+#include "ui/Toast.h"
 
 #include <QProgressBar>
 #include <QUrl>
@@ -54,22 +55,25 @@ void WebViewController::setReqUrl(const QString& reqUrl)
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return;
-    view();
+    m_webview->load(url);
+    Toast::hideAllToasts(view());
+    Toast::showActivity(view());
     m_progress->setValue(0);
     m_progress->show();
-    m_webview->load(url);
 }
 
 bool WebViewController::isLoadingIndicatorVisible() const
 {
-    return m_progress && !m_progress->isHidden();
+    return m_progress && !m_progress->isHidden() && Toast::activityIndicator(m_progress->parentWidget()) != nullptr;
 }
 
 void WebViewController::loadFinished(bool ok)
 {
-    // A failed load also ends the indicator; it would spin forever otherwise.
+    // A failed load also ends the indicators; they would spin forever otherwise.
     if (m_progress)
         m_progress->hide();
+    if (isViewLoaded())
+        Toast::hideActivity(view());
     if (!ok)
         return;
     // The page's own title: QWebEnginePage::title() falls back to the

@@ -9,8 +9,8 @@ class QProgressBar;
 #include <QWebEngineView>
 
 // One web page inside the kit's navigation stack: the page's title in the
-// bar, a progress bar while loading, and back steps through the page's
-// history before it leaves the screen.
+// bar, the activity indicator and a progress bar while loading, and back
+// steps through the page's history before it leaves the screen.
 // Built on the platform ViewController until the kit's base screen exists;
 // it moves onto that base screen then.
 class WebViewController : public ViewController {
@@ -24,6 +24,7 @@ public:
     // https addresses load; anything else leaves the screen as it is.
     void setReqUrl(const QString& reqUrl);
     QWebEngineView* webview() const { return m_webview; }
+    // The activity indicator and the progress bar, shown together.
     bool isLoadingIndicatorVisible() const;
 
     // Back in the page's history, or off the navigation stack when there is

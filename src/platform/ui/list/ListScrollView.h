@@ -19,10 +19,13 @@ public:
     ~ListScrollView() override;
 
     void registerClass(const QString& identifier, ReusableViewPool::Factory factory);
+    // A class known to the class-name registry, under its class name.
+    void registerClassName(const QString& className) { m_pool.registerClassName(className); }
+    // Registers T with the class-name registry too.
     template <class T>
-    void registerClass(const QString& identifier = classReuseIdentifier<T>())
+    void registerClass()
     {
-        registerClass(identifier, [] { return new T; });
+        m_pool.registerClass<T>();
     }
     // A recycled or new view of a registered identifier, or null.
     ReusableView* dequeueReusableView(const QString& identifier) { return m_pool.dequeue(identifier); }

@@ -11,6 +11,11 @@ void ReusableViewPool::registerClass(const QString& identifier, Factory factory)
         m_factories.insert(identifier, std::move(factory));
 }
 
+void ReusableViewPool::registerClassName(const QString& className)
+{
+    registerClass(className, [className] { return ClassRegistry::create<ReusableView>(className); });
+}
+
 ReusableView* ReusableViewPool::dequeue(const QString& identifier)
 {
     auto& free = m_free[identifier];
