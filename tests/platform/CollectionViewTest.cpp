@@ -167,7 +167,7 @@ void wheel(QWidget* target, QPoint angle)
     QApplication::sendEvent(target, &event);
 }
 
-TEST(NestedCollectionView, VerticalWheelOverAHorizontalListScrollsTheOuterList)
+TEST(NestedCollectionView, VerticalWheelsAndDragsOverAHorizontalListMoveTheOuterList)
 {
     CollectionView outer;
     Strips strips;
@@ -189,6 +189,27 @@ TEST(NestedCollectionView, VerticalWheelOverAHorizontalListScrollsTheOuterList)
 
     wheel(cell->strip->viewport(), QPoint(-120, 0));
     EXPECT_GT(cell->strip->contentOffset().x(), 0);
+
+    // Dragging up over the strip moves the outer list; sideways, the strip.
+    const QPointF outerBefore = outer.contentOffset();
+    const QPointF stripBefore = cell->strip->contentOffset();
+    // The strip moves with its cell during the drag: moves are given as
+    // fixed points on the screen.
+    QWidget* viewport = cell->strip->viewport();
+    auto dragBy = [viewport](QPoint first, QPoint last) {
+        const QPoint start = viewport->mapToGlobal(QPoint(200, 60));
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(200, 60));
+        QTest::mouseMove(viewport, viewport->mapFromGlobal(start + first));
+        QTest::mouseMove(viewport, viewport->mapFromGlobal(start + last));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, viewport->mapFromGlobal(start + last));
+    };
+    dragBy({ 0, -30 }, { -2, -50 });
+    EXPECT_EQ(outer.contentOffset().y(), outerBefore.y() + 50);
+    EXPECT_EQ(cell->strip->contentOffset(), stripBefore);
+
+    dragBy({ -50, 0 }, { -100, 2 });
+    EXPECT_EQ(cell->strip->contentOffset().x(), stripBefore.x() + 100);
+    EXPECT_EQ(outer.contentOffset().y(), outerBefore.y() + 50);
 }
 
 } // namespace

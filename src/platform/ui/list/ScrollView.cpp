@@ -139,39 +139,24 @@ bool ScrollView::viewportEvent(QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton)
             break;
-        if (m_animation)
-            m_animation->stop();
-        m_pressed = true;
-        m_pressPos = mouse->position();
-        m_pressOffset = m_offset;
+        pressAt(mouse->globalPosition());
         return true;
     }
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (!m_pressed)
             break;
-        QPointF delta = mouse->position() - m_pressPos;
-        if (!canScrollHorizontally())
-            delta.setX(0);
-        if (!canScrollVertically())
-            delta.setY(0);
-        if (!m_dragging && delta.manhattanLength() < QApplication::startDragDistance())
-            return true;
-        m_dragging = true;
-        applyOffset(rubberBanded(m_pressOffset - delta));
+        dragTo(mouse->globalPosition());
         return true;
     }
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (!m_pressed || mouse->button() != Qt::LeftButton)
             break;
-        m_pressed = false;
-        if (m_dragging) {
-            m_dragging = false;
-            endDrag();
-        } else {
+        const bool moved = m_dragging || m_dragHandedTo;
+        release();
+        if (!moved)
             tapped(mouse->position() + m_offset);
-        }
         return true;
     }
     case QEvent::Wheel:
@@ -190,6 +175,68 @@ bool ScrollView::viewportEvent(QEvent* event)
     return QAbstractScrollArea::viewportEvent(event);
 }
 
+ScrollView* ScrollView::enclosingScrollView() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* outer = qobject_cast<ScrollView*>(w))
+            return outer;
+    }
+    return nullptr;
+}
+
+void ScrollView::pressAt(const QPointF& globalPos)
+{
+    if (m_animation)
+        m_animation->stop();
+    m_pressed = true;
+    m_pressPos = globalPos;
+    m_pressOffset = m_offset;
+}
+
+void ScrollView::dragTo(const QPointF& globalPos)
+{
+    if (m_dragHandedTo) {
+        m_dragHandedTo->dragTo(globalPos);
+        return;
+    }
+    QPointF delta = globalPos - m_pressPos;
+    if (!m_dragging) {
+        if (delta.manhattanLength() < QApplication::startDragDistance())
+            return;
+        // A drag mostly along an axis this list cannot scroll (up and down
+        // over a horizontal list) moves the enclosing list instead.
+        const bool vertical = std::abs(delta.y()) > std::abs(delta.x());
+        if (vertical ? !canScrollVertically() : !canScrollHorizontally()) {
+            if (ScrollView* outer = enclosingScrollView()) {
+                m_dragHandedTo = outer;
+                outer->pressAt(m_pressPos);
+                outer->dragTo(globalPos);
+                return;
+            }
+        }
+        m_dragging = true;
+    }
+    if (!canScrollHorizontally())
+        delta.setX(0);
+    if (!canScrollVertically())
+        delta.setY(0);
+    applyOffset(rubberBanded(m_pressOffset - delta));
+}
+
+void ScrollView::release()
+{
+    m_pressed = false;
+    if (ScrollView* outer = m_dragHandedTo) {
+        m_dragHandedTo = nullptr;
+        outer->release();
+        return;
+    }
+    if (m_dragging) {
+        m_dragging = false;
+        endDrag();
+    }
+}
+
 void ScrollView::handleWheel(QWheelEvent* event)
 {
     QPointF delta = event->pixelDelta().isNull() ? QPointF(event->angleDelta()) * (kWheelStep / 120) : QPointF(event->pixelDelta());
@@ -201,13 +248,10 @@ void ScrollView::handleWheel(QWheelEvent* event)
     // Nothing to move on these axes (a horizontal list inside a vertical
     // one): the enclosing list gets the wheel.
     if (delta.isNull()) {
-        for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
-            if (auto* outer = qobject_cast<ScrollView*>(w)) {
-                outer->handleWheel(event);
-                return;
-            }
-        }
-        event->ignore();
+        if (ScrollView* outer = enclosingScrollView())
+            outer->handleWheel(event);
+        else
+            event->ignore();
         return;
     }
     if (m_animation)

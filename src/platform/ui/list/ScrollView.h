@@ -64,6 +64,10 @@ private:
     QPointF clamped(const QPointF& offset) const;
     QPointF rubberBanded(const QPointF& target) const;
     void applyOffset(const QPointF& offset);
+    ScrollView* enclosingScrollView() const;
+    void pressAt(const QPointF& globalPos);
+    void dragTo(const QPointF& globalPos);
+    void release();
     void handleWheel(class QWheelEvent* event);
     void endDrag();
 
@@ -76,7 +80,8 @@ private:
     bool m_pressed = false;
     bool m_dragging = false;
     bool m_wheeling = false;
-    QPointF m_pressPos;
+    QPointF m_pressPos; // global
+    QPointer<ScrollView> m_dragHandedTo;
     QPointF m_pressOffset;
     QTimer* m_wheelEnd = nullptr;
     QPointer<QVariantAnimation> m_animation;
