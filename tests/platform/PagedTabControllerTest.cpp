@@ -1,4 +1,6 @@
 #include "ui/NavigationItem.h"
+#include "ui/PlatformUI.h"
+#include "ui/paging/PageContainer.h"
 #include "ui/Window.h"
 #include "ui/paging/PagedTabController.h"
 
@@ -79,10 +81,41 @@ TEST(PagedTabController, PagesAreMadeOnceEachWhenFirstShown)
     EXPECT_EQ(channels->selected, (QList<int> { 2, 0, 2 }));
     EXPECT_EQ(pager->selectedIndex(), 2);
     EXPECT_EQ(pager->titleStrip()->selectedIndex(), 2);
-    EXPECT_TRUE(pager->loadedPage(2)->view()->isVisible());
-    EXPECT_FALSE(first->view()->isVisible());
+    EXPECT_EQ(pager->loadedPage(2)->view()->x(), 0);
+    EXPECT_FALSE(pager->pageContainer()->viewport()->rect().intersects(first->view()->geometry()));
     EXPECT_EQ(first->appeared, 2) << "coming back shows the same page again";
     EXPECT_EQ(pager->loadedPage(1), nullptr);
+}
+
+TEST(PagedTabController, DraggingSidewaysTurnsToTheNextPageOnlyPastAQuarter)
+{
+    PlatformUI::setAnimationsEnabled(false);
+    Window window;
+    auto* channels = new Channels(false);
+    window.setRootViewController(channels);
+    window.resize(375, 667);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    PagedTabController* pager = channels->pager;
+    QWidget* pages = pager->pageContainer()->viewport();
+    auto drag = [pages](int dx) {
+        QTest::mousePress(pages, Qt::LeftButton, {}, QPoint(200, 300));
+        QTest::mouseMove(pages, QPoint(200 + dx / 2, 300));
+        QTest::mouseMove(pages, QPoint(200 + dx, 300));
+        QTest::mouseRelease(pages, Qt::LeftButton, {}, QPoint(200 + dx, 300));
+    };
+    drag(-60);
+    EXPECT_EQ(pager->selectedIndex(), 0);
+    EXPECT_EQ(pager->pageContainer()->contentOffset().x(), 0);
+    EXPECT_EQ(channels->made, (QList<int> { 0, 1 })) << "the next page is made as it comes into view";
+
+    drag(-150);
+    EXPECT_EQ(pager->selectedIndex(), 1);
+    EXPECT_EQ(channels->selected, (QList<int> { 1 }));
+    EXPECT_EQ(pager->titleStrip()->selectedIndex(), 1);
+    EXPECT_EQ(pager->loadedPage(1)->view()->x(), 0);
+    EXPECT_EQ(qobject_cast<Page*>(pager->loadedPage(1))->appeared, 1);
+    PlatformUI::setAnimationsEnabled(true);
 }
 
 TEST(PagedTabController, TitlesInTheNavigationBarGoToTheHostScreensItem)

@@ -1,8 +1,9 @@
 #include "PagedTabController.h"
 
+#include "PageContainer.h"
+
 #include "ui/NavigationItem.h"
 
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 PagedTabController::PagedTabController(const PagedTabConfig& config, QObject* parent)
@@ -31,9 +32,14 @@ void PagedTabController::viewDidLoad()
     } else {
         layout->addWidget(m_strip);
     }
-    auto* pages = new QWidget(view());
-    m_stack = new QStackedLayout(pages);
-    layout->addWidget(pages, 1);
+    m_container = new PageContainer(view());
+    layout->addWidget(m_container, 1);
+    connect(m_container, &PageContainer::pageTurned, this, &PagedTabController::setSelectedIndex);
+    // A page dragged into view is made then, not when the drag ends.
+    connect(m_container, &ScrollView::contentOffsetChanged, this, [this] {
+        for (int index : m_container->visiblePages())
+            ensurePage(index);
+    });
     reloadData();
 }
 
@@ -47,6 +53,7 @@ void PagedTabController::reloadData()
     for (int i = 0; i < m_count; ++i)
         titles.append(source->titleForPage(this, i));
     m_strip->setTitles(titles);
+    m_container->setPageCount(m_count);
     if (m_count > 0)
         showPage(std::clamp(m_selected, 0, m_count - 1));
 }
@@ -64,19 +71,26 @@ void PagedTabController::setSelectedIndex(int index)
         delegate->didSelectPage(this, index);
 }
 
+ViewController* PagedTabController::ensurePage(int index)
+{
+    if (ViewController* page = m_pages.value(index))
+        return page;
+    PagedTabDataSource* source = m_dataSource.get();
+    ViewController* page = source ? source->viewControllerForPage(this, index) : nullptr;
+    if (!page)
+        return nullptr;
+    addChild(page);
+    m_pages.insert(index, page);
+    m_container->setPageView(index, page->view());
+    return page;
+}
+
 void PagedTabController::showPage(int index)
 {
     ViewController* previous = m_pages.value(m_selected);
-    ViewController* page = m_pages.value(index);
-    if (!page) {
-        PagedTabDataSource* source = m_dataSource.get();
-        page = source ? source->viewControllerForPage(this, index) : nullptr;
-        if (!page)
-            return;
-        addChild(page);
-        m_pages.insert(index, page);
-        m_stack->addWidget(page->view());
-    }
+    ViewController* page = ensurePage(index);
+    if (!page)
+        return;
     const bool switching = previous && previous != page && isAppeared();
     if (switching) {
         previous->beginAppearanceTransition(false, false);
@@ -84,7 +98,8 @@ void PagedTabController::showPage(int index)
     }
     m_selected = index;
     m_strip->setSelectedIndex(index);
-    m_stack->setCurrentWidget(page->view());
+    if (m_container->currentPage() != index)
+        m_container->scrollToPage(index, false);
     if (switching) {
         previous->endAppearanceTransition();
         page->endAppearanceTransition();

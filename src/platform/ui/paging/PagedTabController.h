@@ -10,10 +10,11 @@
 #include <QHash>
 #include <QPointer>
 
-class QStackedLayout;
+class PageContainer;
 
-// Pages under a title strip, one shown at a time. A page is made when it is
-// first shown and kept for the controller's life.
+// Pages under a title strip, side by side in a container that turns them by
+// dragging. A page is made when it first comes into view and kept for the
+// controller's life.
 class PagedTabController : public ViewController {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ public:
     void setSelectedIndex(int index);
     ViewController* loadedPage(int index) const { return m_pages.value(index); }
     PageTitleStrip* titleStrip() const { return m_strip; }
+    PageContainer* pageContainer() const { return m_container; }
     // Asks the data source for the count and titles again; pages made so
     // far are kept.
     void reloadData();
@@ -39,12 +41,13 @@ protected:
 
 private:
     void showPage(int index);
+    ViewController* ensurePage(int index);
 
     PagedTabConfig m_config;
     WeakInterface<PagedTabDataSource> m_dataSource;
     WeakInterface<PagedTabDelegate> m_delegate;
     QPointer<PageTitleStrip> m_strip;
-    QStackedLayout* m_stack = nullptr;
+    PageContainer* m_container = nullptr;
     QHash<int, QPointer<ViewController>> m_pages;
     int m_count = 0;
     int m_selected = 0;
