@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -20,7 +21,7 @@ WebViewController::WebViewController(QObject* parent)
     : ViewController(parent)
     , m_webview(new QWebEngineView)
 {
-    connect(m_webview, &QWebEngineView::loadFinished, this, &WebViewController::loadFinished);
+    connect(m_webview->page(), &QWebEnginePage::loadingChanged, this, &WebViewController::loadingChanged);
     auto* back = new BarButtonItem(QStringLiteral("返回"));
     connect(back, &BarButtonItem::triggered, this, &WebViewController::goBack);
     navigationItem()->setLeftBarButtonItem(back);
@@ -67,14 +68,22 @@ bool WebViewController::isLoadingIndicatorVisible() const
     return m_progress && !m_progress->isHidden() && Toast::activityIndicator(m_progress->parentWidget()) != nullptr;
 }
 
-void WebViewController::loadFinished(bool ok)
+void WebViewController::loadingChanged(const QWebEngineLoadingInfo& info)
 {
-    // A failed load also ends the indicators; they would spin forever otherwise.
-    if (m_progress)
-        m_progress->hide();
-    if (isViewLoaded())
-        Toast::hideActivity(view());
-    if (!ok)
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+        ++m_activeLoads;
+        return;
+    }
+    m_activeLoads = std::max(0, m_activeLoads - 1);
+    // A failed load also ends the indicators (they would spin forever), but
+    // not while a newer load that replaced it is still running.
+    if (m_activeLoads == 0) {
+        if (m_progress)
+            m_progress->hide();
+        if (isViewLoaded())
+            Toast::hideActivity(view());
+    }
+    if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus)
         return;
     // The page's own title: QWebEnginePage::title() falls back to the
     // address for a page without one.

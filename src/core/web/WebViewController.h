@@ -35,9 +35,10 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void loadFinished(bool ok);
+    void loadingChanged(const class QWebEngineLoadingInfo& info);
 
     QString m_reqUrl;
     QPointer<QWebEngineView> m_webview;
     QProgressBar* m_progress = nullptr;
+    int m_activeLoads = 0;
 };

@@ -22,16 +22,18 @@ public:
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = m_server.nextPendingConnection())
-                connect(socket, &QTcpSocket::readyRead, socket, [socket] { answer(socket); });
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
         });
     }
     QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path); }
+    int requestCount(const QByteArray& path) const { return m_requests.count(path); }
 
 private:
-    static void answer(QTcpSocket* socket)
+    void answer(QTcpSocket* socket)
     {
         const QByteArray request = socket->readAll();
         const QByteArray path = request.split(' ').value(1);
+        m_requests.append(path);
         QByteArray body;
         if (path == "/titled")
             body = "<html><head><title>客服中心</title></head><body>help</body></html>";
@@ -45,6 +47,7 @@ private:
     }
 
     QTcpServer m_server;
+    QList<QByteArray> m_requests;
 };
 
 TEST(WebViewController, ShowsThePageTitleAndBackWalksThePageHistoryFirst)
@@ -59,8 +62,18 @@ TEST(WebViewController, ShowsThePageTitleAndBackWalksThePageHistoryFirst)
     ASSERT_TRUE(waitFor([screen] { return screen->title() == "客服中心"; }, kPageWaitMs));
     EXPECT_FALSE(screen->isLoadingIndicatorVisible());
 
+    // A load cut short by the next one does not end the next one's indicator.
+    screen->setReqUrl(server.url("/untitled"));
     screen->setReqUrl(server.url("/second"));
+    EXPECT_TRUE(screen->isLoadingIndicatorVisible());
     ASSERT_TRUE(waitFor([screen] { return screen->title() == "第二页"; }, kPageWaitMs));
+    EXPECT_TRUE(waitFor([screen] { return !screen->isLoadingIndicatorVisible(); }, kPageWaitMs));
+
+    // The same address again loads again.
+    const int requests = server.requestCount("/second");
+    screen->setReqUrl(server.url("/second"));
+    EXPECT_TRUE(waitFor([&] { return server.requestCount("/second") > requests; }, kPageWaitMs));
+    EXPECT_TRUE(waitFor([screen] { return !screen->isLoadingIndicatorVisible(); }, kPageWaitMs));
 
     screen->goBack();
     ASSERT_TRUE(waitFor([screen] { return screen->title() == "客服中心"; }, kPageWaitMs));
