@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/list/ScrollView.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -7,7 +9,6 @@
 #include <functional>
 
 class QLabel;
-class ScrollView;
 
 // The shared part of the pull-down header and the loading footer: a strip
 // outside the content that follows the scroll view, a state with a title per
