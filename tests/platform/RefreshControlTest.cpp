@@ -45,6 +45,8 @@ public:
     }
     void answer(int page)
     {
+        if (!header || !footer)
+            return;
         const std::optional<int> count = nextAnswer;
         if (!count) {
             header->endRefreshing();
@@ -66,8 +68,8 @@ public:
     }
 
     TableView* table;
-    RefreshHeader* header;
-    RefreshFooter* footer;
+    QPointer<RefreshHeader> header;
+    QPointer<RefreshFooter> footer;
     int rows = 20;
     int pageNum = 1;
     std::optional<int> nextAnswer = 20;
@@ -197,6 +199,17 @@ TEST_F(RefreshControlTest, FooterFadesInAsItIsPulledIntoView)
     EXPECT_NEAR(feed.footer->alpha(), 0.5, 0.01);
     table.setContentOffset({ 0, 0 });
     EXPECT_EQ(feed.footer->alpha(), 0.0);
+}
+
+TEST_F(RefreshControlTest, ReinstallingReplacesTheControlsAndTheirInsets)
+{
+    drag(200);
+    ASSERT_EQ(feed.header->state(), State::Refreshing);
+    RefreshHeader* header = RefreshHeader::install(&table, [] { });
+    RefreshFooter* footer = RefreshFooter::install(&table, [] { });
+    EXPECT_EQ(RefreshHeader::of(&table), header);
+    EXPECT_EQ(RefreshFooter::of(&table), footer);
+    EXPECT_EQ(table.contentInset(), QMarginsF(0, 0, 0, RefreshFooter::kHeight));
 }
 
 } // namespace

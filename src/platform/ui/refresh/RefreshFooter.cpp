@@ -12,7 +12,10 @@ RefreshFooter* RefreshFooter::install(ScrollView* scrollView, std::function<void
 {
     if (!scrollView)
         return nullptr;
-    delete of(scrollView);
+    if (RefreshFooter* old = of(scrollView)) {
+        old->giveBackInset();
+        delete old;
+    }
     auto* footer = new RefreshFooter(scrollView);
     footer->setRefreshingHandler(std::move(handler));
     return footer;
@@ -42,7 +45,11 @@ RefreshFooter::RefreshFooter(ScrollView* scrollView)
     place();
 }
 
-RefreshFooter::~RefreshFooter()
+RefreshFooter::~RefreshFooter() = default;
+
+// Not in the destructor: a footer also dies with its scroll view, which must
+// not be called then.
+void RefreshFooter::giveBackInset()
 {
     if (ScrollView* view = scrollView()) {
         QMarginsF inset = view->contentInset();

@@ -26,6 +26,7 @@ protected:
 
 private:
     explicit RefreshFooter(ScrollView* scrollView);
+    void giveBackInset();
     qreal visibleFraction() const;
     void updateAlpha();
 

@@ -9,7 +9,10 @@ RefreshHeader* RefreshHeader::install(ScrollView* scrollView, std::function<void
 {
     if (!scrollView)
         return nullptr;
-    delete of(scrollView);
+    if (RefreshHeader* old = of(scrollView)) {
+        old->endRefreshing();
+        delete old;
+    }
     auto* header = new RefreshHeader(scrollView);
     header->setRefreshingHandler(std::move(handler));
     return header;
