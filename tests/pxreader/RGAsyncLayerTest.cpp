@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <semaphore>
 #include <set>
 #include <vector>
@@ -39,7 +40,10 @@ public:
         };
         if (drawing) {
             task->display = [this, color = color, hook = duringDraw](QPainter& context, QSizeF size, const auto&) {
-                drawThreads.push_back(QThread::currentThread());
+                {
+                    std::lock_guard lock(drawThreadsLock);
+                    drawThreads.push_back(QThread::currentThread());
+                }
                 context.fillRect(QRectF(QPointF(), size), color);
                 if (hook)
                     hook();
@@ -65,7 +69,15 @@ public:
     std::function<void()> duringDraw;
     int tasksMade = 0;
     std::vector<std::string> events;
+    // Written on the render queues. Qt's queued hand-off to the main thread is
+    // invisible to ThreadSanitizer, so the reads lock too.
+    std::mutex drawThreadsLock;
     std::vector<QThread*> drawThreads;
+    std::vector<QThread*> drawThreadsSeen()
+    {
+        std::lock_guard lock(drawThreadsLock);
+        return drawThreads;
+    }
     std::shared_ptr<int> completions;
     bool callbacksOnMain = true;
 };
@@ -99,7 +111,7 @@ TEST_F(RGAsyncLayerTest, RequestsOfOneTurnGiveOneDraw)
 
     render().runAll();
     drainMainQueue();
-    EXPECT_EQ(view.drawThreads.size(), 1u);
+    EXPECT_EQ(view.drawThreadsSeen().size(), 1u);
     EXPECT_EQ(view.installedColor(), QColor(Qt::red));
     EXPECT_EQ(view.events, (std::vector<std::string> { "will", "did:true" }));
 }
@@ -139,7 +151,7 @@ TEST_F(RGAsyncLayerTest, DrawStillWaitingWhenCancelledEndsWithoutCallback)
 
     render().runAll();
     drainMainQueue();
-    EXPECT_EQ(view.drawThreads.size(), 1u) << "the stale draw never starts drawing";
+    EXPECT_EQ(view.drawThreadsSeen().size(), 1u) << "the stale draw never starts drawing";
     EXPECT_EQ(view.events, (std::vector<std::string> { "will", "will", "did:true" }));
     EXPECT_EQ(view.installedColor(), QColor(Qt::green));
 }
@@ -158,7 +170,7 @@ TEST_F(RGAsyncLayerTest, DrawsOffTheMainThreadAndInstallsOnIt)
     }
     EXPECT_TRUE(installedOnMain);
     EXPECT_TRUE(view.callbacksOnMain);
-    for (auto* thread : view.drawThreads)
+    for (auto* thread : view.drawThreadsSeen())
         EXPECT_NE(thread, qApp->thread());
     EXPECT_EQ(view.installedColor(), QColor(Qt::red));
 }
@@ -192,7 +204,10 @@ TEST_F(RGAsyncLayerTest, DrawsSpreadOverTheRenderQueuesInRotation)
     }));
     std::set<QThread*> threads;
     for (const auto& view : drawn)
-        threads.insert(view->drawThreads.begin(), view->drawThreads.end());
+        {
+            const auto seen = view->drawThreadsSeen();
+            threads.insert(seen.begin(), seen.end());
+        }
     EXPECT_EQ(threads.size(), 4u);
 }
 
@@ -268,7 +283,7 @@ TEST_F(RGAsyncLayerTest, LayerBelowOnePointIsClearedAtOnce)
         EXPECT_EQ(releases, hadContents ? 1 : 0);
         EXPECT_EQ(view.events, (std::vector<std::string> { "will", "did:true" }));
         EXPECT_EQ(render().pending(), 0u);
-        EXPECT_TRUE(view.drawThreads.empty());
+        EXPECT_TRUE(view.drawThreadsSeen().empty());
     }
 }
 

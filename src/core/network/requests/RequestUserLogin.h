@@ -1,0 +1,14 @@
+#pragma once
+
+#include "JsonBodyRequest.h"
+
+// Registers the device user with the registration document.
+class RequestUserLogin : public JsonBodyRequest {
+public:
+    explicit RequestUserLogin(QString bodyText)
+        : JsonBodyRequest(std::move(bodyText))
+    {
+    }
+
+    QString path() const override { return QStringLiteral("/union/{partnerId}/user/login/{timestamp}"); }
+};

@@ -1,0 +1,105 @@
+#include "WebViewController.h"
+
+#include "ui/BarButtonItem.h"
+#include "ui/NavigationController.h"
+#include "ui/NavigationItem.h"
+#include "ui/Toast.h"
+
+#include <QProgressBar>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace {
+constexpr int kProgressHeight = 2;
+}
+
+WebViewController::WebViewController(QObject* parent)
+    : ViewController(parent)
+    , m_webview(new QWebEngineView)
+{
+    connect(m_webview->page(), &QWebEnginePage::loadingChanged, this, &WebViewController::loadingChanged);
+    auto* back = new BarButtonItem(QStringLiteral("返回"));
+    connect(back, &BarButtonItem::triggered, this, &WebViewController::goBack);
+    navigationItem()->setLeftBarButtonItem(back);
+}
+
+WebViewController::~WebViewController()
+{
+    // Never placed in a view: nobody else deletes it.
+    if (m_webview && !m_webview->parent())
+        delete m_webview;
+}
+
+void WebViewController::viewDidLoad()
+{
+    auto* layout = new QVBoxLayout(view());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_progress = new QProgressBar(view());
+    m_progress->setFixedHeight(kProgressHeight);
+    m_progress->setTextVisible(false);
+    m_progress->setRange(0, 100);
+    m_progress->hide();
+    connect(m_webview, &QWebEngineView::loadProgress, m_progress, &QProgressBar::setValue);
+    layout->addWidget(m_progress);
+    layout->addWidget(m_webview);
+}
+
+void WebViewController::setReqUrl(const QString& reqUrl)
+{
+    m_reqUrl = reqUrl;
+    const QUrl url(reqUrl, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return;
+    m_webview->load(url);
+    Toast::hideAllToasts(view());
+    Toast::showActivity(view());
+    m_progress->setValue(0);
+    m_progress->show();
+}
+
+bool WebViewController::isLoadingIndicatorVisible() const
+{
+    return m_progress && !m_progress->isHidden() && Toast::activityIndicator(m_progress->parentWidget()) != nullptr;
+}
+
+void WebViewController::loadingChanged(const QWebEngineLoadingInfo& info)
+{
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+        ++m_activeLoads;
+        return;
+    }
+    m_activeLoads = std::max(0, m_activeLoads - 1);
+    // A failed load also ends the indicators (they would spin forever), but
+    // not while a newer load that replaced it is still running.
+    if (m_activeLoads == 0) {
+        if (m_progress)
+            m_progress->hide();
+        if (isViewLoaded())
+            Toast::hideActivity(view());
+    }
+    if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus)
+        return;
+    // The page's own title: QWebEnginePage::title() falls back to the
+    // address for a page without one.
+    QPointer<WebViewController> self(this);
+    m_webview->page()->runJavaScript(QStringLiteral("document.title"), [self](const QVariant& title) {
+        if (self)
+            self->setTitle(title.toString());
+    });
+}
+
+void WebViewController::goBack()
+{
+    if (m_webview && m_webview->history()->canGoBack()) {
+        m_webview->back();
+        return;
+    }
+    if (NavigationController* navigation = navigationController())
+        navigation->popViewController(true);
+}

@@ -1,0 +1,118 @@
+#include "ImageView.h"
+
+#include "ImageLoader.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+
+ImageView::ImageView(QWidget* parent)
+    : QWidget(parent)
+    , m_fadeAnimation(new QVariantAnimation(this))
+{
+    m_fadeAnimation->setDuration(kFadeMs);
+    m_fadeAnimation->setStartValue(0.0);
+    m_fadeAnimation->setEndValue(1.0);
+    connect(m_fadeAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_fade = value.toReal();
+        update();
+    });
+    connect(m_fadeAnimation, &QVariantAnimation::finished, this, [this] {
+        m_previous = QImage();
+        m_fade = 1;
+        update();
+    });
+}
+
+void ImageView::setImage(const QImage& image)
+{
+    m_fadeAnimation->stop();
+    m_previous = QImage();
+    m_fade = 1;
+    m_image = image;
+    update();
+}
+
+void ImageView::setContentMode(ContentMode mode)
+{
+    if (m_contentMode == mode)
+        return;
+    m_contentMode = mode;
+    update();
+}
+
+void ImageView::setCornerRadius(qreal radius)
+{
+    if (m_cornerRadius == radius)
+        return;
+    m_cornerRadius = radius;
+    update();
+}
+
+bool ImageView::isFading() const
+{
+    return m_fadeAnimation->state() == QAbstractAnimation::Running;
+}
+
+void ImageView::setImageUrl(const QUrl& url, const QImage& placeholder, Transition transition)
+{
+    m_url = url;
+    const quint64 generation = ++m_loadGeneration;
+    setImage(placeholder);
+    ImageLoader::shared().load(url, this, [this, generation, transition](const QImage& image, bool ok, ImageLoader::Source source) {
+        // A newer address replaced this one (a reused cell).
+        if (generation != m_loadGeneration)
+            return;
+        if (ok) {
+            // Only a fresh download fades in; cached images appear at once.
+            if (transition == Transition::Fade && source == ImageLoader::Source::Network)
+                fadeTo(image);
+            else
+                setImage(image);
+        }
+        emit imageLoadFinished(ok);
+    });
+}
+
+void ImageView::fadeTo(const QImage& image)
+{
+    m_previous = m_image;
+    m_image = image;
+    m_fade = 0;
+    m_fadeAnimation->start();
+    update();
+}
+
+void ImageView::drawImage(QPainter& painter, const QImage& image) const
+{
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+        return;
+    QSizeF size = image.size();
+    switch (m_contentMode) {
+    case ContentMode::ScaleToFill:
+        size = QSizeF(rect().size());
+        break;
+    case ContentMode::AspectFit:
+        size.scale(rect().size(), Qt::KeepAspectRatio);
+        break;
+    case ContentMode::AspectFill:
+        size.scale(rect().size(), Qt::KeepAspectRatioByExpanding);
+        break;
+    }
+    QRectF target(QPointF(0, 0), size);
+    target.moveCenter(QRectF(rect()).center());
+    painter.drawImage(target, image);
+}
+
+void ImageView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
+    painter.setClipPath(clip);
+    drawImage(painter, m_previous);
+    painter.setOpacity(m_fade);
+    drawImage(painter, m_image);
+}

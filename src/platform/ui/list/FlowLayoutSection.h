@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+#include <QMarginsF>
+#include <QSizeF>
+
+// What a flow layout needs to know of one section.
+struct FlowLayoutSection {
+    QList<QSizeF> itemSizes;
+    QMarginsF inset;
+    qreal minimumLineSpacing = 0;
+    qreal minimumInteritemSpacing = 0;
+    // Only the extent along the scroll axis counts; the other side spans the
+    // whole list.
+    QSizeF headerSize;
+    QSizeF footerSize;
+};

@@ -1,0 +1,104 @@
+#include "WebViewController.h"
+
+#include "ui/NavigationController.h"
+
+#include "WaitFor.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kPageWaitMs = 30000;
+
+// Serves a few fixed HTML pages over 127.0.0.1.
+class PageServer : public QObject {
+public:
+    PageServer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+        });
+    }
+    QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path); }
+    int requestCount(const QByteArray& path) const { return m_requests.count(path); }
+
+private:
+    void answer(QTcpSocket* socket)
+    {
+        const QByteArray request = socket->readAll();
+        const QByteArray path = request.split(' ').value(1);
+        m_requests.append(path);
+        QByteArray body;
+        if (path == "/titled")
+            body = "<html><head><title>客服中心</title></head><body>help</body></html>";
+        else if (path == "/second")
+            body = "<html><head><title>第二页</title></head><body>second</body></html>";
+        else
+            body = "<html><body>no title</body></html>";
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\nContent-Length: "
+            + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QList<QByteArray> m_requests;
+};
+
+TEST(WebViewController, ShowsThePageTitleAndBackWalksThePageHistoryFirst)
+{
+    PageServer server;
+    NavigationController navigation(new ViewController);
+    auto* screen = new WebViewController;
+    navigation.pushViewController(screen, false);
+
+    screen->setReqUrl(server.url("/titled"));
+    EXPECT_TRUE(screen->isLoadingIndicatorVisible());
+    ASSERT_TRUE(waitFor([screen] { return screen->title() == "客服中心"; }, kPageWaitMs));
+    EXPECT_FALSE(screen->isLoadingIndicatorVisible());
+
+    // A load cut short by the next one does not end the next one's indicator.
+    screen->setReqUrl(server.url("/untitled"));
+    screen->setReqUrl(server.url("/second"));
+    EXPECT_TRUE(screen->isLoadingIndicatorVisible());
+    ASSERT_TRUE(waitFor([screen] { return screen->title() == "第二页"; }, kPageWaitMs));
+    EXPECT_TRUE(waitFor([screen] { return !screen->isLoadingIndicatorVisible(); }, kPageWaitMs));
+
+    // The same address again loads again.
+    const int requests = server.requestCount("/second");
+    screen->setReqUrl(server.url("/second"));
+    EXPECT_TRUE(waitFor([&] { return server.requestCount("/second") > requests; }, kPageWaitMs));
+    EXPECT_TRUE(waitFor([screen] { return !screen->isLoadingIndicatorVisible(); }, kPageWaitMs));
+
+    screen->goBack();
+    ASSERT_TRUE(waitFor([screen] { return screen->title() == "客服中心"; }, kPageWaitMs));
+    EXPECT_EQ(navigation.viewControllers().size(), 2);
+
+    // A page without a title clears the bar's title.
+    screen->setReqUrl(server.url("/untitled"));
+    ASSERT_TRUE(waitFor([screen] { return screen->title().isEmpty(); }, kPageWaitMs));
+}
+
+TEST(WebViewController, FailedOrRefusedAddressesLeaveNoIndicator)
+{
+    WebViewController screen;
+    for (const QString& refused : { QString(), QString("not an address"), QString("file:///etc/passwd"), QString("javascript:alert(1)") }) {
+        screen.setReqUrl(refused);
+        EXPECT_FALSE(screen.isLoadingIndicatorVisible()) << qPrintable(refused);
+        EXPECT_EQ(screen.reqUrl(), refused);
+    }
+    EXPECT_TRUE(screen.webview()->url().isEmpty());
+
+    // Nothing listens on port 1: the load fails and the indicator stops.
+    screen.setReqUrl(QStringLiteral("http://127.0.0.1:1/"));
+    EXPECT_TRUE(screen.isLoadingIndicatorVisible());
+    EXPECT_TRUE(waitFor([&screen] { return !screen.isLoadingIndicatorVisible(); }, kPageWaitMs));
+    EXPECT_TRUE(screen.title().isEmpty());
+}
+
+} // namespace
