@@ -17,14 +17,14 @@ QJsonArray StoreFront::page(const QString& kind, qint64 pageNumber, const Catalo
     QJsonArray modules;
     if (index >= pages.size())
         return modules;
-    for (const QJsonValue& spec : pages.at(index).toArray())
-        modules.append(expandModule(spec.toObject(), catalogue, origin));
+    for (const QJsonValue& entry : pages.at(index).toArray())
+        modules.append(expandModule(entry.toObject(), catalogue, origin));
     return modules;
 }
 
-QJsonObject StoreFront::expandModule(const QJsonObject& spec, const Catalogue& catalogue, const QString& origin)
+QJsonObject StoreFront::expandModule(const QJsonObject& entry, const Catalogue& catalogue, const QString& origin)
 {
-    QJsonObject module = spec;
+    QJsonObject module = entry;
     QJsonArray items;
     if (module.contains(QStringLiteral("bookIds"))) {
         for (const QJsonValue& id : module.take(QStringLiteral("bookIds")).toArray()) {
@@ -66,10 +66,10 @@ QJsonObject StoreFront::billboardItem(const QJsonObject& billboard, const Catalo
              { QStringLiteral("items"), catalogue.bookRecords(catalogue.billboardBooks(billboard), origin) } };
 }
 
-QJsonObject StoreFront::literalItem(const QJsonObject& spec, const Catalogue& catalogue, const QString& origin)
+QJsonObject StoreFront::literalItem(const QJsonObject& entry, const Catalogue& catalogue, const QString& origin)
 {
     QJsonObject item;
-    QJsonObject rest = spec;
+    QJsonObject rest = entry;
     if (const Book* book = catalogue.book(rest.take(QStringLiteral("book")).toInteger()))
         item = catalogue.bookRecord(*book, origin);
     for (auto it = rest.constBegin(); it != rest.constEnd(); ++it) {

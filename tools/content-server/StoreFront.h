@@ -29,9 +29,9 @@ public:
                                        const QString& origin, int firstPageSize);
 
 private:
-    static QJsonObject expandModule(const QJsonObject& spec, const Catalogue& catalogue, const QString& origin);
+    static QJsonObject expandModule(const QJsonObject& entry, const Catalogue& catalogue, const QString& origin);
     static QJsonObject billboardItem(const QJsonObject& billboard, const Catalogue& catalogue, const QString& origin);
-    static QJsonObject literalItem(const QJsonObject& spec, const Catalogue& catalogue, const QString& origin);
+    static QJsonObject literalItem(const QJsonObject& entry, const Catalogue& catalogue, const QString& origin);
 
     QJsonObject m_pages;
 };
