@@ -123,17 +123,21 @@ void RGAsyncLayer::displayAsync()
     draw->scale = m_contentsScale > 0 ? m_contentsScale : 1.0;
     draw->layer = this;
     auto queue = (m_renderQueues ? m_renderQueues : RGRenderQueuePool::shared())->next();
-    queue->async([draw = std::shared_ptr<const Draw>(std::move(draw))] { render(draw); });
+    queue->async([draw = std::shared_ptr<const Draw>(std::move(draw))]() mutable { render(std::move(draw)); });
 }
 
-void RGAsyncLayer::render(const std::shared_ptr<const Draw>& draw)
+void RGAsyncLayer::render(std::shared_ptr<const Draw> draw)
 {
-    if (draw->isCancelled())
+    if (draw->isCancelled()) {
+        drop(std::move(draw));
         return;
+    }
     const QSize pixels(qCeil(draw->size.width() * draw->scale), qCeil(draw->size.height() * draw->scale));
     QImage image(pixels, draw->opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
+    if (image.isNull()) {
+        drop(std::move(draw));
         return;
+    }
     image.setDevicePixelRatio(draw->scale);
     if (draw->opaque) {
         if (!draw->backgroundColor || draw->backgroundColor->alpha() < 255)
@@ -146,29 +150,29 @@ void RGAsyncLayer::render(const std::shared_ptr<const Draw>& draw)
         image.fill(Qt::transparent);
     }
 
-    const auto isCancelled = [draw] { return draw->isCancelled(); };
+    const auto isCancelled = [pending = draw.get()] { return pending->isCancelled(); };
     {
         QPainter context(&image);
         context.setRenderHint(QPainter::Antialiasing);
         context.setRenderHint(QPainter::TextAntialiasing);
         draw->task->display(context, draw->size, isCancelled);
         if (draw->isCancelled()) {
-            finish(draw, QImage());
+            finish(std::move(draw), QImage());
             return;
         }
     }
     // Once more when the bitmap is complete, then on the main thread.
     if (draw->isCancelled()) {
-        finish(draw, QImage());
+        finish(std::move(draw), QImage());
         return;
     }
-    finish(draw, std::move(image));
+    finish(std::move(draw), std::move(image));
 }
 
 // Back on the main thread: installs the bitmap unless the draw went stale.
-void RGAsyncLayer::finish(const std::shared_ptr<const Draw>& draw, QImage image)
+void RGAsyncLayer::finish(std::shared_ptr<const Draw> draw, QImage image)
 {
-    DispatchQueue::main().async([draw, image = std::move(image)]() mutable {
+    DispatchQueue::main().async([draw = std::move(draw), image = std::move(image)]() mutable {
         RGAsyncLayer* layer = draw->layer;
         if (!layer)
             return; // the layer is gone: the result is dropped
@@ -178,4 +182,10 @@ void RGAsyncLayer::finish(const std::shared_ptr<const Draw>& draw, QImage image)
         if (draw->task->didDisplay)
             draw->task->didDisplay(*layer, installed);
     });
+}
+
+// A stale draw that ends without a callback still lets go on the main thread.
+void RGAsyncLayer::drop(std::shared_ptr<const Draw> draw)
+{
+    DispatchQueue::main().async([draw = std::move(draw)] {});
 }

@@ -63,8 +63,12 @@ private:
 
     void displayAsync();
     void clearContents();
-    static void render(const std::shared_ptr<const Draw>& draw);
-    static void finish(const std::shared_ptr<const Draw>& draw, QImage image);
+    // A draw is handed along by value and always ends on the main thread, so
+    // what it holds (the task's captures, the layer's pointer) is never
+    // released on a render queue.
+    static void render(std::shared_ptr<const Draw> draw);
+    static void finish(std::shared_ptr<const Draw> draw, QImage image);
+    static void drop(std::shared_ptr<const Draw> draw);
 
     QPointer<QWidget> m_view;
     RGAsyncLayerDelegate* m_delegate;

@@ -7,6 +7,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <mutex>
+
 
 namespace {
 
@@ -16,7 +18,16 @@ public:
 
     void async(Task task) override
     {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(task), Qt::QueuedConnection);
+        // Qt's event queue already orders the poster before the task; the lock
+        // makes that edge visible to ThreadSanitizer, which cannot see into Qt.
+        { std::lock_guard handOff(m_handOff); }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, task = std::move(task)] {
+                { std::lock_guard handOff(m_handOff); }
+                task();
+            },
+            Qt::QueuedConnection);
     }
 
     void sync(Task task) override
@@ -33,6 +44,9 @@ public:
         auto* app = QCoreApplication::instance();
         return app && QThread::currentThread() == app->thread();
     }
+
+private:
+    std::mutex m_handOff;
 };
 
 } // namespace
