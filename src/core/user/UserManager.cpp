@@ -1,0 +1,7 @@
+#include "UserManager.h"
+
+UserManager& UserManager::shared()
+{
+    static UserManager manager;
+    return manager;
+}
