@@ -10,6 +10,7 @@ TEST(FileSystemPaths, KitHomeHoldsDocumentsAndCaches)
     ASSERT_FALSE(home.isEmpty());
     EXPECT_EQ(FileSystemPaths::documents(), home + QStringLiteral("/Documents"));
     EXPECT_EQ(FileSystemPaths::caches(), home + QStringLiteral("/Caches"));
+    EXPECT_EQ(FileSystemPaths::library(), home + QStringLiteral("/Library"));
     EXPECT_TRUE(QDir(FileSystemPaths::documents()).exists());
 }
 

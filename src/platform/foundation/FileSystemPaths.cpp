@@ -16,14 +16,25 @@ QString ensured(const QString& path)
     return path;
 }
 
+// A folder of the kit's data area: under MOXSDK_HOME when set, else in the
+// XDG data folder.
+QString dataFolder(const QString& name)
+{
+    const QString home = homeOverride();
+    const QString root = home.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) : home;
+    return ensured(root + QLatin1Char('/') + name);
+}
+
 } // namespace
 
 QString FileSystemPaths::documents()
 {
-    const QString home = homeOverride();
-    if (!home.isEmpty())
-        return ensured(home + QStringLiteral("/Documents"));
-    return ensured(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Documents"));
+    return dataFolder(QStringLiteral("Documents"));
+}
+
+QString FileSystemPaths::library()
+{
+    return dataFolder(QStringLiteral("Library"));
 }
 
 QString FileSystemPaths::caches()

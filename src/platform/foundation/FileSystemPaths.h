@@ -9,6 +9,9 @@ namespace FileSystemPaths {
 
 QString documents();
 QString caches();
+// The kit's private data folder beside Documents ("<home>/Library" under
+// MOXSDK_HOME, else in the XDG data folder): preferences and the keychain.
+QString library();
 
 // Joins a relative path under a root and refuses anything that would leave
 // the root (absolute paths, "..", empty segments). Returns an empty text when

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QCborValue>
+#include <QVariant>
+
+#include <optional>
+
+// The kit's value trees in CBOR: maps with text keys (QVariantMap), arrays
+// (QVariantList, QStringList), text, 64-bit integers, doubles, Booleans, raw
+// data (QByteArray) and null. Kinds survive: an integer comes back as qint64,
+// a floating-point number as double, null as std::nullptr_t.
+namespace CborVariant {
+
+// Absent when the tree holds a value of another kind, or an unsigned number
+// beyond the 64-bit signed range.
+std::optional<QCborValue> toCbor(const QVariant& value);
+
+// Absent when the CBOR holds anything outside the kinds above (tags, undefined,
+// simple values, maps with non-text keys).
+std::optional<QVariant> toVariant(const QCborValue& value);
+
+} // namespace CborVariant
