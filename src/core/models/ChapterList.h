@@ -1,0 +1,33 @@
+#pragma once
+
+#include "JsonMapper.h"
+
+// One entry of a book's chapter catalogue.
+class ChapterList : public JsonModel<ChapterList> {
+public:
+    qint64 bookId = 0;
+    qint64 chapterId = 0;
+    QString isVIP;
+    QString chapterName;
+    QString updateDate;
+    qint64 chapterIndex = 0;
+    qint64 volumeCode = 0;
+    qint64 volumeId = 0;
+    qint64 updateTimeValue = 0;
+    qint64 createTimeValue = 0;
+
+    template <typename Self, typename Visitor>
+    static void mapFields(Self& self, Visitor& v)
+    {
+        v.field(self.bookId, "bookId");
+        v.field(self.chapterId, "chapterId");
+        v.field(self.isVIP, "isVIP");
+        v.field(self.chapterName, "chapterName");
+        v.field(self.updateDate, "updateDate");
+        v.field(self.chapterIndex, "chapterIndex");
+        v.field(self.volumeCode, "volumeCode");
+        v.field(self.volumeId, "volumeId");
+        v.field(self.updateTimeValue, "updateTimeValue");
+        v.field(self.createTimeValue, "createTimeValue");
+    }
+};

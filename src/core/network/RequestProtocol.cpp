@@ -1,0 +1,18 @@
+#include "RequestProtocol.h"
+
+#include "settings/KitSettings.h"
+
+#include <QJsonDocument>
+
+QString RequestProtocol::host() const
+{
+    return KitSettings::serviceBaseAddress();
+}
+
+QVariant RequestProtocol::bodyFromJsonText(const QString& text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (document.isNull())
+        return {};
+    return document.toVariant();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPointer>
+
+class QNetworkReply;
+
+// A running request. Cancelling it hands the callback a network failure
+// without a toast; cancelling after the answer arrived does nothing.
+class RequestTask {
+public:
+    void cancel();
+    bool isCancelled() const { return m_cancelled; }
+
+private:
+    friend class NetWorkManger;
+
+    QPointer<QNetworkReply> m_reply;
+    bool m_cancelled = false;
+};

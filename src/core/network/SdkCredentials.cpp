@@ -1,0 +1,7 @@
+#include "SdkCredentials.h"
+
+SdkCredentials& SdkCredentials::shared()
+{
+    static SdkCredentials credentials;
+    return credentials;
+}

@@ -1,0 +1,64 @@
+#include "TransportDecoding.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkReply>
+
+namespace TransportDecoding {
+
+namespace {
+
+// Errors Qt raises for an HTTP status alone; the body still counts.
+bool isStatusOnlyError(QNetworkReply::NetworkError error)
+{
+    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+}
+
+} // namespace
+
+std::optional<QJsonValue> jsonValue(const QByteArray& body)
+{
+    // QJsonDocument takes only objects and arrays at the top: wrap the body in
+    // an array and require exactly one element.
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson('[' + body + ']', &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray() || document.array().size() != 1)
+        return std::nullopt;
+    return document.array().first();
+}
+
+TransportResponse response(QNetworkReply& reply, const QString& method, bool cancelledByCaller, double timeSpent)
+{
+    TransportResponse respon;
+    respon.url = reply.request().url().toString(QUrl::FullyEncoded);
+    respon.method = method;
+    respon.timeSpent = timeSpent;
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid())
+        respon.httpCode = status.toInt();
+
+    const QNetworkReply::NetworkError error = reply.error();
+    if (error == QNetworkReply::OperationCanceledError) {
+        // Qt reports a transfer time-out and an abort alike.
+        respon.failure = cancelledByCaller ? TransportFailure::cancelled : TransportFailure::timedOut;
+        respon.errorText = reply.errorString();
+        return respon;
+    }
+    if (error != QNetworkReply::NoError && !(respon.httpCode && isStatusOnlyError(error))) {
+        respon.failure = TransportFailure::connection;
+        respon.errorText = reply.errorString();
+        return respon;
+    }
+    respon.body = reply.readAll();
+    if (respon.body.trimmed().isEmpty() && (respon.httpCode == 204 || respon.httpCode == 205)) {
+        respon.value = QJsonValue(QJsonValue::Null);
+        return respon;
+    }
+    respon.value = jsonValue(respon.body);
+    if (!respon.value)
+        respon.failure = TransportFailure::notJson;
+    return respon;
+}
+
+} // namespace TransportDecoding

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "network/RequestProtocol.h"
+
+// A GET of a fixed path (the configuration document, a chapter's content).
+class NormalRequest : public RequestProtocol {
+public:
+    explicit NormalRequest(QString path)
+        : m_path(std::move(path))
+    {
+    }
+
+    QString path() const override { return m_path; }
+
+private:
+    QString m_path;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "network/RequestProtocol.h"
+
+// A book's chapter catalogue.
+class RequestChapterList : public RequestProtocol {
+public:
+    explicit RequestChapterList(qint64 bookId)
+        : m_bookId(bookId)
+    {
+    }
+
+    QString path() const override { return QStringLiteral("/lisToRead/sdk/{partnerId}/chapter/%1/list/{timestamp}").arg(m_bookId); }
+    std::optional<QVariantMap> params() const override { return QVariantMap { { QStringLiteral("bookId"), m_bookId } }; }
+
+private:
+    qint64 m_bookId;
+};
