@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 
 #include <sqlite3.h>
 
@@ -19,6 +20,17 @@ BookShelfDBModel shelfRow(qint64 userId, qint64 bookId, qint64 updateTimeValue =
     row.bookName = QStringLiteral("书") + QString::number(bookId);
     row.updateTimeValue = updateTimeValue;
     return row;
+}
+
+BookShelfModel serverEntry(qint64 userId, qint64 bookId, qint64 updateTimeValue)
+{
+    BookShelfModel entry;
+    entry.userId = userId;
+    entry.book = BookListModel();
+    entry.book->bookId = bookId;
+    entry.lastUpdateChapter = LastUpdateChapter();
+    entry.lastUpdateChapter->updateTimeValue = updateTimeValue;
+    return entry;
 }
 
 QList<qint64> bookIds(const std::optional<QList<BookShelfDBModel>>& rows)
@@ -117,6 +129,43 @@ TEST_F(ShelfStore, RowsRoundTripEveryColumn)
     }
 }
 
+TEST_F(ShelfStore, RowFromServerEntryTakesEachPartOrItsDefaults)
+{
+    const BookShelfModel full = BookShelfModel::fromJson(QJsonDocument::fromJson(R"({
+        "userId": 7, "categoryId": 2, "progress": 40, "unReadChapterCount": 3,
+        "book": {"id": 12, "wordCount": 900, "bookName": "书名", "cover": "http://127.0.0.1/c.jpg",
+                 "introduction": "简介", "authorPenname": "作者", "bookStatus": "01", "categoryName": "玄幻",
+                 "className": "男频", "channelName": "频道"},
+        "bookmarkChapter": {"chapterId": 345},
+        "lastUpdateChapter": {"updateTimeValue": 2000, "chapterName": "第九章"}})").object());
+    const BookShelfDBModel row(full);
+    EXPECT_EQ(row.userId, 7);
+    EXPECT_EQ(row.categoryId, 2);
+    EXPECT_EQ(row.progress, 40);
+    EXPECT_EQ(row.unReadChapterCount, 3);
+    EXPECT_EQ(row.bookId, 12);
+    EXPECT_EQ(row.wordCount, 900);
+    EXPECT_EQ(row.bookName, QStringLiteral("书名"));
+    EXPECT_EQ(row.coverImageUrl, QStringLiteral("http://127.0.0.1/c.jpg"));
+    EXPECT_EQ(row.introduction, QStringLiteral("简介"));
+    EXPECT_EQ(row.authorPenname, QStringLiteral("作者"));
+    EXPECT_EQ(row.bookStatus, QStringLiteral("01"));
+    EXPECT_EQ(row.categoryName, QStringLiteral("玄幻"));
+    EXPECT_EQ(row.className, QStringLiteral("男频"));
+    EXPECT_EQ(row.channelName, QStringLiteral("频道"));
+    EXPECT_EQ(row.chapterId, 345);
+    EXPECT_EQ(row.updateTimeValue, 2000);
+    EXPECT_EQ(row.chapterName, QStringLiteral("第九章"));
+    EXPECT_EQ(row.lastReadTime, 0.0);
+    EXPECT_TRUE(row.isRead);
+    EXPECT_EQ(row.bookmarkChapter, 0);
+
+    const BookShelfDBModel bare(BookShelfModel::fromJson(QJsonObject { { QStringLiteral("userId"), 7 } }));
+    EXPECT_EQ(bare.bookId, 0);
+    EXPECT_EQ(bare.chapterId, 0);
+    EXPECT_TRUE(bare.bookName.isEmpty());
+}
+
 TEST_F(ShelfStore, SelectBookFindsTheRowOfAnyUserAndNothingWithoutAnId)
 {
     WCDBManager::insertBook(shelfRow(8, 10));
@@ -202,7 +251,7 @@ TEST_F(ShelfStore, NoCurrentUserListsNothingAndReconcilesWithoutDeleting)
     WCDBManager::insertBook(shelfRow(5, 10));
     EXPECT_EQ(WCDBManager::selectAllBooks().value_or(QList<BookShelfDBModel> { shelfRow(0, 1) }).size(), 0);
 
-    EXPECT_EQ(WCDBManager::filterRemoveLocalBook({ shelfRow(6, 11), shelfRow(6, 0) }, ShelfListCompleteness::Complete),
+    EXPECT_EQ(WCDBManager::filterRemoveLocalBook({ serverEntry(6, 11, 0), BookShelfModel() }, ShelfListCompleteness::Complete),
         ShelfReconciliation::Reconciled);
     EXPECT_EQ(bookIds(ObjectTable<BookShelfDBModel>().select()), (QList<qint64> { 0, 10, 11 }));
 }
@@ -220,7 +269,7 @@ protected:
         WCDBManager::insertBook(shelfRow(8, 20)); // another user's book stays
     }
 
-    QList<BookShelfDBModel> serverShelf() const { return { shelfRow(7, 11, 2000), shelfRow(7, 13, 1000) }; }
+    QList<BookShelfModel> serverShelf() const { return { serverEntry(7, 11, 2000), serverEntry(7, 13, 1000) }; }
 
     QStringList m_folders;
 };
@@ -253,7 +302,8 @@ TEST_F(ShelfReconciliationTest, FailureAtAnyStepLeavesTheOldShelf)
         SCOPED_TRACE(failingStep);
         int step = 0;
         const ShelfReconciler reconciler([&] { return step++ != failingStep; });
-        EXPECT_EQ(reconciler.reconcile(serverShelf(), ShelfListCompleteness::Complete), ShelfReconciliation::Failed);
+        const QList<BookShelfDBModel> rows { BookShelfDBModel(serverShelf()[0]), BookShelfDBModel(serverShelf()[1]) };
+        EXPECT_EQ(reconciler.reconcile(rows, ShelfListCompleteness::Complete), ShelfReconciliation::Failed);
         EXPECT_EQ(bookIds(WCDBManager::selectAllBooks()), (QList<qint64> { 10, 11, 12 }));
         EXPECT_TRUE(WCDBManager::selectBook(11)->isRead);
         for (const QString& folder : m_folders)

@@ -1,12 +1,12 @@
 #include "EventFileQueue.h"
 
+#include "foundation/AtomicFile.h"
 #include "foundation/Log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 EventFileQueue::EventFileQueue(QString path, int capacity)
     : m_path(std::move(path))
@@ -59,13 +59,11 @@ void EventFileQueue::dropHead(int count)
 bool EventFileQueue::rewrite()
 {
     QDir().mkpath(QFileInfo(m_path).path());
-    QSaveFile file(m_path);
-    if (file.open(QIODevice::WriteOnly)) {
-        for (const QJsonObject& event : std::as_const(m_events))
-            file.write(QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n');
-        if (file.commit())
-            return true;
-    }
+    QByteArray bytes;
+    for (const QJsonObject& event : std::as_const(m_events))
+        bytes += QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n';
+    if (AtomicFile::write(m_path, bytes))
+        return true;
     MOX_PRINT(QStringLiteral("could not rewrite the analytics queue"));
     return false;
 }

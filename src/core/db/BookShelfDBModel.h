@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+class BookShelfModel;
+
 // A row of the shelf table. The device keeps one row per book: a book added
 // by another device user is taken over by the current one.
 struct BookShelfDBModel {
@@ -33,6 +35,11 @@ struct BookShelfDBModel {
     Q_PROPERTY(qint64 unReadChapterCount MEMBER unReadChapterCount)
 
 public:
+    BookShelfDBModel() = default;
+    // A row from a server shelf entry; parts the entry lacks keep the
+    // defaults. The read time is 0 and the book counts as read.
+    explicit BookShelfDBModel(const BookShelfModel& book);
+
     qint64 userId = 0;
     qint64 categoryId = 0;
     qint64 progress = 0;

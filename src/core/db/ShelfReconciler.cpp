@@ -1,6 +1,6 @@
 #include "ShelfReconciler.h"
 
-#include "ShelfRowUpsert.h"
+#include "ShelfRows.h"
 #include "SqliteTransaction.h"
 
 #include "archive/ArchiveBook.h"

@@ -1,12 +1,10 @@
 #include "WCDBManager.h"
 
 #include "ShelfReconciler.h"
-#include "ShelfRowUpsert.h"
+#include "ShelfRows.h"
 #include "SqliteTransaction.h"
 
 #include "user/UserManager.h"
-
-#include <QDateTime>
 
 namespace {
 
@@ -46,22 +44,19 @@ void WCDBManager::insertBook(const std::optional<BookShelfDBModel>& bookModel)
 }
 
 ShelfReconciliation WCDBManager::filterRemoveLocalBook(
-    const QList<BookShelfDBModel>& serverRows, ShelfListCompleteness completeness)
+    const QList<BookShelfModel>& list, ShelfListCompleteness completeness)
 {
+    QList<BookShelfDBModel> serverRows;
+    serverRows.reserve(list.size());
+    for (const BookShelfModel& entry : list)
+        serverRows.append(BookShelfDBModel(entry));
     return ShelfReconciler().reconcile(serverRows, completeness);
 }
 
 void WCDBManager::updateReadTime(std::optional<qint64> bookId)
 {
     ObjectTable<BookShelfDBModel> table;
-    const RowFilter where = shelfRowsOfBook(bookId.value_or(0));
-    const auto rows = table.select({ .where = where });
-    if (!rows || rows->isEmpty())
-        return;
-    BookShelfDBModel row = rows->last();
-    row.lastReadTime = double(QDateTime::currentSecsSinceEpoch()) * 1000.0;
-    row.isRead = true;
-    table.update(row, where);
+    markShelfRowRead(table, bookId.value_or(0), std::nullopt);
 }
 
 void WCDBManager::insertHistory(const std::optional<BrowseHistory>& browse)

@@ -4,6 +4,8 @@
 #include "BrowseHistory.h"
 #include "ShelfListCompleteness.h"
 
+#include "models/BookShelfModel.h"
+
 #include <QList>
 
 #include <optional>
@@ -19,8 +21,10 @@ public:
     // nothing when the query fails.
     static std::optional<QList<BookShelfDBModel>> selectAllBooks();
     static void insertBook(const std::optional<BookShelfDBModel>& bookModel);
-    static ShelfReconciliation filterRemoveLocalBook(
-        const QList<BookShelfDBModel>& serverRows, ShelfListCompleteness completeness);
+    // Reconciles the current user's rows with the server shelf `list`.
+    // Removes anything only when the caller says the list is Complete (every
+    // page of the server shelf); see ShelfReconciler.
+    static ShelfReconciliation filterRemoveLocalBook(const QList<BookShelfModel>& list, ShelfListCompleteness completeness);
     static void updateReadTime(std::optional<qint64> bookId);
     static void insertHistory(const std::optional<BrowseHistory>& browse);
     // The 20 most recently opened books, newest first.

@@ -1,36 +1,9 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
-#include <QVariantMap>
+#include "models/JsonMapper.h"
 
 // The device user as the content service registered it.
-struct SdkUser {
-    Q_GADGET
-    Q_PROPERTY(qint64 userId MEMBER userId)
-    Q_PROPERTY(QString userName MEMBER userName)
-    Q_PROPERTY(QString nickname MEMBER nickname)
-    Q_PROPERTY(QString email MEMBER email)
-    Q_PROPERTY(QString mobile MEMBER mobile)
-    Q_PROPERTY(qint64 platform MEMBER platform)
-    Q_PROPERTY(qint64 gender MEMBER gender)
-    Q_PROPERTY(QString info MEMBER info)
-    Q_PROPERTY(QString avatarUrl MEMBER avatarUrl)
-    Q_PROPERTY(qint64 loginAuthEmail MEMBER loginAuthEmail)
-    Q_PROPERTY(qint64 loginAuthMobile MEMBER loginAuthMobile)
-    Q_PROPERTY(qint64 registerAuto MEMBER registerAuto)
-    Q_PROPERTY(qint64 createTimeValue MEMBER createTimeValue)
-    Q_PROPERTY(qint64 newFlag MEMBER newFlag)
-    Q_PROPERTY(qint64 newUserFlag MEMBER newUserFlag)
-    Q_PROPERTY(qint64 newUserEndTimeValue MEMBER newUserEndTimeValue)
-    Q_PROPERTY(QString cpsSource MEMBER cpsSource)
-    Q_PROPERTY(QString cpsOpid MEMBER cpsOpid)
-    Q_PROPERTY(qint64 isDeviceUser MEMBER isDeviceUser)
-    Q_PROPERTY(qint64 siteUserId MEMBER siteUserId)
-    Q_PROPERTY(qint64 site MEMBER site)
-    Q_PROPERTY(qint64 app MEMBER app)
-    Q_PROPERTY(qint64 subApp MEMBER subApp)
-
+class SdkUser : public JsonModel<SdkUser> {
 public:
     qint64 userId = 0;
     QString userName;
@@ -55,4 +28,36 @@ public:
     qint64 site = 0;
     qint64 app = 0;
     qint64 subApp = 0;
+
+    // Archives the login answer as "sdkuser" (the outcome is not reported)
+    // and makes this the current user.
+    void writeLocal(const QJsonObject& dictionary) const;
+
+    template <typename Self, typename Visitor>
+    static void mapFields(Self& self, Visitor& v)
+    {
+        v.field(self.userId, "userId");
+        v.field(self.userName, "userName");
+        v.field(self.nickname, "nickname");
+        v.field(self.email, "email");
+        v.field(self.mobile, "mobile");
+        v.field(self.platform, "platform");
+        v.field(self.gender, "gender");
+        v.field(self.info, "info");
+        v.field(self.avatarUrl, "avatarUrl");
+        v.field(self.loginAuthEmail, "loginAuthEmail");
+        v.field(self.loginAuthMobile, "loginAuthMobile");
+        v.field(self.registerAuto, "registerAuto");
+        v.field(self.createTimeValue, "createTimeValue");
+        v.field(self.newFlag, "newFlag");
+        v.field(self.newUserFlag, "newUserFlag");
+        v.field(self.newUserEndTimeValue, "newUserEndTimeValue");
+        v.field(self.cpsSource, "cpsSource");
+        v.field(self.cpsOpid, "cpsOpid");
+        v.field(self.isDeviceUser, "isDeviceUser");
+        v.field(self.siteUserId, "siteUserId");
+        v.field(self.site, "site");
+        v.field(self.app, "app");
+        v.field(self.subApp, "subApp");
+    }
 };

@@ -4,7 +4,8 @@
 
 #include <optional>
 
-// Holds the current device user. Main thread only.
+// Holds the current device user, read from "sdkuser" on first access.
+// Main thread only.
 class UserManager {
 public:
     static UserManager& shared();
@@ -15,8 +16,11 @@ public:
     // The current user's id, 0 while there is none.
     qint64 currentUserId() const { return m_sdkuser ? m_sdkuser->userId : 0; }
 
+    // The stored device user file; absent when missing, unreadable or empty.
+    static std::optional<SdkUser> readStoredUser();
+
 private:
-    UserManager() = default;
+    UserManager();
 
     std::optional<SdkUser> m_sdkuser;
 };

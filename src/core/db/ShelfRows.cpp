@@ -1,4 +1,6 @@
-#include "ShelfRowUpsert.h"
+#include "ShelfRows.h"
+
+#include <QDateTime>
 
 RowFilter shelfRowsOfBook(qint64 bookId)
 {
@@ -16,4 +18,18 @@ bool upsertShelfRow(ObjectTable<BookShelfDBModel>& table, BookShelfDBModel row)
     if (row.updateTimeValue != previous.updateTimeValue && previous.updateTimeValue > 0)
         row.isRead = false;
     return table.update(row, shelfRowsOfBook(row.bookId));
+}
+
+void markShelfRowRead(ObjectTable<BookShelfDBModel>& table, qint64 bookId, std::optional<qint64> chapterId)
+{
+    const auto rows = table.select({ .where = shelfRowsOfBook(bookId) });
+    if (!rows || rows->isEmpty())
+        return;
+    BookShelfDBModel row = rows->last();
+    row.isRead = true;
+    if (chapterId)
+        row.chapterId = *chapterId;
+    // Milliseconds, at whole-second resolution.
+    row.lastReadTime = double(QDateTime::currentSecsSinceEpoch()) * 1000.0;
+    table.update(row, shelfRowsOfBook(bookId));
 }

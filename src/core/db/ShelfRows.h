@@ -9,3 +9,7 @@
 bool upsertShelfRow(ObjectTable<BookShelfDBModel>& table, BookShelfDBModel row);
 
 RowFilter shelfRowsOfBook(qint64 bookId);
+
+// Marks the book's row read now (and at the chapter, when one is given).
+// Nothing when the book is not on the shelf.
+void markShelfRowRead(ObjectTable<BookShelfDBModel>& table, qint64 bookId, std::optional<qint64> chapterId);
