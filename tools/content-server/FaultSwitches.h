@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <mutex>
+#include <optional>
+
+// A failure the tests ask for on every path that starts with a prefix.
+struct Fault {
+    QString prefix;
+    int delayMs = 0;
+    // HTTP status of the answer; the body stays what it would have been.
+    int httpStatus = 0;
+    // The body is cut off, so it is no JSON.
+    bool malformed = false;
+    // The envelope carries this code and "msg", with no "data".
+    std::optional<int> code;
+    QString msg;
+    // Lists in "data" come back empty.
+    bool emptyList = false;
+
+    // {"path", "delayMs", "httpStatus", "malformed", "code", "msg", "emptyList"}.
+    static Fault fromJson(const QJsonObject& object);
+    bool changesNothing() const;
+};
+
+// The fault switches, shared by the server's worker threads.
+class FaultSwitches {
+public:
+    // Replaces the fault of the same prefix; a fault that changes nothing removes it.
+    void set(const Fault& fault);
+    void clear();
+    // The fault with the longest prefix of the path, if any.
+    std::optional<Fault> match(const QString& path) const;
+
+    // The data with every list it holds at top level (or under "items",
+    // "volumes", "bookList") emptied.
+    static QJsonValue emptied(const QJsonValue& data);
+
+private:
+    mutable std::mutex m_mutex;
+    QList<Fault> m_faults;
+};

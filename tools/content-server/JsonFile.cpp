@@ -1,0 +1,12 @@
+#include "JsonFile.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+QJsonObject JsonFile::readObject(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+namespace JsonFile {
+
+// The JSON object in a file; empty when the file is missing, unreadable or
+// holds something else.
+QJsonObject readObject(const QString& path);
+
+} // namespace JsonFile
