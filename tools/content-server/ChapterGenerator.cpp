@@ -76,9 +76,12 @@ QString ChapterGenerator::chapterText(qint64 bookId, int index) const
             if (random.below(2) == 0)
                 paragraph += fill(random.pick(m_bank.narration));
         } else {
+            // Neighbouring sentences of the list from a random start, so a
+            // paragraph never repeats a sentence.
             const int sentences = 2 + random.below(4);
-            for (int s = 0; s < sentences; ++s)
-                paragraph += fill(random.pick(m_bank.narration));
+            const int start = random.below(int(m_bank.narration.size()));
+            for (int s = 0; s < sentences && s < m_bank.narration.size(); ++s)
+                paragraph += fill(m_bank.narration.at((start + s) % m_bank.narration.size()));
         }
         // Some paragraphs arrive indented, some separated by "<br>" or a blank
         // line: the client normalises all of them.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// Runs the local content service for one test fixture: started on a free
+// 127.0.0.1 port with the sample catalogue, stopped by the destructor.
+// The control calls block with a bounded wait.
+class LocalContentService {
+public:
+    LocalContentService();
+    ~LocalContentService();
+    LocalContentService(const LocalContentService&) = delete;
+    LocalContentService& operator=(const LocalContentService&) = delete;
+
+    bool isRunning() const;
+    // "http://127.0.0.1:PORT"
+    QString baseUrl() const;
+
+    // Sets the fault of a path prefix: {"path", "delayMs", "httpStatus",
+    // "malformed", "code", "msg", "emptyList"}; a fault that changes nothing
+    // clears that prefix.
+    void setFault(const QJsonObject& fault);
+    // Clears faults, collected events, the request log, shelves and users.
+    void reset();
+    // The analytics events the collector received, oldest first.
+    QJsonArray collected();
+    // The recent requests ({"method", "path", "query", "params", "body", "time"}), oldest first.
+    QJsonArray requests();
+
+private:
+    QJsonArray controlList(const QString& name);
+
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    int m_port = 0;
+};
