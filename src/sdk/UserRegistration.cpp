@@ -35,19 +35,24 @@ QJsonObject UserRegistration::registrationDocument(const QString& appid)
     };
 }
 
-bool UserRegistration::acceptsAnswerData(const QJsonObject& data)
+bool UserRegistration::storeAnswerData(const std::optional<QJsonValue>& data)
 {
-    return SdkUser::fromJson(data).userId > 0;
+    if (!data || !data->isObject())
+        return false;
+    const QJsonObject dictionary = data->toObject();
+    const SdkUser user = SdkUser::fromJson(dictionary);
+    if (user.userId <= 0)
+        return false;
+    user.writeLocal(dictionary);
+    return true;
 }
 
-void UserRegistration::registerUser(const QString& appid)
+void UserRegistration::registerUser(const QString& appid, std::function<void(bool stored)> finished)
 {
     const QString body = QString::fromUtf8(QJsonDocument(registrationDocument(appid)).toJson(QJsonDocument::Compact));
-    NetWorkManger::request(RequestUserLogin(body), nullptr, false, [](const ResponData& answer) {
-        if (!answer.data || !answer.data->isObject())
-            return;
-        const QJsonObject data = answer.data->toObject();
-        if (acceptsAnswerData(data))
-            SdkUser::fromJson(data).writeLocal(data);
+    NetWorkManger::request(RequestUserLogin(body), nullptr, false, [finished](const ResponData& answer) {
+        const bool stored = storeAnswerData(answer.data);
+        if (finished)
+            finished(stored);
     });
 }
