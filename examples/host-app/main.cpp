@@ -1,41 +1,48 @@
-// moxsdk-host-app: fetches one book's chapter list through a signed request
-// and prints the chapter names.
-#include "foundation/Bundle.h"
+// moxsdk-host-app: a console host that configures the kit's client with its
+// partner credentials, then prints one book's chapter list and the repaired
+// text of its first chapter, both fetched through the kit.
+#include "models/BookListModel.h"
+#include "models/Volume.h"
+#include "network/NetWorkManger.h"
+#include "network/SdkCredentials.h"
+#include "network/requests/RequestChapterList.h"
 #include "settings/KitSettings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDateTime>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
-// The signed address of a GET request: the filled path, its sign, the
-// platform and the parameters.
-QString signedAddress(const QString& service, const QString& pathTemplate, const QString& appid,
-                      const QString& secret, const QString& query)
-{
-    QString path = pathTemplate;
-    path.replace(QStringLiteral("{partnerId}"), appid);
-    path.replace(QStringLiteral("{timestamp}"), QString::number(QDateTime::currentSecsSinceEpoch()));
-    const QString signText = path + QLatin1Char('#') + appid + QLatin1Char('#') + secret + QStringLiteral("##")
-        + Bundle::main().bundleIdentifier() + QLatin1Char('#') + KitSettings::signingConstant();
-    const QByteArray sign = QCryptographicHash::hash(signText.toUtf8(), QCryptographicHash::Md5).toHex().toUpper();
-    return service + path + QStringLiteral("?sign=") + QString::fromLatin1(sign) + QStringLiteral("&platform=3&")
-        + query;
-}
-
-void print(const QString& line)
+void printLine(const QString& line)
 {
     std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+QString failureText(const ResponData& answer)
+{
+    if (answer.result() == ResponResult::networkFailure)
+        return QStringLiteral("network failure");
+    const auto status = answer.status.value_or(ResponDataStatus());
+    return QStringLiteral("service failure %1 %2").arg(status.code).arg(status.msg.value_or(QString()));
+}
+
+void fetchFirstChapter(qint64 bookId, qint64 chapterId, int& exitCode)
+{
+    NetWorkManger::chapterContent(bookId, chapterId, nullptr, true,
+        [&exitCode](const ResponData& answer, const std::optional<ChapterModel>& chapter) {
+            if (!chapter) {
+                std::fprintf(stderr, "chapter request failed: %s\n", failureText(answer).toUtf8().constData());
+            } else {
+                printLine(QString());
+                printLine(chapter->chapterName);
+                printLine(chapter->chapterContent);
+                exitCode = 0;
+            }
+            QCoreApplication::exit(exitCode);
+        });
 }
 
 } // namespace
@@ -46,44 +53,50 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption serviceOption(QStringLiteral("service"), QStringLiteral("Content service address."),
-                                           QStringLiteral("URL"), KitSettings::serviceBaseAddress());
+        QStringLiteral("URL"));
     const QCommandLineOption appidOption(QStringLiteral("appid"), QStringLiteral("Partner app id."),
-                                         QStringLiteral("ID"), QStringLiteral("mox-demo"));
+        QStringLiteral("ID"), QStringLiteral("mox-demo"));
     const QCommandLineOption secretOption(QStringLiteral("secret"), QStringLiteral("Partner secret."),
-                                          QStringLiteral("SECRET"), QStringLiteral("demo-secret"));
+        QStringLiteral("SECRET"), QStringLiteral("demo-secret"));
     const QCommandLineOption bookOption(QStringLiteral("book"), QStringLiteral("Book id."), QStringLiteral("ID"),
-                                        QStringLiteral("1001"));
+        QStringLiteral("1001"));
     parser.addOptions({ serviceOption, appidOption, secretOption, bookOption });
     parser.process(app);
 
+    if (parser.isSet(serviceOption))
+        qputenv("MOXSDK_SERVICE_URL", parser.value(serviceOption).toUtf8());
+    SdkCredentials::shared().setAppid(parser.value(appidOption));
+    SdkCredentials::shared().setSecret(parser.value(secretOption));
     const qint64 bookId = parser.value(bookOption).toLongLong();
-    const QString address = signedAddress(parser.value(serviceOption),
-                                          QStringLiteral("/lisToRead/sdk/{partnerId}/chapter/%1/list/{timestamp}").arg(bookId),
-                                          parser.value(appidOption), parser.value(secretOption),
-                                          QStringLiteral("bookId=%1&sdk_version=4").arg(bookId));
+    printLine(QStringLiteral("content service: ") + KitSettings::serviceBaseAddress());
 
-    QNetworkAccessManager network;
-    network.setTransferTimeout(20000);
-    QNetworkReply* reply = network.get(QNetworkRequest(QUrl(address)));
     int exitCode = 1;
-    QObject::connect(reply, &QNetworkReply::finished, &app, [&] {
-        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-        if (reply->error() != QNetworkReply::NoError || answer.value(QStringLiteral("code")).toInt(-1) != 0) {
-            std::fprintf(stderr, "request failed: %s %s\n", reply->errorString().toUtf8().constData(),
-                         answer.value(QStringLiteral("msg")).toString().toUtf8().constData());
-        } else {
-            const QJsonObject data = answer.value(QStringLiteral("data")).toObject();
-            print(QStringLiteral("《%1》").arg(data.value(QStringLiteral("bookInfo")).toObject().value(QStringLiteral("bookName")).toString()));
-            for (const QJsonValue& volume : data.value(QStringLiteral("volumes")).toArray()) {
-                print(volume.toObject().value(QStringLiteral("volumeName")).toString());
-                for (const QJsonValue& chapter : volume.toObject().value(QStringLiteral("chapterList")).toArray())
-                    print(QStringLiteral("  ") + chapter.toObject().value(QStringLiteral("chapterName")).toString());
-            }
-            exitCode = 0;
+    const auto task = NetWorkManger::request(RequestChapterList(bookId), nullptr, true, [&](const ResponData& answer) {
+        if (answer.result() != ResponResult::success) {
+            std::fprintf(stderr, "chapter list request failed: %s\n", failureText(answer).toUtf8().constData());
+            QCoreApplication::exit(exitCode);
+            return;
         }
-        reply->deleteLater();
-        app.exit(exitCode);
+        const QJsonObject data = answer.data.value_or(QJsonValue()).toObject();
+        printLine(QStringLiteral("《%1》").arg(BookListModel::fromJson(data.value(QLatin1String("bookInfo")).toObject()).bookName));
+        std::optional<qint64> firstChapter;
+        for (const Volume& volume : Volume::listFromJson(data.value(QLatin1String("volumes")))) {
+            printLine(volume.volumeName);
+            for (const ChapterList& chapter : volume.chapterList) {
+                printLine(QStringLiteral("  ") + chapter.chapterName);
+                if (!firstChapter)
+                    firstChapter = chapter.chapterId;
+            }
+        }
+        if (!firstChapter) {
+            std::fprintf(stderr, "the book has no chapters\n");
+            QCoreApplication::exit(exitCode);
+            return;
+        }
+        fetchFirstChapter(bookId, *firstChapter, exitCode);
     });
+    if (!task)
+        return exitCode; // the callback has reported why no request was made
     app.exec();
     return exitCode;
 }

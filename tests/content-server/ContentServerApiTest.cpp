@@ -83,6 +83,10 @@ TEST_F(ContentServerApiTest, AcceptsSignedRequestOfEveryPathTemplate)
                           && types.contains("copy_right"))
                   << types.join(',').toStdString();
               EXPECT_EQ(data.toArray().first().toObject().value("data").toObject().value("id").toInt(), 1001);
+              const QJsonObject firstChapter = data.toArray().at(types.indexOf("first_chapter")).toObject()
+                                                   .value("data").toObject().value("firstChapter").toObject();
+              EXPECT_EQ(firstChapter.value("nextChapterId").toInteger(), 100100002);
+              EXPECT_FALSE(firstChapter.value("content").toString().startsWith(firstChapter.value("chapterName").toString()));
           } },
         { "end page", get("/lisToRead/sdk/{partnerId}/book/endPageRecommend/{timestamp}", { { "bookId", "2001" }, { "userId", "0" } }),
           [](const QJsonValue& data) { EXPECT_EQ(data.toArray().size(), 6); } },
@@ -208,4 +212,23 @@ TEST_F(ContentServerApiTest, LoginGivesEachDeviceOneStableUser)
     EXPECT_EQ(again.value("userId"), first.value("userId"));
     EXPECT_EQ(again.value("newUserFlag").toInt(), 0);
     EXPECT_NE(login("DEVICE-B").value("userId"), first.value("userId"));
+}
+
+TEST_F(ContentServerApiTest, OutlandishNumbersGiveEmptyPagesNotCrashes)
+{
+    const QList<ServiceCall> calls {
+        get("/lisToRead/sdk/{partnerId}/book/search/{timestamp}",
+            { { "searchName", "a" }, { "pageNumber", "9223372036854775807" }, { "pageSize", "-5" } }),
+        get("/lisToRead/sdk/{partnerId}/subCategory/0/bookList/{timestamp}",
+            { { "startWord", "9223372036854775807" }, { "endWord", "-1" }, { "pageNumber", "-3" } }),
+        get("/lisToRead/sdk/{partnerId}/page/choice/{timestamp}", { { "page", "9223372036854775807" } }),
+        get("/union/{partnerId}/collect/book/list/{timestamp}", { { "userId", "x" }, { "offset", "9223372036854775807" } }),
+    };
+    for (const ServiceCall& call : calls) {
+        SCOPED_TRACE(call.pathTemplate.toStdString());
+        const QJsonObject answer = call.answer(service());
+        EXPECT_EQ(answer.value("code").toInt(-1), 0);
+        const QJsonValue data = answer.value("data");
+        EXPECT_TRUE(data.isArray() ? data.toArray().isEmpty() : data.toObject().value("items").toArray().isEmpty());
+    }
 }

@@ -180,6 +180,19 @@ TEST_F(ResponseHandling, TimeOutIsToldApartFromCancel)
     EXPECT_EQ(feedback->kinds(), QStringList({ "show", "hide" }));
 }
 
+TEST_F(ResponseHandling, CancelRightAfterSending)
+{
+    server.enqueue({ 200, R"({"code":0})", false });
+    std::optional<ResponData> answer;
+    const auto task = NetWorkManger::request(RequestRankList(1), nullptr, false, [&](const ResponData& envelope) { answer = envelope; });
+    ASSERT_NE(task, nullptr);
+    task->cancel();
+    EXPECT_TRUE(task->isCancelled());
+    ASSERT_TRUE(waitFor([&] { return answer.has_value(); }));
+    EXPECT_EQ(answer->result(), ResponResult::networkFailure);
+    EXPECT_EQ(answer->error(), TransportFailure::cancelled);
+}
+
 TEST_F(ResponseHandling, ConnectionRefused)
 {
     quint16 closedPort = 0;

@@ -144,13 +144,16 @@ QJsonArray Catalogue::bookRecords(const QList<const Book*>& books, const QString
 QList<const Book*> Catalogue::filtered(qint64 subCategoryId, const QString& status, qint64 startWord,
                                        qint64 endWord) const
 {
+    // Bounded so that the scaling cannot overflow.
+    const qint64 lowest = std::clamp<qint64>(startWord, 0, 1000000000) * 10000;
+    const qint64 highest = std::clamp<qint64>(endWord, 0, 1000000000) * 10000;
     QList<const Book*> books;
     for (const Book& book : m_books) {
         if (subCategoryId != 0 && book.subCategoryId != subCategoryId)
             continue;
         if (!status.isEmpty() && book.bookStatus != status)
             continue;
-        if (book.wordCount < startWord * 10000 || (endWord > 0 && book.wordCount > endWord * 10000))
+        if (book.wordCount < lowest || (highest > 0 && book.wordCount > highest))
             continue;
         books.append(&book);
     }
@@ -201,14 +204,22 @@ QList<const Book*> Catalogue::recommendations(const Book& book, int limit) const
     return books;
 }
 
-QJsonObject pagedItems(const QJsonArray& all, qint64 pageNumber, qint64 pageSize)
+QJsonObject listSlice(const QJsonArray& all, qint64 offset, qint64 count)
 {
-    const qint64 size = std::clamp<qint64>(pageSize, 1, 100);
-    const qint64 first = (std::max<qint64>(1, pageNumber) - 1) * size;
+    const qint64 first = std::max<qint64>(0, offset);
+    const qint64 size = std::clamp<qint64>(count, 1, 100);
     QJsonArray items;
     for (qint64 i = first; i < all.size() && i < first + size; ++i)
         items.append(all.at(i));
     return { { QStringLiteral("items"), items },
              { QStringLiteral("total"), all.size() },
              { QStringLiteral("hasMore"), first + size < all.size() } };
+}
+
+QJsonObject pagedItems(const QJsonArray& all, qint64 pageNumber, qint64 pageSize)
+{
+    const qint64 size = std::clamp<qint64>(pageSize, 1, 100);
+    // Bounded so that the offset cannot overflow.
+    const qint64 page = std::clamp<qint64>(pageNumber, 1, 1000000);
+    return listSlice(all, (page - 1) * size, size);
 }

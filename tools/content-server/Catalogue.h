@@ -74,5 +74,7 @@ private:
     QList<QJsonObject> m_billboards;
 };
 
-// One page of a list: {"items", "total", "hasMore"}; pages count from 1.
+// Part of a list: {"items", "total", "hasMore"}; at most 100 items.
+QJsonObject listSlice(const QJsonArray& all, qint64 offset, qint64 count);
+// One page of a list; pages count from 1.
 QJsonObject pagedItems(const QJsonArray& all, qint64 pageNumber, qint64 pageSize);

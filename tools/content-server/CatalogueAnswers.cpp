@@ -65,13 +65,15 @@ ApiAnswer ApiRoutes::bookDetail(const ApiRequest& request, const QStringList& ca
     auto module = [](const char* type, const QJsonObject& data) {
         return QJsonObject { { QStringLiteral("moduleType"), QLatin1String(type) }, { QStringLiteral("data"), data } };
     };
-    QJsonArray modules { module("book_top", record), module("book_intro", record) };
+    // Advertisement slots carry no data; the host fills them.
+    auto advert = [](const char* type) { return QJsonObject { { QStringLiteral("moduleType"), QLatin1String(type) } }; };
+
+    QJsonArray modules { module("book_top", record), module("book_intro", record), advert("sdk_advert_normal") };
     if (request.integer(QStringLiteral("firstChapterFlag")) != 0) {
         QJsonObject withChapter = record;
         withChapter.insert(QStringLiteral("firstChapter"), m_services.chapters->firstChapter(*book));
         modules.append(module("first_chapter", withChapter));
     }
-    modules.append(QJsonObject { { QStringLiteral("moduleType"), QStringLiteral("sdk_advert_normal") } });
     QJsonObject withRights = record;
     withRights.insert(QStringLiteral("copyRight"),
                       QJsonObject { { QStringLiteral("description"), QStringLiteral("本书为墨读样书，仅供演示与测试。") },
@@ -80,6 +82,7 @@ ApiAnswer ApiRoutes::bookDetail(const ApiRequest& request, const QStringList& ca
                                     { QStringLiteral("authorPenName"), book->author },
                                     { QStringLiteral("law"), QStringLiteral("未经许可，不得转载") } });
     modules.append(module("copy_right", withRights));
+    modules.append(advert("sdk_advert_bold"));
     return ApiAnswer::ok(modules);
 }
 

@@ -78,9 +78,14 @@ QJsonObject ChapterCatalogue::content(const Book& book, int index) const
 
 QJsonObject ChapterCatalogue::firstChapter(const Book& book) const
 {
+    // The detail page puts the name above the text itself, so the text comes without it.
+    const QString name = m_generator.chapterName(book.id, 1);
+    QString text = m_generator.chapterText(book.id, 1);
+    if (text.startsWith(name))
+        text.remove(0, name.size());
     QJsonObject first { { QStringLiteral("chapterId"), chapterId(book, 1) },
-                        { QStringLiteral("chapterName"), m_generator.chapterName(book.id, 1) },
-                        { QStringLiteral("content"), m_generator.chapterText(book.id, 1) } };
+                        { QStringLiteral("chapterName"), name },
+                        { QStringLiteral("content"), text.trimmed() } };
     if (book.chapterNum > 1)
         first.insert(QStringLiteral("nextChapterId"), chapterId(book, 2));
     return first;

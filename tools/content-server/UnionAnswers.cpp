@@ -56,14 +56,8 @@ ApiAnswer ApiRoutes::shelfList(const ApiRequest& request, const QStringList&) co
         if (const Book* book = m_services.catalogue->book(entry.bookId))
             all.append(shelfRecord(userId, entry, *book, request.origin));
     }
-    const qint64 offset = std::max<qint64>(0, request.integer(QStringLiteral("offset")));
-    const qint64 count = std::clamp<qint64>(request.integer(QStringLiteral("count"), 20), 1, 100);
-    QJsonArray items;
-    for (qint64 i = offset; i < all.size() && i < offset + count; ++i)
-        items.append(all.at(i));
-    return ApiAnswer::ok(QJsonObject { { QStringLiteral("items"), items },
-                                       { QStringLiteral("total"), all.size() },
-                                       { QStringLiteral("hasMore"), offset + count < all.size() } });
+    return ApiAnswer::ok(listSlice(all, request.integer(QStringLiteral("offset")),
+                                   request.integer(QStringLiteral("count"), 20)));
 }
 
 ApiAnswer ApiRoutes::shelfAdd(const ApiRequest& request, const QStringList&) const

@@ -59,6 +59,6 @@ public:
 
     // Seconds since 1970 used for "{timestamp}"; empty restores the clock.
     static void setClock(std::function<qint64()> secondsSince1970);
-    // Transfer time-out of new requests (20 s unless changed).
+    // Transfer time-out of new requests; 0 or less restores the 20 s.
     static void setTransferTimeout(int milliseconds);
 };

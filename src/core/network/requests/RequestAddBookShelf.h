@@ -1,20 +1,14 @@
 #pragma once
 
-#include "network/RequestProtocol.h"
+#include "JsonBodyRequest.h"
 
-// Adds a book to the server shelf; the add-to-shelf document travels as JSON.
-class RequestAddBookShelf : public RequestProtocol {
+// Adds a book to the server shelf with the add-to-shelf document.
+class RequestAddBookShelf : public JsonBodyRequest {
 public:
     explicit RequestAddBookShelf(QString bodyText)
-        : m_bodyText(std::move(bodyText))
+        : JsonBodyRequest(std::move(bodyText))
     {
     }
 
     QString path() const override { return QStringLiteral("/union/{partnerId}/collect/book/{timestamp}"); }
-    HTTPMethod method() const override { return HTTPMethod::POST; }
-    bool jsonRequest() const override { return true; }
-    QVariant body() const override { return bodyFromJsonText(m_bodyText); }
-
-private:
-    QString m_bodyText;
 };
