@@ -92,17 +92,15 @@ void ContentServer::route()
     });
 }
 
-std::optional<Fault> ContentServer::beginExchange(const httplib::Request& request, const QString& path,
-                                                  const QJsonObject& params)
+std::optional<Fault> ContentServer::beginExchange(const httplib::Request& request, const RequestParts& parts)
 {
-    const RequestParts parts = RequestParts::parse(request.target, request.get_header_value("Content-Type"), {});
     m_log.addRequest({ { QStringLiteral("method"), fromStd(request.method) },
-                       { QStringLiteral("path"), path },
+                       { QStringLiteral("path"), parts.path },
                        { QStringLiteral("query"), parts.rawQuery },
-                       { QStringLiteral("params"), params },
+                       { QStringLiteral("params"), parts.params },
                        { QStringLiteral("body"), fromStd(request.body) },
                        { QStringLiteral("time"), QDateTime::currentMSecsSinceEpoch() } });
-    const std::optional<Fault> fault = m_faults.match(path);
+    const std::optional<Fault> fault = m_faults.match(parts.path);
     if (fault && fault->delayMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
     return fault;
@@ -125,7 +123,7 @@ void ContentServer::serveApi(const httplib::Request& request, httplib::Response&
 {
     const RequestParts parts
         = RequestParts::parse(request.target, request.get_header_value("Content-Type"), request.body);
-    const std::optional<Fault> fault = beginExchange(request, parts.path, parts.params);
+    const std::optional<Fault> fault = beginExchange(request, parts);
 
     static const QRegularExpression apiPath(QStringLiteral("^/(lisToRead/sdk|union)/([^/]+)/(.+)/(\\d+)$"));
     const QRegularExpressionMatch match = apiPath.match(parts.path);
@@ -152,7 +150,7 @@ void ContentServer::serveApi(const httplib::Request& request, httplib::Response&
 void ContentServer::serveCollector(const httplib::Request& request, httplib::Response& response)
 {
     const RequestParts parts = RequestParts::parse(request.target, {}, {});
-    const std::optional<Fault> fault = beginExchange(request, parts.path, parts.params);
+    const std::optional<Fault> fault = beginExchange(request, parts);
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(request.body));
     QJsonArray events;
     if (document.isArray())

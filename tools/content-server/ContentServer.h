@@ -3,6 +3,7 @@
 #include "ActivityLog.h"
 #include "ApiRoutes.h"
 #include "FaultSwitches.h"
+#include "RequestParts.h"
 #include "RequestVerifier.h"
 
 #include <QString>
@@ -37,7 +38,7 @@ private:
     void serveCover(const httplib::Request& request, httplib::Response& response) const;
     void serveControl(const httplib::Request& request, httplib::Response& response);
     // Logs the request and runs its fault's delay; returns the fault.
-    std::optional<Fault> beginExchange(const httplib::Request& request, const QString& path, const QJsonObject& params);
+    std::optional<Fault> beginExchange(const httplib::Request& request, const RequestParts& parts);
     void sendAnswer(httplib::Response& response, ApiAnswer answer, const std::optional<Fault>& fault) const;
     QString origin(const httplib::Request& request) const;
 
