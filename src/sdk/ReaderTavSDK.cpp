@@ -34,6 +34,7 @@ std::optional<QString> textOption(const std::optional<QVariantMap>& options, con
 ReaderTavSDK& ReaderTavSDK::shared()
 {
     static ReaderTavSDK facade;
+    [[maybe_unused]] static const bool registered = (SdkHost::setShared(&facade), true);
     return facade;
 }
 

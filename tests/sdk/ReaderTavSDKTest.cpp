@@ -101,7 +101,9 @@ TEST_F(Facade, OptionsSetServiceEntryAndAddressOnlyFromTexts)
 TEST_F(Facade, ConfigFillsCredentialsAndSwitchesOnBatteryMonitoring)
 {
     Battery::shared().setMonitoringEnabled(false);
-    ReaderTavSDK::shared().config(kAppid, kSecret, std::nullopt);
+    ReaderTavSDK::shared().config(kAppid, kSecret, QVariantMap { { QStringLiteral("enableService"), QStringLiteral("0") } });
+    ASSERT_EQ(SdkHost::shared(), &ReaderTavSDK::shared()) << "the screens read the host's settings through SdkHost";
+    EXPECT_FALSE(SdkHost::shared()->isEnableService());
     EXPECT_EQ(SdkCredentials::shared().appid(), kAppid);
     EXPECT_EQ(SdkCredentials::shared().secret(), kSecret);
     EXPECT_EQ(ReaderTavSDK::shared().appid(), kAppid);
