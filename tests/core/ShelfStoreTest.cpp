@@ -409,3 +409,22 @@ TEST_F(ShelfStore, AnUnusableEarlierFileLeavesAnEmptyShelf)
     WCDBManager::insertBook(shelfRow(7, 12));
     EXPECT_EQ(bookIds(WCDBManager::selectAllBooks()), (QList<qint64> { 12 }));
 }
+
+TEST_F(ShelfStore, AnUnusableDatabaseGivesNothingAndChangesNothing)
+{
+    // A folder where the database files belong: SQLite cannot open them.
+    const QString folder = FileSystemPaths::caches() + QStringLiteral("/MoxSdkTables/");
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("ReaderMoxSDK.BookShelfDBModel_v4.sqlite")));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("ReaderMoxSDK.BrowseHistory_v4.sqlite")));
+    setCurrentUser(7);
+    const QString folderOfBook = makeArchiveFolder(7, 10);
+
+    WCDBManager::insertBook(shelfRow(7, 10));
+    WCDBManager::updateReadTime(10);
+    WCDBManager::insertHistory(BrowseHistory { 10, QStringLiteral("书"), 1000 });
+    EXPECT_FALSE(WCDBManager::selectBook(10));
+    EXPECT_FALSE(WCDBManager::selectAllBooks());
+    EXPECT_FALSE(WCDBManager::selectHistory());
+    EXPECT_EQ(WCDBManager::filterRemoveLocalBook({}, ShelfListCompleteness::Complete), ShelfReconciliation::Failed);
+    EXPECT_TRUE(QFileInfo::exists(folderOfBook));
+}
