@@ -85,11 +85,14 @@ void AnalyticsUploader::send()
     QNetworkReply* reply = m_network->post(request, QJsonDocument(events).toJson(QJsonDocument::Compact));
     m_reply = reply;
     const int count = int(batch.size());
-    connect(reply, &QNetworkReply::finished, this, [this, reply, count] {
+    const qint64 trimmedAtSend = queue().trimmedCount();
+    connect(reply, &QNetworkReply::finished, this, [this, reply, count, trimmedAtSend] {
         reply->deleteLater();
         m_reply = nullptr;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        uploadDone(reply->error() == QNetworkReply::NoError && status >= 200 && status < 300, count);
+        // Events of the batch that gave way meanwhile are gone already.
+        const int stillQueued = int(std::max<qint64>(0, count - (queue().trimmedCount() - trimmedAtSend)));
+        uploadDone(reply->error() == QNetworkReply::NoError && status >= 200 && status < 300, stillQueued);
     });
 }
 
