@@ -8,10 +8,13 @@ namespace TransportDecoding {
 
 namespace {
 
-// Errors Qt raises for an HTTP status alone; the body still counts.
+// Errors Qt raises for an HTTP status alone; the body still counts. Qt
+// reports 400 and 418 as invalid operations and 407 as a proxy error.
 bool isStatusOnlyError(QNetworkReply::NetworkError error)
 {
-    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+    return error == QNetworkReply::ProtocolInvalidOperationError
+        || error == QNetworkReply::ProxyAuthenticationRequiredError
+        || (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
         || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
 }
 
