@@ -110,6 +110,14 @@ TEST_F(ArchiveStore, RemoveBookDeletesOnlyThatBooksFolder)
     ArchiveBook::removeBook(12);
     ArchiveBook::removeBook(99); // no folder: nothing happens
     EXPECT_EQ(filesUnderRoot(), (QStringList { QStringLiteral("7/13/1") }));
+
+    QFile stray(SdkPaths::bookFolder(7, 14));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.close();
+    ArchiveBook::removeBook(14);
+    EXPECT_FALSE(QFileInfo::exists(SdkPaths::bookFolder(7, 14))) << "a file in the folder's place goes too";
+    chapter(14, 1, QStringLiteral("丙")).saveToLocal();
+    EXPECT_EQ(filesUnderRoot(), (QStringList { QStringLiteral("7/13/1"), QStringLiteral("7/14/1") }));
 }
 
 TEST_F(ArchiveStore, UpdateReadModelMovesTheShelfRowOnlyWithAPosition)

@@ -8,6 +8,8 @@
 #include "user/UserManager.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -58,9 +60,11 @@ std::optional<QVariantMap> ArchiveBook::readDictionary() const
 void ArchiveBook::removeBook(qint64 bookId)
 {
     const QString path = currentBookFolder(bookId);
-    QDir folder(path);
-    if (path.isEmpty() || !folder.exists())
+    const QFileInfo found(path);
+    if (path.isEmpty() || !found.exists())
         return;
-    if (!folder.removeRecursively())
+    // A stray file in the folder's place would block every later archive of the book.
+    const bool removed = found.isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
+    if (!removed)
         MOX_PRINT(QStringLiteral("could not remove the folder of book ") + QString::number(bookId));
 }
