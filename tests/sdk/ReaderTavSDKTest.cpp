@@ -8,10 +8,13 @@
 #include "foundation/Battery.h"
 #include "foundation/UserDefaults.h"
 #include "network/SdkCredentials.h"
+#include "settings/KitSettings.h"
 #include "user/UserManager.h"
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +254,17 @@ TEST_F(Facade, VersionsAndHandlers)
     ASSERT_TRUE(facade.infoDictionary());
     EXPECT_EQ(facade.infoDictionary()->value(QStringLiteral("CFBundleIdentifier")), QStringLiteral("com.readermox.sdk"));
     EXPECT_FALSE(facade.infoDictionary()->contains(QStringLiteral("MoxSigningConstant")));
+    EXPECT_FALSE(facade.infoDictionary()->contains(QStringLiteral("MoxCollectorURL")));
+
+    // The built-in collector: plain HTTP, "/sa", a project and a 10-character token.
+    const QUrl collector(KitSettings::kitBundle().text(QStringLiteral("MoxCollectorURL")).value_or(QString()));
+    EXPECT_EQ(collector.scheme(), QStringLiteral("http"));
+    EXPECT_EQ(collector.path(), QStringLiteral("/sa"));
+    const QUrlQuery query(collector);
+    EXPECT_FALSE(query.queryItemValue(QStringLiteral("project")).isEmpty());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Za-z0-9]{10}$"))
+                    .match(query.queryItemValue(QStringLiteral("token")))
+                    .hasMatch());
     EXPECT_EQ(ReaderMoxSDKVersionNumber, 202104260930.0);
 
     QVariantMap received;
