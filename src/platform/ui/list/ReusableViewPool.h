@@ -2,6 +2,7 @@
 
 #include "ReusableView.h"
 
+#include "foundation/ClassNameProtocol.h"
 #include "ui/ClassRegistry.h"
 
 #include <QHash>
@@ -15,7 +16,7 @@
 template <class T>
 QString classReuseIdentifier()
 {
-    return QString::fromLatin1(T::staticMetaObject.className());
+    return ClassNameProtocol::className<T>();
 }
 
 // Makes views by reuse identifier and keeps the ones that scrolled away for
