@@ -4,6 +4,7 @@
 #include "utils/KitConstants.h"
 #include "utils/NumberFormat.h"
 #include "utils/RelativeTime.h"
+#include "utils/StyledText.h"
 #include "utils/TextDigest.h"
 
 #include <QRegularExpression>
@@ -55,6 +56,23 @@ TEST(ChapterText, SubscriptClampsAndCountsCharacters)
     EXPECT_EQ(subscript(text, 7, 9), QString());
     EXPECT_EQ(subscript(text, 3, 2), QString());
     EXPECT_EQ(subscript(QString(), 0, 3), QString());
+}
+
+TEST(StyledText, OneFontColourSpacingOverTheWholeText)
+{
+    QFont font;
+    font.setPixelSize(15);
+    const AttributedString text = attributedString(QStringLiteral("解锁本章"), font, QColor(233, 68, 22), 6, 1.5);
+    EXPECT_EQ(text.text(), QStringLiteral("解锁本章"));
+    EXPECT_EQ(text.lineSpacing(), 6);
+    EXPECT_EQ(text.letterSpacing(), 1.5);
+    const auto runs = text.formats();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0].start, 0);
+    EXPECT_EQ(runs[0].length, 4);
+    EXPECT_EQ(runs[0].format.foreground().color(), QColor(233, 68, 22));
+    EXPECT_EQ(runs[0].format.font().pixelSize(), 15);
+    EXPECT_EQ(runs[0].format.font().letterSpacing(), 1.5);
 }
 
 TEST(NumberFormat, WordCountTable)

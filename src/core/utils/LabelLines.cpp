@@ -1,6 +1,7 @@
 #include "LabelLines.h"
 
 #include "ChapterText.h"
+#include "StyledText.h"
 
 #include "ui/PlatformUI.h"
 #include "ui/views/AttributedLabel.h"
@@ -23,9 +24,7 @@ QFont systemFont(int pixelSize)
 
 AttributedString introductionStyle(const QString& text)
 {
-    AttributedString attributed(text, systemFont(16), QColor(86, 86, 86));
-    attributed.setLineSpacing(8);
-    return attributed;
+    return attributedString(text, systemFont(16), QColor(86, 86, 86), 8, 0);
 }
 
 qsizetype characterCount(const QString& text)

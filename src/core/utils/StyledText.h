@@ -1,0 +1,8 @@
+#pragma once
+
+#include "ui/views/AttributedString.h"
+
+// The whole text in one font and colour, with a paragraph line spacing and
+// extra space between characters (both in points).
+AttributedString attributedString(
+    const QString& text, const QFont& font, const QColor& textColor, qreal lineSpaceing, qreal wordSpaceing);
