@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 const QStringList& TenThousandProgressUnits()
@@ -46,28 +47,29 @@ QString truncate(double number, qint16 places)
 {
     if (!std::isfinite(number))
         return QString::number(number);
-    const int kept = std::max<int>(places, 0);
-    QString text = QString::number(std::fabs(number), 'f', QLocale::FloatingPointShortest);
     const bool negative = number < 0;
+    const QString text = QString::number(std::fabs(number), 'f', QLocale::FloatingPointShortest);
     const qsizetype point = text.indexOf(QLatin1Char('.'));
-    QString whole = point < 0 ? text : text.left(point);
-    QString fraction = point < 0 ? QString() : text.mid(point + 1);
+    const QString whole = point < 0 ? text : text.left(point);
+    const QString digits = point < 0 ? text : whole + text.mid(point + 1);
 
-    bool droppedNonZero = false;
-    if (fraction.size() > kept) {
-        const QString dropped = fraction.mid(kept);
-        droppedNonZero = dropped.count(QLatin1Char('0')) != dropped.size();
-        fraction.truncate(kept);
-    }
-    if (negative && droppedNonZero) {
+    // The digits down to the kept place; negative places cut into the whole part.
+    const qsizetype kept = std::clamp<qsizetype>(whole.size() + places, 0, digits.size());
+    QString keptDigits = digits.left(kept);
+    const QString dropped = digits.mid(kept);
+    if (negative && dropped.count(QLatin1Char('0')) != dropped.size()) {
         // Toward negative infinity: the magnitude grows by one in the last kept place.
-        const QString bumped = incremented(whole + fraction);
-        whole = bumped.left(bumped.size() - fraction.size());
-        fraction = bumped.right(fraction.size());
+        keptDigits = incremented(keptDigits);
     }
+    QString fraction = keptDigits.right(std::max<qsizetype>(kept - whole.size(), 0));
+    QString wholePart = keptDigits.left(keptDigits.size() - fraction.size());
+    if (places < 0 && !wholePart.isEmpty())
+        wholePart += QString(-places, QLatin1Char('0'));
+    if (wholePart.isEmpty())
+        wholePart = QStringLiteral("0");
     while (fraction.endsWith(QLatin1Char('0')))
         fraction.chop(1);
-    QString result = fraction.isEmpty() ? whole : whole + QLatin1Char('.') + fraction;
+    QString result = fraction.isEmpty() ? wholePart : wholePart + QLatin1Char('.') + fraction;
     if (negative && result != QLatin1String("0"))
         result.prepend(QLatin1Char('-'));
     return result;

@@ -18,8 +18,9 @@ const QStringList& TenThousandProgressUnits();
 // index out of range, "" for an empty list).
 ScaledNumber format(double number, double grads, const QStringList& gradsUnits, int index);
 
-// The number cut toward negative infinity to the given decimal places,
-// without trailing zeros ("1.2" for 1.25 with one place, "3" for 3.0). The
+// The number cut toward negative infinity to the given decimal places (a
+// negative count cuts to tens, hundreds, ...), without trailing zeros ("1.2"
+// for 1.25 with one place, "3" for 3.0). The
 // double is first read as its shortest decimal form, so 1.7 stays 1.7.
 QString truncate(double number, qint16 places);
 
