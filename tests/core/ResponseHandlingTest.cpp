@@ -76,6 +76,7 @@ TEST_F(ResponseHandling, ResultAndToastTable)
         { "two values", 200, "1,2", ResponResult::networkFailure, { networkToast }, TransportFailure::notJson },
         { "empty body", 200, "", ResponResult::networkFailure, { networkToast }, TransportFailure::notJson },
         { "empty body, 204", 204, "", ResponResult::serviceFailure, {}, {} },
+        { "empty body, 205", 205, "", ResponResult::serviceFailure, {}, {} },
         { "bare number", 200, "42", ResponResult::serviceFailure, {}, {} },
         { "bare text", 200, R"("ok")", ResponResult::serviceFailure, {}, {} },
         { "bare null", 200, "null", ResponResult::serviceFailure, {}, {} },
