@@ -159,6 +159,10 @@ TEST_F(RequestBuilding, EveryRequestKindAddressAndBody)
             json },
         { "add to shelf, body no JSON", std::make_shared<RequestAddBookShelf>(QStringLiteral("{oops")), "POST",
             "/union/app-7/collect/book/" + signedTail, R"({"sdk_version":4})", json },
+        { "add to shelf, body an array", std::make_shared<RequestAddBookShelf>(QStringLiteral("[1,2]")), "POST",
+            "/union/app-7/collect/book/" + signedTail, R"({"sdk_version":4})", json },
+        { "add to shelf, empty body", std::make_shared<RequestAddBookShelf>(QString()), "POST",
+            "/union/app-7/collect/book/" + signedTail, R"({"sdk_version":4})", json },
         { "remove from shelf", std::make_shared<RequestDelBook>(88, 0, QStringLiteral("1,2")), "POST",
             "/union/app-7/collect/book/remove/" + signedTail, "bookIds=1%2C2&categoryId=0&sdk_version=4&userId=88", form },
     };
