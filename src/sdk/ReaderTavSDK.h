@@ -1,9 +1,7 @@
 #pragma once
 
 #include "host/SdkHost.h"
-#include "ui/TabBarController.h"
 
-#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 
@@ -45,11 +43,6 @@ public:
         m_readerLifecycleDelegate = delegate;
     }
 
-    TabBarController* tabBarController() const override { return m_tabBarController; }
-    void setTabBarController(TabBarController* controller) override { m_tabBarController = controller; }
-    ViewController* presentingViewController() const override { return m_presentingViewController; }
-    void setPresentingViewController(ViewController* controller) override { m_presentingViewController = controller; }
-
     const std::optional<QString>& appid() const { return m_appid; }
     const std::optional<QString>& secret() const { return m_secret; }
     bool isEnableService() const override { return m_isEnableService; }
@@ -73,6 +66,4 @@ private:
     qint64 m_readCycle = 0;
     ReadHandler m_readCycleHandler;
     ReadHandler m_readQuitHandler;
-    QPointer<TabBarController> m_tabBarController;
-    QPointer<ViewController> m_presentingViewController;
 };

@@ -281,17 +281,4 @@ TEST_F(Facade, VersionsAndHandlers)
     EXPECT_EQ(facade.readerAdDelegate(), delegate);
     delegate.reset();
     EXPECT_FALSE(facade.readerAdDelegate()) << "held weakly";
-
-    auto tabBar = std::make_unique<TabBarController>();
-    auto presenter = std::make_unique<ViewController>();
-    EXPECT_EQ(facade.tabBarController(), nullptr);
-    EXPECT_EQ(facade.presentingViewController(), nullptr);
-    facade.setTabBarController(tabBar.get());
-    facade.setPresentingViewController(presenter.get());
-    EXPECT_EQ(facade.tabBarController(), tabBar.get());
-    EXPECT_EQ(facade.presentingViewController(), presenter.get());
-    tabBar.reset();
-    presenter.reset();
-    EXPECT_EQ(facade.tabBarController(), nullptr) << "held weakly";
-    EXPECT_EQ(facade.presentingViewController(), nullptr) << "held weakly";
 }

@@ -9,9 +9,6 @@
 #include <functional>
 #include <memory>
 
-class TabBarController;
-class ViewController;
-
 // What the host gave the kit beyond its credentials (see SdkCredentials), as
 // the screens read it: the facade implements this and registers itself when
 // it is first touched. Main thread only.
@@ -32,10 +29,4 @@ public:
     virtual ReadHandler readQuitHandler() const = 0;
     virtual std::shared_ptr<ReaderAdDelegate> readerAdDelegate() const = 0;
     virtual std::shared_ptr<ReaderLifecycleDelegate> readerLifecycleDelegate() const = 0;
-    // Both held weakly. The kit's live tab bar, set by the route handler.
-    virtual TabBarController* tabBarController() const = 0;
-    virtual void setTabBarController(TabBarController* controller) = 0;
-    // The host screen the kit's stack is presented from.
-    virtual ViewController* presentingViewController() const = 0;
-    virtual void setPresentingViewController(ViewController* controller) = 0;
 };
