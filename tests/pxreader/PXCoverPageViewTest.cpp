@@ -144,3 +144,20 @@ TEST_F(CoverFixture, AThirdPagePushesOutTheBottomMost)
     drainMainQueue();
     EXPECT_FALSE(bottom) << "and gone";
 }
+
+TEST_F(CoverFixture, AnAnimatedTurnDuringADragSettlesTheDraggedPageInstead)
+{
+    press(250);
+    moveTo(220);
+    moveTo(150); // forward: the current page moves, page 3 lies beneath
+    ASSERT_EQ(shown(), (QList<int> { 3, 2 }));
+    QPointer<QWidget> asked = source.page(0);
+    cover.setView(asked, Direction::reverse, true);
+    EXPECT_FALSE(asked->parentWidget()) << "nothing is inserted";
+    release(150); // dropped while the page settles
+    EXPECT_EQ(pageIndex(cover.centerView()), 2);
+    EXPECT_EQ(cover.centerView()->geometry(), QRect(0, 0, W, H)) << "slid back to where a reverse turn ends";
+    EXPECT_EQ(shown(), (QList<int> { 3, 2 }));
+    EXPECT_EQ(source.log, QStringList { "after 2" });
+    delete asked;
+}
