@@ -213,9 +213,9 @@ TEST(PXContentViewControllerTest, ABackSideShowsItsPageMirrored)
     ASSERT_NE(empty.contentView(), nullptr);
 }
 
-TEST_F(PageTurnFixture, PageCurlTapsReachTheReaderInsteadOfTurning)
+TEST_P(ProgrammaticTurns, TapsReachTheReaderInsteadOfTurning)
 {
-    build(TransitionStyle::pageCurl);
+    build(GetParam().style);
     show(2);
     // The reader watches taps on the controller's view.
     TapGestureRecognizer readerTap(controller->view());
