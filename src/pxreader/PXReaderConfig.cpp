@@ -1,9 +1,7 @@
 #include "PXReaderConfig.h"
 
 #include "text/SystemFont.h"
-
-#include <QGuiApplication>
-#include <QScreen>
+#include "ui/ScreenMetrics.h"
 
 namespace {
 
@@ -16,16 +14,12 @@ QHParagraphStyle makeStyle(qreal lineSpacing, qreal paragraphSpacing, qreal font
     return style;
 }
 
-QSizeF screenSize()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? QSizeF(screen->geometry().size()) : QSizeF();
-}
-
 } // namespace
 
 PXReaderConfig::PXReaderConfig()
-    : textSize(screenSize())
+    // The kit's screen, which its windows and page views take, not the
+    // desktop's monitor.
+    : textSize(ScreenMetrics::current().size)
     , firstTitle(makeStyle(10, 22, 22))
     , secondTitle(makeStyle(10, 20, 20))
     , mainBody(makeStyle(10, 20, 15))

@@ -12,7 +12,7 @@
 // place on the main thread; the engine reads it only through snapshots.
 class PXReaderConfig {
 public:
-    // Defaults; the text area is the primary screen's size. Main thread only.
+    // Defaults; the text area is the kit's screen size. Main thread only.
     PXReaderConfig();
 
     QSizeF textSize;

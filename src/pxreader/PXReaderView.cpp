@@ -46,6 +46,14 @@ void drawSelectedPath(const PXLine& line, QPainter& context, const PXReaderConfi
     context.fillRect(fill, config.paragraphSelectedColor);
 }
 
+// Hit test of a paragraph part: the bottom and right edges belong to what
+// follows, so a press where two parts meet reports only the lower one.
+bool frameContains(const QRectF& frame, QPointF point)
+{
+    return point.x() >= frame.left() && point.x() < frame.right() && point.y() >= frame.top()
+        && point.y() < frame.bottom();
+}
+
 } // namespace
 
 PXReaderView::PXReaderView(const QRectF& frame, QWidget* parent)
@@ -190,7 +198,7 @@ void PXReaderView::longHandler(LongPressGestureRecognizer& longPress)
     // Copied: the handler may change the page.
     const auto parts = m_contextData->paragraphInfos;
     for (const PXReaderParagraphInfoPtr& part : parts) {
-        if (part->frame.contains(location) && part->canSelected && m_paragraphSelected)
+        if (frameContains(part->frame, location) && part->canSelected && m_paragraphSelected)
             m_paragraphSelected(part, *this);
     }
 }

@@ -99,3 +99,17 @@ TEST_F(CircleFixture, VerticalShownViewsListTheCurrentPageFirstAndTheEndSpringsB
     EXPECT_EQ(source.log, (QStringList { "after 9", "after 9" })) << "the container itself asks every time";
     EXPECT_EQ(scroll()->contentOffset(), QPointF(0, H));
 }
+
+TEST_F(CircleFixture, AFrameChangeKeepsTheSlotsUntilTheAxisIsSetAgain)
+{
+    circle.setGeometry(0, 0, W + 100, H);
+    EXPECT_EQ(scroll()->size(), QSize(W + 100, H)) << "the scroll view takes the new bounds";
+    EXPECT_EQ(scroll()->contentSize(), QSize(3 * W, H));
+    EXPECT_EQ(scroll()->contentFrame(circle.shownViews().first()), QRect(W, 0, W, H));
+
+    circle.setScrollDirection(ScrollDirection::horizontal);
+    EXPECT_EQ(scroll()->contentSize(), QSize(3 * (W + 100), H));
+    EXPECT_EQ(scroll()->contentFrame(circle.shownViews().first()), QRect(W + 100, 0, W + 100, H));
+    EXPECT_EQ(scroll()->contentOffset(), QPointF(W + 100, 0));
+    EXPECT_TRUE(source.log.isEmpty()) << "the same page stays, unreported";
+}

@@ -100,7 +100,7 @@ TEST_F(CoverFixture, AMoveAcrossTheAxisCountsAsReverseHorizontallyAndForwardVert
     EXPECT_EQ(source.log.value(0), QStringLiteral("after 2")) << source.log.join(", ").toStdString();
 }
 
-TEST_F(CoverFixture, ShowingTheCurrentPageChangesNothingAndAFrameChangeStopsATurn)
+TEST_F(CoverFixture, ShowingTheCurrentPageChangesNothingAndAFrameOrAxisChangeStopsATurn)
 {
     QWidget* current = cover.centerView();
     cover.setView(current, Direction::forward, true);
@@ -109,15 +109,24 @@ TEST_F(CoverFixture, ShowingTheCurrentPageChangesNothingAndAFrameChangeStopsATur
     EXPECT_TRUE(source.log.isEmpty());
     EXPECT_EQ(shown(), QList<int> { 2 });
 
-    press(50);
-    moveTo(100);
-    moveTo(120); // the previous page slides in
-    ASSERT_EQ(shown(), (QList<int> { 2, 1 }));
-    cover.setGeometry(0, 0, W, H - 100);
-    EXPECT_EQ(shown(), QList<int> { 2 }) << "the sliding page is removed";
-    EXPECT_EQ(cover.centerView(), current);
-    EXPECT_EQ(current->geometry(), QRect(0, 0, W, H - 100));
-    release(120);
+    // A new frame or a new axis while the previous page slides in.
+    const std::function<void()> changes[] = {
+        [this] { cover.setGeometry(0, 0, W, H - 100); },
+        [this] { cover.setScrollDirection(ScrollDirection::horizontal); },
+    };
+    for (const auto& change : changes) {
+        press(50);
+        moveTo(100);
+        moveTo(120);
+        ASSERT_EQ(shown(), (QList<int> { 2, 1 }));
+        change();
+        EXPECT_EQ(shown(), QList<int> { 2 }) << "the sliding page is removed";
+        EXPECT_EQ(cover.centerView(), current);
+        EXPECT_EQ(current->geometry(), QRect(0, 0, W, H - 100));
+        release(120);
+        EXPECT_TRUE(source.log.filter("current").isEmpty());
+        source.log.clear();
+    }
 }
 
 TEST_F(CoverFixture, AThirdPagePushesOutTheBottomMost)
@@ -134,4 +143,21 @@ TEST_F(CoverFixture, AThirdPagePushesOutTheBottomMost)
     EXPECT_FALSE(bottom->parentWidget()) << "out of the view";
     drainMainQueue();
     EXPECT_FALSE(bottom) << "and gone";
+}
+
+TEST_F(CoverFixture, AnAnimatedTurnDuringADragSettlesTheDraggedPageInstead)
+{
+    press(250);
+    moveTo(220);
+    moveTo(150); // forward: the current page moves, page 3 lies beneath
+    ASSERT_EQ(shown(), (QList<int> { 3, 2 }));
+    QPointer<QWidget> asked = source.page(0);
+    cover.setView(asked, Direction::reverse, true);
+    EXPECT_FALSE(asked->parentWidget()) << "nothing is inserted";
+    release(150); // dropped while the page settles
+    EXPECT_EQ(pageIndex(cover.centerView()), 2);
+    EXPECT_EQ(cover.centerView()->geometry(), QRect(0, 0, W, H)) << "slid back to where a reverse turn ends";
+    EXPECT_EQ(shown(), (QList<int> { 3, 2 }));
+    EXPECT_EQ(source.log, QStringList { "after 2" });
+    delete asked;
 }

@@ -108,22 +108,30 @@ TEST(PXPaginationTest, StretchingEndsEveryPageButTheLastAtTheMargin)
 {
     struct Case {
         const char* name;
+        QString title;
         QString body;
         qreal height;
+        QList<qreal> firstPageTops; // checked when given
     } const cases[] = {
-        { "one paragraph", bodyOfLines(40), 186 },
-        { "several paragraphs", bodyOfLines(7) + bodyOfLines(3) + bodyOfLines(12) + bodyOfLines(9), 143 },
-        { "one line per page is not stretched", bodyOfLines(4), 13 },
+        { "one paragraph", {}, bodyOfLines(40), 186, {} },
+        { "several paragraphs", {}, bodyOfLines(7) + bodyOfLines(3) + bodyOfLines(12) + bodyOfLines(9), 143, {} },
+        { "one line per page is not stretched", {}, bodyOfLines(4), 13, {} },
+        // Page 0: spacer, title to 70, the body's spacer to 100, past the
+        // margin at 92; its lines move up by 4 points per line.
+        { "a spacer past the margin moves the lines up", s("T\n"), bodyOfLines(6), 95, { 0, 46, 62 } },
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        const PXReaderData data({}, {}, row.body);
+        const PXReaderData data(row.title, {}, row.body);
         const auto natural = parsePages(data, fixedConfig(QSizeF(100, row.height)));
         auto config = fixedConfig(QSizeF(100, row.height));
         config->adjustsLineHeightToFitView = true;
         const auto stretched = parsePages(data, config);
         ASSERT_EQ(stretched.size(), natural.size());
         ASSERT_GT(natural.size(), 1);
+        if (!row.firstPageTops.isEmpty()) {
+            EXPECT_EQ(tops(*stretched[0]), row.firstPageTops);
+        }
         for (qsizetype p = 0; p < natural.size(); ++p) {
             SCOPED_TRACE(p);
             const QList<qreal> before = tops(*natural[p]);

@@ -1,8 +1,7 @@
 #include "PXReaderConfig.h"
 #include "PXReaderData.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "ui/ScreenMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +19,15 @@ struct StyleDefaults {
 
 TEST(PXReaderConfigTest, DefaultsOfEveryField)
 {
+    // The text area is the kit's screen at the moment of creation.
+    const ScreenMetrics kitScreen = ScreenMetrics::current();
+    ScreenMetrics phone = kitScreen;
+    phone.size = QSize(390, 844);
+    ScreenMetrics::setCurrent(phone);
     const PXReaderConfig config;
-    EXPECT_EQ(config.textSize, QSizeF(QGuiApplication::primaryScreen()->geometry().size()));
+    ScreenMetrics::setCurrent(kitScreen);
+    EXPECT_EQ(config.textSize, QSizeF(390, 844));
+    EXPECT_EQ(PXReaderConfig().textSize, QSizeF(kitScreen.size));
     EXPECT_EQ(config.spaceBeforeFirstTitle, 50);
     EXPECT_EQ(config.spaceBetweenFirstTitleAndSecondTitle, 15);
     EXPECT_EQ(config.spaceBetweenSecondTitleAndMainBody, 30);

@@ -2,8 +2,7 @@
 
 #include "foundation/DispatchQueue.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "ui/ScreenMetrics.h"
 
 #include <future>
 #include <mutex>
@@ -198,7 +197,7 @@ TEST(PXReaderParserTest, ReleasedConfigurationFallsBackToDefaults)
     config.reset();
     const auto pages = runParse(*parser).pages;
     ASSERT_EQ(pages.size(), 1);
-    EXPECT_EQ(pages[0]->size, QSizeF(QGuiApplication::primaryScreen()->geometry().size()));
+    EXPECT_EQ(pages[0]->size, QSizeF(ScreenMetrics::current().size));
     EXPECT_TRUE(pages[0]->config.expired());
     // Default body font: 15 high lines.
     EXPECT_EQ(pages[0]->lines[1]->height, 15);

@@ -165,13 +165,16 @@ TEST_F(PXReaderViewTest, ConfigurationChangedAfterTheDrawStartedDoesNotReachIt)
 TEST_F(PXReaderViewTest, LongPressReportsTheSelectablePartsUnderTheFinger)
 {
     const QList<PXLinePtr> first { textLine(0, 80, PXLineEndType::paragraph) };
+    const QList<PXLinePtr> touching { textLine(10, 80, PXLineEndType::paragraph) };
     const QList<PXLinePtr> locked { textLine(30, 80, PXLineEndType::paragraph) };
-    auto segment = page(first + locked, { part(first), part(locked, false) });
+    auto segment = page(first + touching + locked, { part(first), part(touching), part(locked, false) });
     struct Case {
         QPointF at;
         int reportedPart; // -1: nothing
     };
-    for (const Case& c : std::vector<Case> { { { 50, 5 }, 0 }, { { 50, 35 }, -1 }, { { 50, 20 }, -1 }, { { 50, 150 }, -1 } }) {
+    // A part's bottom edge belongs to the part below it.
+    for (const Case& c : std::vector<Case> { { { 50, 5 }, 0 }, { { 50, 10 }, 1 }, { { 50, 35 }, -1 }, { { 50, 20 }, -1 },
+             { { 50, 150 }, -1 }, { { 100, 5 }, -1 } }) {
         auto view = makeView(segment);
         view->longPress()->setMinimumPressDuration(0);
         std::vector<PXReaderParagraphInfoPtr> reports;

@@ -213,9 +213,9 @@ TEST(PXContentViewControllerTest, ABackSideShowsItsPageMirrored)
     ASSERT_NE(empty.contentView(), nullptr);
 }
 
-TEST_F(PageTurnFixture, PageCurlTapsReachTheReaderInsteadOfTurning)
+TEST_P(ProgrammaticTurns, TapsReachTheReaderInsteadOfTurning)
 {
-    build(TransitionStyle::pageCurl);
+    build(GetParam().style);
     show(2);
     // The reader watches taps on the controller's view.
     TapGestureRecognizer readerTap(controller->view());
@@ -278,4 +278,29 @@ TEST_P(ProgrammaticTurns, ContainersFollowTheViewSizeAndKeepThePage)
     EXPECT_EQ(pageIndex(shown), 2);
     EXPECT_EQ(shown->size(), QSize(320, 600));
     EXPECT_TRUE(reader.log.filter("current").isEmpty() || reader.log.last() == "current 2");
+}
+
+TEST_F(PageTurnFixture, PageCurlReportsTheGivenPageAtOnceAndAnswersOnlyForItsOwnPages)
+{
+    build(TransitionStyle::pageCurl);
+    show(2);
+    const QPointer<QWidget> shown = reader.current;
+    ASSERT_TRUE(shown);
+    for (const bool animated : { false, true }) {
+        controller->setView(shown, Direction::forward, animated);
+        EXPECT_EQ(reader.log.filter("current"), Log { "current 2" }) << "the page already shown, animated " << animated;
+        settle();
+        reader.log.clear();
+    }
+
+    // A controller the curl names that is not a page side, or a side made
+    // without a page view, has no neighbours and asks the reader nothing.
+    PageCurlController* curl = controller->pageCurlController();
+    ViewController stranger;
+    PXContentViewController empty(nullptr, { 100, 50 }, false);
+    for (ViewController* named : { &stranger, static_cast<ViewController*>(&empty) }) {
+        EXPECT_EQ(controller->viewControllerBefore(curl, named), nullptr);
+        EXPECT_EQ(controller->viewControllerAfter(curl, named), nullptr);
+    }
+    EXPECT_TRUE(reader.log.isEmpty());
 }
