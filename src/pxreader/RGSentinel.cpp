@@ -7,5 +7,7 @@ int32_t RGSentinel::value() const
 
 int32_t RGSentinel::increase()
 {
-    return m_value.fetch_add(1, std::memory_order_acq_rel) + 1;
+    // The atomic add wraps; the returned sum must wrap the same way.
+    const auto previous = static_cast<uint32_t>(m_value.fetch_add(1, std::memory_order_acq_rel));
+    return static_cast<int32_t>(previous + 1u);
 }
