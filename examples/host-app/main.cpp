@@ -1,15 +1,20 @@
-// moxsdk-host-app: a console host that configures the kit's client with its
-// partner credentials, then prints one book's chapter list and the repaired
-// text of its first chapter, both fetched through the kit.
+// moxsdk-host-app: a console host that configures the kit with its partner
+// credentials, shows the registered device user, puts one book on the local
+// shelf and in the browse history, prints both, then prints the book's
+// chapter list and the repaired text of its first chapter, all through the kit.
+#include "ReaderTavSDK.h"
+#include "db/WCDBManager.h"
 #include "models/BookListModel.h"
 #include "models/Volume.h"
 #include "network/NetWorkManger.h"
-#include "network/SdkCredentials.h"
 #include "network/requests/RequestChapterList.h"
 #include "settings/KitSettings.h"
+#include "user/UserManager.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -29,6 +34,28 @@ QString failureText(const ResponData& answer)
     return QStringLiteral("service failure %1 %2").arg(status.code).arg(status.msg.value_or(QString()));
 }
 
+void printShelfAndHistory()
+{
+    printLine(QStringLiteral("shelf:"));
+    for (const BookShelfDBModel& row : WCDBManager::selectAllBooks().value_or(QList<BookShelfDBModel>()))
+        printLine(QStringLiteral("  %1 《%2》 %3").arg(row.bookId).arg(row.bookName, row.authorPenname));
+    printLine(QStringLiteral("history:"));
+    for (const BrowseHistory& row : WCDBManager::selectHistory().value_or(QList<BrowseHistory>())) {
+        printLine(QStringLiteral("  %1 《%2》 %3")
+                      .arg(row.bookId)
+                      .arg(row.bookName, QDateTime::fromMSecsSinceEpoch(row.updateTimeValue).toString(Qt::ISODate)));
+    }
+}
+
+// Puts the book on the current user's shelf and in the history.
+void keepBook(const BookListModel& book)
+{
+    BookShelfModel entry(book);
+    entry.userId = UserManager::shared().currentUserId();
+    WCDBManager::insertBook(BookShelfDBModel(entry));
+    WCDBManager::insertHistory(BrowseHistory { book.bookId, book.bookName, QDateTime::currentSecsSinceEpoch() * 1000 });
+}
+
 void fetchFirstChapter(qint64 bookId, qint64 chapterId, int& exitCode)
 {
     NetWorkManger::chapterContent(bookId, chapterId, nullptr, true,
@@ -36,6 +63,7 @@ void fetchFirstChapter(qint64 bookId, qint64 chapterId, int& exitCode)
             if (!chapter) {
                 std::fprintf(stderr, "chapter request failed: %s\n", failureText(answer).toUtf8().constData());
             } else {
+                chapter->saveToLocal();
                 printLine(QString());
                 printLine(chapter->chapterName);
                 printLine(chapter->chapterContent);
@@ -43,6 +71,38 @@ void fetchFirstChapter(qint64 bookId, qint64 chapterId, int& exitCode)
             }
             QCoreApplication::exit(exitCode);
         });
+}
+
+void fetchChapterList(qint64 bookId, int& exitCode)
+{
+    NetWorkManger::request(RequestChapterList(bookId), nullptr, true, [bookId, &exitCode](const ResponData& answer) {
+        if (answer.result() != ResponResult::success) {
+            std::fprintf(stderr, "chapter list request failed: %s\n", failureText(answer).toUtf8().constData());
+            QCoreApplication::exit(exitCode);
+            return;
+        }
+        const QJsonObject data = answer.data.value_or(QJsonValue()).toObject();
+        const BookListModel book = BookListModel::fromJson(data.value(QLatin1String("bookInfo")).toObject());
+        keepBook(book);
+        printShelfAndHistory();
+        printLine(QString());
+        printLine(QStringLiteral("《%1》").arg(book.bookName));
+        std::optional<qint64> firstChapter;
+        for (const Volume& volume : Volume::listFromJson(data.value(QLatin1String("volumes")))) {
+            printLine(volume.volumeName);
+            for (const ChapterList& chapter : volume.chapterList) {
+                printLine(QStringLiteral("  ") + chapter.chapterName);
+                if (!firstChapter)
+                    firstChapter = chapter.chapterId;
+            }
+        }
+        if (!firstChapter) {
+            std::fprintf(stderr, "the book has no chapters\n");
+            QCoreApplication::exit(exitCode);
+            return;
+        }
+        fetchFirstChapter(bookId, *firstChapter, exitCode);
+    });
 }
 
 } // namespace
@@ -65,38 +125,31 @@ int main(int argc, char** argv)
 
     if (parser.isSet(serviceOption))
         qputenv("MOXSDK_SERVICE_URL", parser.value(serviceOption).toUtf8());
-    SdkCredentials::shared().setAppid(parser.value(appidOption));
-    SdkCredentials::shared().setSecret(parser.value(secretOption));
     const qint64 bookId = parser.value(bookOption).toLongLong();
     printLine(QStringLiteral("content service: ") + KitSettings::serviceBaseAddress());
+    printLine(QStringLiteral("kit version: ") + ReaderTavSDK::shared().version().value_or(QString()));
 
+    ReaderTavSDK::shared().config(parser.value(appidOption), parser.value(secretOption), std::nullopt);
     int exitCode = 1;
-    const auto task = NetWorkManger::request(RequestChapterList(bookId), nullptr, true, [&](const ResponData& answer) {
-        if (answer.result() != ResponResult::success) {
-            std::fprintf(stderr, "chapter list request failed: %s\n", failureText(answer).toUtf8().constData());
+    // The registration answers asynchronously; a console host just looks again.
+    QTimer registration;
+    int attempts = 0;
+    QObject::connect(&registration, &QTimer::timeout, &app, [&] {
+        const bool registered = UserManager::shared().sdkuser().has_value();
+        if (!registered && ++attempts < 200)
+            return;
+        registration.stop();
+        if (!registered) {
+            std::fprintf(stderr, "the device user was not registered\n");
             QCoreApplication::exit(exitCode);
             return;
         }
-        const QJsonObject data = answer.data.value_or(QJsonValue()).toObject();
-        printLine(QStringLiteral("《%1》").arg(BookListModel::fromJson(data.value(QLatin1String("bookInfo")).toObject()).bookName));
-        std::optional<qint64> firstChapter;
-        for (const Volume& volume : Volume::listFromJson(data.value(QLatin1String("volumes")))) {
-            printLine(volume.volumeName);
-            for (const ChapterList& chapter : volume.chapterList) {
-                printLine(QStringLiteral("  ") + chapter.chapterName);
-                if (!firstChapter)
-                    firstChapter = chapter.chapterId;
-            }
-        }
-        if (!firstChapter) {
-            std::fprintf(stderr, "the book has no chapters\n");
-            QCoreApplication::exit(exitCode);
-            return;
-        }
-        fetchFirstChapter(bookId, *firstChapter, exitCode);
+        printLine(QStringLiteral("device user: %1 (%2)")
+                      .arg(UserManager::shared().currentUserId())
+                      .arg(UserManager::shared().sdkuser()->nickname));
+        fetchChapterList(bookId, exitCode);
     });
-    if (!task)
-        return exitCode; // the callback has reported why no request was made
+    registration.start(50);
     app.exec();
     return exitCode;
 }

@@ -15,6 +15,10 @@ public:
     qint64 chapterIndex = 0;
     qint64 wordCount = 0;
 
+    // Archives the chapter in the current user's folder of its book, under
+    // its chapter id, replacing an older copy.
+    void saveToLocal() const;
+
     template <typename Self, typename Visitor>
     static void mapFields(Self& self, Visitor& v)
     {

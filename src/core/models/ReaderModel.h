@@ -11,6 +11,11 @@ public:
     std::optional<BookListModel> bookListModel;
     std::optional<ReaderRecordModel> readerRecord;
 
+    // Archives the document as the book's "book_<id>" file and, when the book
+    // is on the shelf and a reading position is known, moves its shelf row to
+    // that chapter, marks it read and stamps the read time.
+    void updateReadModel() const;
+
     template <typename Self, typename Visitor>
     static void mapFields(Self& self, Visitor& v)
     {

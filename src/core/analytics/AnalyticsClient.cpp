@@ -1,0 +1,102 @@
+#include "AnalyticsClient.h"
+
+#include "AnalyticsUploader.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QPointer>
+
+namespace {
+
+QPointer<AnalyticsClient>& sharedClient()
+{
+    static QPointer<AnalyticsClient> client;
+    return client;
+}
+
+const QString kAppStartEvent = QStringLiteral("$AppStart");
+const QString kAppEndEvent = QStringLiteral("$AppEnd");
+
+} // namespace
+
+AnalyticsClient::AnalyticsClient(const AnalyticsConfiguration& configuration, QObject* parent)
+    : QObject(parent)
+    , m_autoTrackEvents(configuration.autoTrackEvents)
+    , m_uploader(new AnalyticsUploader(configuration))
+{
+    m_thread.setObjectName(QStringLiteral("analytics"));
+    m_uploader->moveToThread(&m_thread);
+    connect(m_uploader, &AnalyticsUploader::uploadFinished, this, &AnalyticsClient::uploadFinished);
+    m_thread.start();
+
+    // Events left from an earlier run go out first.
+    QMetaObject::invokeMethod(m_uploader, &AnalyticsUploader::flush);
+    // On the next turn, so the common properties registered right after the
+    // start travel with it.
+    if (m_autoTrackEvents.testFlag(AnalyticsConfiguration::AppStart))
+        QMetaObject::invokeMethod(this, [this] { track(kAppStartEvent); }, Qt::QueuedConnection);
+    if (auto* application = QCoreApplication::instance()) {
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] {
+            if (!m_autoTrackEvents.testFlag(AnalyticsConfiguration::AppEnd))
+                return;
+            // Wait until the event is on disk: the process is about to end.
+            const QJsonObject event = makeEvent(kAppEndEvent, {});
+            QMetaObject::invokeMethod(
+                m_uploader, [uploader = m_uploader, event] { uploader->enqueue(event); }, Qt::BlockingQueuedConnection);
+        });
+    }
+}
+
+AnalyticsClient::~AnalyticsClient()
+{
+    QMetaObject::invokeMethod(m_uploader, [uploader = m_uploader] { delete uploader; }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
+
+AnalyticsClient* AnalyticsClient::sharedInstance()
+{
+    return sharedClient().data();
+}
+
+AnalyticsClient* AnalyticsClient::start(const AnalyticsConfiguration& configuration)
+{
+    delete sharedClient().data();
+    sharedClient() = new AnalyticsClient(configuration, QCoreApplication::instance());
+    return sharedClient().data();
+}
+
+void AnalyticsClient::registerSuperProperties(const QVariantMap& properties)
+{
+    m_superProperties.insert(properties);
+}
+
+void AnalyticsClient::login(const QString& loginId)
+{
+    m_loginId = loginId;
+}
+
+QJsonObject AnalyticsClient::makeEvent(const QString& event, const QVariantMap& properties) const
+{
+    QVariantMap merged = m_superProperties;
+    merged.insert(properties);
+    QJsonObject object {
+        { QStringLiteral("event"), event },
+        { QStringLiteral("time"), QDateTime::currentMSecsSinceEpoch() },
+        { QStringLiteral("properties"), QJsonObject::fromVariantMap(merged) },
+    };
+    if (!m_loginId.isEmpty())
+        object.insert(QStringLiteral("login_id"), m_loginId);
+    return object;
+}
+
+void AnalyticsClient::track(const QString& event, const QVariantMap& properties)
+{
+    QMetaObject::invokeMethod(
+        m_uploader, [uploader = m_uploader, object = makeEvent(event, properties)] { uploader->enqueue(object); });
+}
+
+void AnalyticsClient::flush()
+{
+    QMetaObject::invokeMethod(m_uploader, &AnalyticsUploader::flush);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "AnalyticsConfiguration.h"
+
+#include <QObject>
+#include <QThread>
+#include <QVariantMap>
+
+class AnalyticsUploader;
+
+// The usage-analytics client. Called on the main thread; events are handed
+// to a worker thread that queues them on disk and posts them in batches, so
+// a slow or failing collector never holds up the caller.
+class AnalyticsClient : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AnalyticsClient(const AnalyticsConfiguration& configuration, QObject* parent = nullptr);
+    ~AnalyticsClient() override;
+
+    // The started client; none until start().
+    static AnalyticsClient* sharedInstance();
+    // Starts the shared client, replacing one started before. It lives until
+    // the application object goes.
+    static AnalyticsClient* start(const AnalyticsConfiguration& configuration);
+
+    // Properties sent with every event; an event's own properties win.
+    void registerSuperProperties(const QVariantMap& properties);
+    QVariantMap superProperties() const { return m_superProperties; }
+    void login(const QString& loginId);
+    QString loginId() const { return m_loginId; }
+
+    void track(const QString& event, const QVariantMap& properties = {});
+    // Sends what is queued now instead of waiting for the next batch.
+    void flush();
+
+signals:
+    void uploadFinished(bool succeeded, int eventCount);
+
+private:
+    QJsonObject makeEvent(const QString& event, const QVariantMap& properties) const;
+
+    const AnalyticsConfiguration::AutoTrackEvents m_autoTrackEvents;
+    QThread m_thread;
+    AnalyticsUploader* m_uploader = nullptr;
+    QVariantMap m_superProperties;
+    QString m_loginId;
+};

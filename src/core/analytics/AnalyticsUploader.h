@@ -1,0 +1,43 @@
+#pragma once
+
+#include "AnalyticsConfiguration.h"
+#include "EventFileQueue.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Lives on the analytics worker thread: keeps the event queue and posts it
+// to the collector in batches (a JSON array per POST). A failed upload keeps
+// the events and retries later with a growing delay.
+class AnalyticsUploader : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AnalyticsUploader(const AnalyticsConfiguration& configuration);
+    ~AnalyticsUploader() override;
+
+    // Worker thread only.
+    void enqueue(const QJsonObject& event);
+    void flush();
+    int pendingCount() const { return m_queue.size(); }
+
+signals:
+    void uploadFinished(bool succeeded, int eventCount);
+
+private:
+    void send();
+    void uploadDone(bool succeeded, int eventCount);
+    void scheduleFlush(int delayMs);
+
+    const AnalyticsConfiguration m_configuration;
+    EventFileQueue m_queue;
+    QNetworkAccessManager* m_network = nullptr;
+    QTimer m_timer;
+    QPointer<QNetworkReply> m_reply;
+    int m_failures = 0;
+};

@@ -1,0 +1,52 @@
+#include "ShelfReconciler.h"
+
+#include "ShelfRows.h"
+#include "SqliteTransaction.h"
+
+#include "archive/ArchiveBook.h"
+#include "user/UserManager.h"
+
+ShelfReconciler::ShelfReconciler(StepGate gate)
+    : m_gate(std::move(gate))
+{
+}
+
+ShelfReconciliation ShelfReconciler::reconcile(
+    const QList<BookShelfDBModel>& serverRows, ShelfListCompleteness completeness) const
+{
+    if (completeness != ShelfListCompleteness::Complete)
+        return ShelfReconciliation::RefusedIncompleteList;
+
+    QList<qint64> removed;
+    {
+        ObjectTable<BookShelfDBModel> table;
+        SqliteTransaction transaction(table.database());
+        if (!table.isOpen() || !transaction.isActive())
+            return ShelfReconciliation::Failed;
+
+        const auto& user = UserManager::shared().sdkuser();
+        if (user) {
+            const auto local = table.select({ .where = RowFilter { QStringLiteral("userId"), user->userId } });
+            if (!local)
+                return ShelfReconciliation::Failed;
+            for (const BookShelfDBModel& row : *local)
+                removed.append(row.bookId);
+        }
+        for (const BookShelfDBModel& row : serverRows)
+            removed.removeOne(row.bookId);
+
+        for (qint64 bookId : std::as_const(removed)) {
+            if (!passGate() || !table.remove(shelfRowsOfBook(bookId)))
+                return ShelfReconciliation::Failed;
+        }
+        for (const BookShelfDBModel& row : serverRows) {
+            if (!passGate() || !upsertShelfRow(table, row))
+                return ShelfReconciliation::Failed;
+        }
+        if (!transaction.commit())
+            return ShelfReconciliation::Failed;
+    }
+    for (qint64 bookId : std::as_const(removed))
+        ArchiveBook::removeBook(bookId);
+    return ShelfReconciliation::Reconciled;
+}

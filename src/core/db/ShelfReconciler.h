@@ -1,0 +1,28 @@
+#pragma once
+
+#include "BookShelfDBModel.h"
+#include "ShelfListCompleteness.h"
+
+#include <QList>
+
+#include <functional>
+
+// Makes the current user's shelf rows match the server shelf: rows of books
+// missing from the list go, every listed book is added or refreshed. All
+// table changes form one transaction; archive folders of removed books are
+// deleted only once it has committed, so a failure leaves the old shelf.
+class ShelfReconciler {
+public:
+    // Called before each table change; returning false aborts the run as if
+    // that change had failed.
+    using StepGate = std::function<bool()>;
+
+    explicit ShelfReconciler(StepGate gate = {});
+
+    ShelfReconciliation reconcile(const QList<BookShelfDBModel>& serverRows, ShelfListCompleteness completeness) const;
+
+private:
+    bool passGate() const { return !m_gate || m_gate(); }
+
+    StepGate m_gate;
+};

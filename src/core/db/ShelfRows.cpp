@@ -1,0 +1,35 @@
+#include "ShelfRows.h"
+
+#include <QDateTime>
+
+RowFilter shelfRowsOfBook(qint64 bookId)
+{
+    return { QStringLiteral("bookId"), bookId };
+}
+
+bool upsertShelfRow(ObjectTable<BookShelfDBModel>& table, BookShelfDBModel row)
+{
+    const auto stored = table.select({ .where = shelfRowsOfBook(row.bookId) });
+    if (!stored || stored->isEmpty())
+        return table.insert(row);
+    const BookShelfDBModel& previous = stored->first();
+    row.lastReadTime = previous.lastReadTime;
+    row.isRead = previous.isRead;
+    if (row.updateTimeValue != previous.updateTimeValue && previous.updateTimeValue > 0)
+        row.isRead = false;
+    return table.update(row, shelfRowsOfBook(row.bookId));
+}
+
+void markShelfRowRead(ObjectTable<BookShelfDBModel>& table, qint64 bookId, std::optional<qint64> chapterId)
+{
+    const auto rows = table.select({ .where = shelfRowsOfBook(bookId) });
+    if (!rows || rows->isEmpty())
+        return;
+    BookShelfDBModel row = rows->last();
+    row.isRead = true;
+    if (chapterId)
+        row.chapterId = *chapterId;
+    // Milliseconds, at whole-second resolution.
+    row.lastReadTime = double(QDateTime::currentSecsSinceEpoch()) * 1000.0;
+    table.update(row, shelfRowsOfBook(bookId));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "BookShelfDBModel.h"
+#include "ObjectTable.h"
+
+// Update-or-insert of a shelf row keyed by its book. A stored row keeps its
+// read time and read mark; the mark clears when the book's newest chapter
+// changed since the row was stored (a stored time of 0 never clears it).
+bool upsertShelfRow(ObjectTable<BookShelfDBModel>& table, BookShelfDBModel row);
+
+RowFilter shelfRowsOfBook(qint64 bookId);
+
+// Marks the book's row read now (and at the chapter, when one is given).
+// Nothing when the book is not on the shelf.
+void markShelfRowRead(ObjectTable<BookShelfDBModel>& table, qint64 bookId, std::optional<qint64> chapterId);

@@ -1,0 +1,23 @@
+#include "SqliteTransaction.h"
+
+#include "SqliteDatabase.h"
+
+SqliteTransaction::SqliteTransaction(SqliteDatabase& database)
+    : m_database(database)
+    , m_active(database.execute("BEGIN IMMEDIATE"))
+{
+}
+
+SqliteTransaction::~SqliteTransaction()
+{
+    if (m_active)
+        m_database.execute("ROLLBACK");
+}
+
+bool SqliteTransaction::commit()
+{
+    if (!m_active || !m_database.execute("COMMIT"))
+        return false;
+    m_active = false;
+    return true;
+}

@@ -1,0 +1,120 @@
+#include "ReaderTavSDK.h"
+
+#include "UserRegistration.h"
+
+#include "analytics/AnalyticsClient.h"
+#include "foundation/Battery.h"
+#include "foundation/TextBoolean.h"
+#include "foundation/UserDefaults.h"
+#include "network/SdkCredentials.h"
+#include "settings/KitSettings.h"
+#include "user/UserManager.h"
+
+#include <QDateTime>
+
+const double ReaderMoxSDKVersionNumber = 202104260930.0;
+const char ReaderMoxSDKVersionString[] = "4.0.0";
+
+namespace {
+
+const QString kLastOpenTimeKey = QStringLiteral("last_open_time");
+
+std::optional<QString> textOption(const std::optional<QVariantMap>& options, const QString& key)
+{
+    if (!options)
+        return std::nullopt;
+    const auto it = options->constFind(key);
+    if (it == options->constEnd() || it->typeId() != QMetaType::QString)
+        return std::nullopt;
+    return it->toString();
+}
+
+} // namespace
+
+ReaderTavSDK& ReaderTavSDK::shared()
+{
+    static ReaderTavSDK facade;
+    return facade;
+}
+
+void ReaderTavSDK::config(const QString& appid, const QString& secret, const std::optional<QVariantMap>& options)
+{
+    m_appid = appid;
+    m_secret = secret;
+    m_options = options;
+    SdkCredentials::shared().setAppid(appid);
+    SdkCredentials::shared().setSecret(secret);
+    if (const auto enableService = textOption(options, QStringLiteral("enableService")))
+        m_isEnableService = textBoolValue(*enableService);
+    if (const auto service = textOption(options, QStringLiteral("servcie")))
+        m_contactService = *service;
+    startUsageAnalytics();
+    registerUser();
+    Battery::shared().setMonitoringEnabled(true);
+}
+
+void ReaderTavSDK::startUsageAnalytics()
+{
+    AnalyticsConfiguration configuration;
+    configuration.collectorAddress = QUrl(KitSettings::collectorAddress());
+    configuration.autoTrackEvents = AnalyticsConfiguration::AppStart | AnalyticsConfiguration::AppEnd
+        | AnalyticsConfiguration::AppClick | AnalyticsConfiguration::AppViewScreen;
+    AnalyticsClient* client = AnalyticsClient::start(configuration);
+
+    UserDefaults& defaults = UserDefaults::standard();
+    const QVariant lastOpenTime = defaults.object(kLastOpenTimeKey).value_or(QVariant(QString()));
+    const std::optional<SdkUser>& user = UserManager::shared().sdkuser();
+    const QString uid = QString::number(user ? user->userId : 0);
+    if (client) {
+        client->registerSuperProperties({
+            { QStringLiteral("platform"), QStringLiteral("iOS") },
+            { QStringLiteral("channel"), QStringLiteral("AppStore") },
+            { QStringLiteral("cps_source"), QStringLiteral("0") },
+            { QStringLiteral("cps_opid"), QStringLiteral("AppStore") },
+            { QStringLiteral("uid"), uid },
+            { QStringLiteral("Nickname"), user ? user->nickname : QString() },
+            { QStringLiteral("client_type"), QString() },
+            { QStringLiteral("last_open_time"), lastOpenTime },
+            { QStringLiteral("mobile"), QString() },
+        });
+        client->login(uid);
+    }
+    defaults.setString(kLastOpenTimeKey, QString::number(QDateTime::currentMSecsSinceEpoch()));
+}
+
+void ReaderTavSDK::registerUser()
+{
+    UserRegistration::registerUser(m_appid.value_or(QString()));
+}
+
+std::optional<QString> ReaderTavSDK::version() const
+{
+    return KitSettings::kitBundle().text(QStringLiteral("CFBundleShortVersionString"));
+}
+
+std::optional<QString> ReaderTavSDK::buildVersion() const
+{
+    return KitSettings::kitBundle().text(QStringLiteral("CFBundleVersion"));
+}
+
+std::optional<QVariantMap> ReaderTavSDK::infoDictionary() const
+{
+    std::optional<QVariantMap> info = KitSettings::kitBundle().infoDictionary();
+    // The signing constant and the collector's token stay inside the kit.
+    if (info) {
+        info->remove(QStringLiteral("MoxSigningConstant"));
+        info->remove(QStringLiteral("MoxCollectorURL"));
+    }
+    return info;
+}
+
+void ReaderTavSDK::configRead(qint64 cycle, ReadHandler handler)
+{
+    m_readCycle = cycle;
+    m_readCycleHandler = std::move(handler);
+}
+
+void ReaderTavSDK::configReadQuit(ReadHandler handler)
+{
+    m_readQuitHandler = std::move(handler);
+}

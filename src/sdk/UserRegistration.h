@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Registers the device user with the content service.
+namespace UserRegistration {
+
+// The registration document: 18 text values.
+QJsonObject registrationDocument(const QString& appid);
+
+// Sends the registration without a loading view. A usable answer (its
+// "data" a dictionary with a "userId" above 0, whatever the status code)
+// becomes the stored and current device user; anything else keeps the user
+// as it was, so a failed answer never wipes the user's shelf and positions.
+// `finished`, when given, learns whether the answer was stored.
+void registerUser(const QString& appid, std::function<void(bool stored)> finished = {});
+
+// Stores an answer's "data" as the device user when it is usable; returns
+// whether it did.
+bool storeAnswerData(const std::optional<QJsonValue>& data);
+
+} // namespace UserRegistration

@@ -1,0 +1,106 @@
+#include "analytics/AnalyticsClient.h"
+
+#include "LocalContentService.h"
+#include "WaitFor.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList namesOf(const QJsonArray& events)
+{
+    QStringList names;
+    for (const QJsonValue& event : events)
+        names.append(event.toObject().value(QStringLiteral("event")).toString());
+    return names;
+}
+
+} // namespace
+
+class AnalyticsDelivery : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_service.isRunning());
+        m_service.reset();
+        m_configuration.collectorAddress = QUrl(m_service.baseUrl() + QStringLiteral("/collect"));
+        m_configuration.queueFilePath = m_dir.filePath(QStringLiteral("events.jsonl"));
+        m_configuration.batchSize = 3;
+        m_configuration.flushIntervalMs = 20;
+        m_configuration.maxRetryDelayMs = 200;
+    }
+
+    // The collector logs what reaches it even while it answers with an
+    // error, so ending the outage also clears that log.
+    void startOutage()
+    {
+        m_service.setFault({ { QStringLiteral("path"), QStringLiteral("/collect") }, { QStringLiteral("httpStatus"), 503 } });
+    }
+    void endOutage() { m_service.reset(); }
+
+    bool collectorReceived(const QStringList& names, int timeoutMs = 10000)
+    {
+        return waitFor([&] { return namesOf(m_service.collected()) == names; }, timeoutMs);
+    }
+
+    LocalContentService m_service;
+    QTemporaryDir m_dir;
+    AnalyticsConfiguration m_configuration;
+};
+
+TEST_F(AnalyticsDelivery, EventsReachTheCollectorWithCommonPropertiesAndLoginId)
+{
+    m_configuration.autoTrackEvents = AnalyticsConfiguration::AppStart;
+    AnalyticsClient client(m_configuration);
+    client.registerSuperProperties({ { QStringLiteral("uid"), QStringLiteral("0") },
+        { QStringLiteral("channel"), QStringLiteral("AppStore") } });
+    client.login(QStringLiteral("100001"));
+    client.track(QStringLiteral("show_book"), { { QStringLiteral("novelID"), 1001 },
+        { QStringLiteral("channel"), QStringLiteral("own value wins") } });
+    client.track(QStringLiteral("click_book"), { { QStringLiteral("novelID"), 1002 } });
+
+    ASSERT_TRUE(collectorReceived({ QStringLiteral("show_book"), QStringLiteral("click_book"), QStringLiteral("$AppStart") }))
+        << qPrintable(QJsonDocument(m_service.collected()).toJson());
+    const QJsonObject first = m_service.collected().first().toObject();
+    const QJsonObject properties = first.value(QStringLiteral("properties")).toObject();
+    EXPECT_EQ(properties.value(QStringLiteral("novelID")).toInt(), 1001);
+    EXPECT_EQ(properties.value(QStringLiteral("uid")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(properties.value(QStringLiteral("channel")).toString(), QStringLiteral("own value wins"));
+    EXPECT_EQ(first.value(QStringLiteral("login_id")).toString(), QStringLiteral("100001"));
+}
+
+TEST_F(AnalyticsDelivery, EventsWaitOutACollectorOutage)
+{
+    // Retries come 200 ms apart, time enough to end the outage in between.
+    m_configuration.flushIntervalMs = 200;
+    m_configuration.maxRetryDelayMs = 200;
+    startOutage();
+    AnalyticsClient client(m_configuration);
+    QSignalSpy finished(&client, &AnalyticsClient::uploadFinished);
+    client.track(QStringLiteral("read_book"));
+    client.track(QStringLiteral("read_exit"));
+    ASSERT_TRUE(waitFor([&] { return !finished.isEmpty(); }));
+    EXPECT_FALSE(finished.last().at(0).toBool());
+
+    endOutage();
+    EXPECT_TRUE(collectorReceived({ QStringLiteral("read_book"), QStringLiteral("read_exit") }));
+}
+
+TEST_F(AnalyticsDelivery, UnsentEventsSurviveARestart)
+{
+    startOutage();
+    {
+        AnalyticsClient client(m_configuration);
+        QSignalSpy finished(&client, &AnalyticsClient::uploadFinished);
+        client.track(QStringLiteral("add_bookshelf"));
+        client.track(QStringLiteral("search_click"));
+        ASSERT_TRUE(waitFor([&] { return !finished.isEmpty(); }));
+    }
+    endOutage();
+    AnalyticsClient restarted(m_configuration);
+    EXPECT_TRUE(collectorReceived({ QStringLiteral("add_bookshelf"), QStringLiteral("search_click") }));
+}
