@@ -1,12 +1,23 @@
 #include "ReaderTavSDK.h"
 
+#include "HostLifecycleReporter.h"
 #include "UserRegistration.h"
 
 #include "analytics/AnalyticsClient.h"
 #include "foundation/Battery.h"
 #include "foundation/TextBoolean.h"
 #include "foundation/UserDefaults.h"
+#include "ui/ClassRegistry.h"
+#include "host/KitHost.h"
+#include "network/RequestFeedback.h"
 #include "network/SdkCredentials.h"
+#include "network/ToastRequestFeedback.h"
+#include "network/requests/BookCityType.h"
+#include "route/QHRoute.h"
+#include "route/RouteTargetBookDetail.h"
+#include "route/RouteTargetTab.h"
+#include "screens/PendingScreen.h"
+#include "screens/TabBarController.h"
 #include "settings/KitSettings.h"
 #include "user/UserManager.h"
 
@@ -34,7 +45,99 @@ std::optional<QString> textOption(const std::optional<QVariantMap>& options, con
 ReaderTavSDK& ReaderTavSDK::shared()
 {
     static ReaderTavSDK facade;
+    static const bool installed = (facade.installInKit(), true);
+    Q_UNUSED(installed);
     return facade;
+}
+
+void ReaderTavSDK::installInKit()
+{
+    static HostLifecycleReporter lifecycleReporter;
+    KitHost& host = KitHost::shared();
+    host.lifecycleReporter = &lifecycleReporter;
+    host.placeholderDelegate = this;
+    host.readerAdDelegate = this;
+    host.bookEndAdDelegate = this;
+    host.bookCellAdDelegate = this;
+    QHRoute::initUrlRouteHandler();
+    RequestFeedback::install(std::make_shared<ToastRequestFeedback>());
+}
+
+const QList<QVariantMap>& ReaderTavSDK::pageMap()
+{
+    static const QList<QVariantMap> table = [] {
+        const char* const entries[][3] = {
+            { "WebViewController", "webview", "web页" },
+            { "BookReaderViewController", "reader", "阅读页" },
+            { "BookPageEndViewController", "readerEnd", "阅读结束页" },
+            { "BookSearchViewController", "search", "搜索页" },
+            { "SearchSuggestionViewController", "searchSuggestion", "搜索联想" },
+            { "SearchResultViewController", "searchResult", "搜索结果" },
+            { "BookCategoryViewController", "bookCategory", "分类详情" },
+            { "BookDetailViewController", "bookDetail", "书籍详情" },
+            { "ChapterListViewController", "chapterList", "目录" },
+            { "BookRankViewController", "rank", "排行榜单" },
+            { "BookRankChildViewController", "rankDetail", "榜单详情" },
+            { "BookCityViewController", "bookCity", "书城" },
+            { "BookCityContentViewController", "bookCityContent", "书城详情" },
+            { "BookShelfViewController", "bookshelf", "书架" },
+            { "BookManageViewController", "bookManage", "书架编辑" },
+            { "BookHistoryViewController", "history", "阅读历史" },
+        };
+        QList<QVariantMap> list;
+        for (const auto& entry : entries) {
+            list.append({ { QStringLiteral("calssName"), QString::fromUtf8(entry[0]) },
+                { QStringLiteral("type"), QString::fromUtf8(entry[1]) },
+                { QStringLiteral("title"), QString::fromUtf8(entry[2]) } });
+        }
+        return list;
+    }();
+    return table;
+}
+
+void ReaderTavSDK::openTavSdkFromViewController(ViewController* viewController)
+{
+    setPresentingViewController(viewController);
+    RouteTargetTab().open(0);
+}
+
+void ReaderTavSDK::openTavSdkFromViewController(ViewController* viewController, qint64 bookId)
+{
+    setPresentingViewController(viewController);
+    RouteTargetBookDetail(bookId).open();
+}
+
+void ReaderTavSDK::openTavSdkFromViewController(ViewController* viewController, const QString& target)
+{
+    setPresentingViewController(viewController);
+    QHRoute::open(target);
+}
+
+BaseViewController* ReaderTavSDK::getHomePageVc()
+{
+    if (!UserManager::shared().sdkuser())
+        registerUser();
+    PendingScreen::registerStandIns();
+    BaseViewController* page = ClassRegistry::create<BaseViewController>(QStringLiteral("BookCityContentViewController"));
+    // The store-front page declares bookCityType as a property.
+    if (page)
+        page->setProperty("bookCityType", static_cast<int>(BookCityType::bkHome));
+    return page;
+}
+
+kit::TabBarController* ReaderTavSDK::tabBarController() const
+{
+    return KitHost::shared().tabBarController;
+}
+
+ViewController* ReaderTavSDK::presentingViewController() const
+{
+    return KitHost::shared().presentingViewController;
+}
+
+void ReaderTavSDK::setPresentingViewController(ViewController* viewController)
+{
+    KitHost::shared().presentingViewController = viewController;
 }
 
 void ReaderTavSDK::config(const QString& appid, const QString& secret, const std::optional<QVariantMap>& options)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPointer>
+
+class BookCellAdDelegate;
+class BookEndViewControllerAdDelegate;
+class BookReaderViewControllerAdDelegate;
+class LifecycleReporter;
+class QHReadChapterPlaceholderDelegate;
+namespace kit {
+class TabBarController;
+}
+class ViewController;
+
+// What the kit's screens and router reach of the facade. The facade fills it
+// once, when it is first created; until then the pointers are none and
+// nothing is reported or forwarded. Main thread only.
+struct KitHost {
+    static KitHost& shared();
+
+    LifecycleReporter* lifecycleReporter = nullptr;
+    QHReadChapterPlaceholderDelegate* placeholderDelegate = nullptr;
+    BookReaderViewControllerAdDelegate* readerAdDelegate = nullptr;
+    BookEndViewControllerAdDelegate* bookEndAdDelegate = nullptr;
+    BookCellAdDelegate* bookCellAdDelegate = nullptr;
+
+    // The kit's live tab bar (none once its stack is dismissed) and the host
+    // screen the stack is presented from.
+    QPointer<kit::TabBarController> tabBarController;
+    QPointer<ViewController> presentingViewController;
+};
