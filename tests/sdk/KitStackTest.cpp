@@ -3,6 +3,7 @@
 #include "route/QHRoute.h"
 #include "route/UrlRouteProtocol.h"
 #include "screens/BaseViewController.h"
+#include "user/UserManager.h"
 
 #include "ui/BarButtonItem.h"
 #include "ui/NavigationBar.h"
@@ -181,6 +182,29 @@ TEST_F(KitStackTest, TabBarAppearanceStoresTheReadDocumentEachTime)
     ASSERT_TRUE(waitFor([&] { return configRequests() == 2; })) << "each return to the tab level fetches again";
     drainMainQueue();
     EXPECT_EQ(ReadAdConfig::period(), 1800);
+}
+
+TEST_F(KitStackTest, EmbeddedHomePageOpensTheStoreFrontTab)
+{
+    UserManager::shared().setSdkuser(std::nullopt);
+    auto* hostTabs = new TabBarController;
+    BaseViewController* home = kit().getHomePageVc();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->className(), QStringLiteral("BookCityContentViewController"));
+    EXPECT_EQ(home->property("bookCityType").toInt(), 4);
+    EXPECT_TRUE(waitFor([&] { return UserManager::shared().sdkuser().has_value(); }))
+        << "the device user is registered when none is stored";
+    hostTabs->setViewControllers({ new ViewController, home });
+    window->setRootViewController(hostTabs);
+    hostTabs->setSelectedIndex(1);
+
+    auto* entry = home->view()->findChild<QPushButton*>(QStringLiteral("storeFrontEntry"));
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    EXPECT_EQ(kit().presentingViewController(), home) << "the page becomes the presenter when none is set";
+    ASSERT_NE(outer(), nullptr);
+    EXPECT_EQ(hostTabs->presentedViewController(), outer());
+    EXPECT_TRUE(waitFor([&] { return tabBar()->selectedIndex() == 1; }));
 }
 
 } // namespace
