@@ -1,6 +1,5 @@
 #include "ReaderTavSDK.h"
 
-#include "HostLifecycleReporter.h"
 #include "UserRegistration.h"
 
 #include "analytics/AnalyticsClient.h"
@@ -9,6 +8,7 @@
 #include "foundation/UserDefaults.h"
 #include "ui/ClassRegistry.h"
 #include "host/KitHost.h"
+#include "host/PageMap.h"
 #include "network/RequestFeedback.h"
 #include "network/SdkCredentials.h"
 #include "network/ToastRequestFeedback.h"
@@ -45,16 +45,14 @@ std::optional<QString> textOption(const std::optional<QVariantMap>& options, con
 ReaderTavSDK& ReaderTavSDK::shared()
 {
     static ReaderTavSDK facade;
-    static const bool installed = (facade.installInKit(), true);
-    Q_UNUSED(installed);
+    [[maybe_unused]] static const bool installed = (facade.installInKit(), true);
     return facade;
 }
 
 void ReaderTavSDK::installInKit()
 {
-    static HostLifecycleReporter lifecycleReporter;
+    SdkHost::setShared(this);
     KitHost& host = KitHost::shared();
-    host.lifecycleReporter = &lifecycleReporter;
     host.placeholderDelegate = this;
     host.readerAdDelegate = this;
     host.bookEndAdDelegate = this;
@@ -65,34 +63,7 @@ void ReaderTavSDK::installInKit()
 
 const QList<QVariantMap>& ReaderTavSDK::pageMap()
 {
-    static const QList<QVariantMap> table = [] {
-        const char* const entries[][3] = {
-            { "WebViewController", "webview", "web页" },
-            { "BookReaderViewController", "reader", "阅读页" },
-            { "BookPageEndViewController", "readerEnd", "阅读结束页" },
-            { "BookSearchViewController", "search", "搜索页" },
-            { "SearchSuggestionViewController", "searchSuggestion", "搜索联想" },
-            { "SearchResultViewController", "searchResult", "搜索结果" },
-            { "BookCategoryViewController", "bookCategory", "分类详情" },
-            { "BookDetailViewController", "bookDetail", "书籍详情" },
-            { "ChapterListViewController", "chapterList", "目录" },
-            { "BookRankViewController", "rank", "排行榜单" },
-            { "BookRankChildViewController", "rankDetail", "榜单详情" },
-            { "BookCityViewController", "bookCity", "书城" },
-            { "BookCityContentViewController", "bookCityContent", "书城详情" },
-            { "BookShelfViewController", "bookshelf", "书架" },
-            { "BookManageViewController", "bookManage", "书架编辑" },
-            { "BookHistoryViewController", "history", "阅读历史" },
-        };
-        QList<QVariantMap> list;
-        for (const auto& entry : entries) {
-            list.append({ { QStringLiteral("calssName"), QString::fromUtf8(entry[0]) },
-                { QStringLiteral("type"), QString::fromUtf8(entry[1]) },
-                { QStringLiteral("title"), QString::fromUtf8(entry[2]) } });
-        }
-        return list;
-    }();
-    return table;
+    return PageMap::entries();
 }
 
 void ReaderTavSDK::openTavSdkFromViewController(ViewController* viewController)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ReaderAdDelegate.h"
-#include "ReaderLifecycleDelegate.h"
+#include "host/SdkHost.h"
 
 #include "host/AdDelegates.h"
 
@@ -22,15 +21,15 @@ namespace kit {
 class TabBarController;
 }
 
-// The one class the host talks to. It answers the advertisement requests of
-// the kit's screens by forwarding them to the host. Main thread only.
-class ReaderTavSDK : public QHReadChapterPlaceholderDelegate,
+// The one class the host talks to. Main thread only. The shared facade is
+// also the kit's SdkHost, through which the screens read what the host set,
+// and answers their advertisement requests by forwarding them to the host.
+class ReaderTavSDK : public SdkHost,
+                     public QHReadChapterPlaceholderDelegate,
                      public BookReaderViewControllerAdDelegate,
                      public BookEndViewControllerAdDelegate,
                      public BookCellAdDelegate {
 public:
-    using ReadHandler = std::function<void(const QVariantMap&)>;
-
     // The kit only ever consults shared(); a fresh facade has the defaults.
     ReaderTavSDK() = default;
     // The first call also installs the router, the request feedback and the
@@ -85,9 +84,12 @@ public:
     void configReadQuit(ReadHandler handler);
 
     // Held weakly: they vanish with the host's objects.
-    std::shared_ptr<ReaderAdDelegate> readerAdDelegate() const { return m_readerAdDelegate.lock(); }
+    std::shared_ptr<ReaderAdDelegate> readerAdDelegate() const override { return m_readerAdDelegate.lock(); }
     void setReaderAdDelegate(const std::shared_ptr<ReaderAdDelegate>& delegate) { m_readerAdDelegate = delegate; }
-    std::shared_ptr<ReaderLifecycleDelegate> readerLifecycleDelegate() const { return m_readerLifecycleDelegate.lock(); }
+    std::shared_ptr<ReaderLifecycleDelegate> readerLifecycleDelegate() const override
+    {
+        return m_readerLifecycleDelegate.lock();
+    }
     void setReaderLifecycleDelegate(const std::shared_ptr<ReaderLifecycleDelegate>& delegate)
     {
         m_readerLifecycleDelegate = delegate;
@@ -95,12 +97,12 @@ public:
 
     const std::optional<QString>& appid() const { return m_appid; }
     const std::optional<QString>& secret() const { return m_secret; }
-    bool isEnableService() const { return m_isEnableService; }
-    const QString& contactService() const { return m_contactService; }
+    bool isEnableService() const override { return m_isEnableService; }
+    QString contactService() const override { return m_contactService; }
     const std::optional<QVariantMap>& options() const { return m_options; }
-    qint64 readCycle() const { return m_readCycle; }
-    const ReadHandler& readCycleHandler() const { return m_readCycleHandler; }
-    const ReadHandler& readQuitHandler() const { return m_readQuitHandler; }
+    qint64 readCycle() const override { return m_readCycle; }
+    ReadHandler readCycleHandler() const override { return m_readCycleHandler; }
+    ReadHandler readQuitHandler() const override { return m_readQuitHandler; }
 
 private:
     void installInKit();

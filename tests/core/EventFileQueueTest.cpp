@@ -43,6 +43,7 @@ TEST(EventFileQueue, StaysBoundedKeepingTheNewestEvents)
         for (int i = 0; i < 500; ++i)
             queue.append(event(i));
         EXPECT_LE(queue.size(), 22);
+        EXPECT_EQ(queue.trimmedCount() + queue.size(), 500);
     }
     EventFileQueue reloaded(path, 20);
     ASSERT_EQ(reloaded.size(), 20);

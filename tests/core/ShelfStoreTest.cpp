@@ -365,3 +365,66 @@ TEST_F(ShelfStore, QueriesOnUnknownColumnsFailInsteadOfRunning)
     EXPECT_FALSE(table.remove({ QStringLiteral("bookId OR 1=1 --"), 0 }));
     EXPECT_EQ(table.select()->size(), 1);
 }
+
+namespace {
+
+void makeEarlierShelfFile(int version, const char* sql)
+{
+    const QString folder = FileSystemPaths::caches() + QStringLiteral("/MoxSdkTables");
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/ReaderMoxSDK.BookShelfDBModel_v%1.sqlite").arg(version);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+TEST_F(ShelfStore, RowsOfTheNewestEarlierVersionAreCarriedIntoANewFile)
+{
+    makeEarlierShelfFile(2, "CREATE TABLE TavBookShelf(_id INTEGER PRIMARY KEY AUTOINCREMENT, userId INTEGER, bookId INTEGER);"
+                            "INSERT INTO TavBookShelf(userId, bookId) VALUES(7, 99);");
+    makeEarlierShelfFile(3, "CREATE TABLE TavBookShelf(_id INTEGER PRIMARY KEY AUTOINCREMENT, userId INTERGER,"
+                            " bookId INTERGER, bookName TEXT, retiredColumn TEXT);"
+                            "INSERT INTO TavBookShelf(userId, bookId, bookName, retiredColumn) VALUES"
+                            " (7, 10, 'old', 'x'), (7, 11, '乙', 'y'), (7, 10, '甲', 'z');");
+    setCurrentUser(7);
+    EXPECT_EQ(bookIds(WCDBManager::selectAllBooks()), (QList<qint64> { 10, 11 }));
+    const auto book = WCDBManager::selectBook(10);
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->bookName, QStringLiteral("甲")) << "the later of two rows of one book wins";
+    EXPECT_EQ(book->chapterId, 0);
+    EXPECT_EQ(book->lastReadTime, 0.0);
+
+    WCDBManager::insertBook(shelfRow(7, 12));
+    EXPECT_EQ(bookIds(WCDBManager::selectAllBooks()), (QList<qint64> { 10, 11, 12 })) << "carried only once";
+}
+
+TEST_F(ShelfStore, AnUnusableEarlierFileLeavesAnEmptyShelf)
+{
+    makeEarlierShelfFile(3, "CREATE TABLE Unrelated(x INTEGER);");
+    setCurrentUser(7);
+    EXPECT_EQ(bookIds(WCDBManager::selectAllBooks()), QList<qint64>());
+    WCDBManager::insertBook(shelfRow(7, 12));
+    EXPECT_EQ(bookIds(WCDBManager::selectAllBooks()), (QList<qint64> { 12 }));
+}
+
+TEST_F(ShelfStore, AnUnusableDatabaseGivesNothingAndChangesNothing)
+{
+    // A folder where the database files belong: SQLite cannot open them.
+    const QString folder = FileSystemPaths::caches() + QStringLiteral("/MoxSdkTables/");
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("ReaderMoxSDK.BookShelfDBModel_v4.sqlite")));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("ReaderMoxSDK.BrowseHistory_v4.sqlite")));
+    setCurrentUser(7);
+    const QString folderOfBook = makeArchiveFolder(7, 10);
+
+    WCDBManager::insertBook(shelfRow(7, 10));
+    WCDBManager::updateReadTime(10);
+    WCDBManager::insertHistory(BrowseHistory { 10, QStringLiteral("书"), 1000 });
+    EXPECT_FALSE(WCDBManager::selectBook(10));
+    EXPECT_FALSE(WCDBManager::selectAllBooks());
+    EXPECT_FALSE(WCDBManager::selectHistory());
+    EXPECT_EQ(WCDBManager::filterRemoveLocalBook({}, ShelfListCompleteness::Complete), ShelfReconciliation::Failed);
+    EXPECT_TRUE(QFileInfo::exists(folderOfBook));
+}

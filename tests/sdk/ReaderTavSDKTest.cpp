@@ -101,7 +101,9 @@ TEST_F(Facade, OptionsSetServiceEntryAndAddressOnlyFromTexts)
 TEST_F(Facade, ConfigFillsCredentialsAndSwitchesOnBatteryMonitoring)
 {
     Battery::shared().setMonitoringEnabled(false);
-    ReaderTavSDK::shared().config(kAppid, kSecret, std::nullopt);
+    ReaderTavSDK::shared().config(kAppid, kSecret, QVariantMap { { QStringLiteral("enableService"), QStringLiteral("0") } });
+    ASSERT_EQ(SdkHost::shared(), &ReaderTavSDK::shared()) << "the screens read the host's settings through SdkHost";
+    EXPECT_FALSE(SdkHost::shared()->isEnableService());
     EXPECT_EQ(SdkCredentials::shared().appid(), kAppid);
     EXPECT_EQ(SdkCredentials::shared().secret(), kSecret);
     EXPECT_EQ(ReaderTavSDK::shared().appid(), kAppid);
@@ -146,25 +148,27 @@ TEST_F(Facade, OnlyAnAnswerWithAUserIdReplacesTheDeviceUser)
     struct Case {
         const char* name;
         std::optional<QJsonValue> data;
-        bool stored;
+        qint64 expectedUserId; // 42: the stored user stays
     };
+    const auto object = [](const char* json) { return QJsonValue(QJsonDocument::fromJson(json).object()); };
     const Case cases[] = {
-        { "no data", std::nullopt, false },
-        { "data is a list", QJsonValue(QJsonArray { 1 }), false },
-        { "data is text", QJsonValue(QStringLiteral("error")), false },
-        { "empty dictionary", QJsonValue(QJsonObject {}), false },
-        { "foreign dictionary", QJsonValue(QJsonObject { { QStringLiteral("reason"), QStringLiteral("busy") } }), false },
-        { "userId 0", QJsonValue(QJsonObject { { QStringLiteral("userId"), 0 } }), false },
-        { "negative userId", QJsonValue(QJsonObject { { QStringLiteral("userId"), -3 } }), false },
-        { "userId not a number", QJsonValue(QJsonObject { { QStringLiteral("userId"), QStringLiteral("x") } }), false },
-        { "a user", QJsonValue(QJsonObject { { QStringLiteral("userId"), 7 }, { QStringLiteral("nickname"), QStringLiteral("书友") } }), true },
+        { "no data", std::nullopt, 42 },
+        { "data is a list", QJsonValue(QJsonArray { 1 }), 42 },
+        { "data is text", QJsonValue(QStringLiteral("error")), 42 },
+        { "empty dictionary", object("{}"), 42 },
+        { "foreign dictionary", object(R"({"reason": "busy"})"), 42 },
+        { "userId 0", object(R"({"userId": 0})"), 42 },
+        { "negative userId", object(R"({"userId": -3})"), 42 },
+        { "userId not a number", object(R"({"userId": "x"})"), 42 },
+        { "a user", object(R"({"userId": 7, "nickname": "书友"})"), 7 },
+        { "a user with null and nested values", object(R"({"userId": 8, "email": null, "info": {"a": [1, 2.5]}})"), 8 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(UserRegistration::storeAnswerData(c.data), c.stored);
-        const qint64 expected = c.stored ? 7 : 42;
-        EXPECT_EQ(UserManager::shared().currentUserId(), expected);
-        EXPECT_EQ(UserManager::readStoredUser().value_or(SdkUser()).userId, expected);
+        EXPECT_EQ(UserRegistration::storeAnswerData(c.data), c.expectedUserId != 42);
+        EXPECT_EQ(UserManager::shared().currentUserId(), c.expectedUserId);
+        EXPECT_EQ(UserManager::readStoredUser().value_or(SdkUser()).userId, c.expectedUserId);
+        stored.writeLocal(stored.toJson());
     }
 }
 

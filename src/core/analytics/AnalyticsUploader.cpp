@@ -23,7 +23,6 @@ QString queuePath(const AnalyticsConfiguration& configuration)
 
 AnalyticsUploader::AnalyticsUploader(const AnalyticsConfiguration& configuration)
     : m_configuration(configuration)
-    , m_queue(queuePath(configuration), configuration.maxQueuedEvents)
     , m_timer(this)
 {
     m_timer.setSingleShot(true);
@@ -39,10 +38,17 @@ AnalyticsUploader::~AnalyticsUploader()
     }
 }
 
+EventFileQueue& AnalyticsUploader::queue()
+{
+    if (!m_queue)
+        m_queue = std::make_unique<EventFileQueue>(queuePath(m_configuration), m_configuration.maxQueuedEvents);
+    return *m_queue;
+}
+
 void AnalyticsUploader::enqueue(const QJsonObject& event)
 {
-    m_queue.append(event);
-    if (m_queue.size() >= m_configuration.batchSize && m_failures == 0)
+    queue().append(event);
+    if (queue().size() >= m_configuration.batchSize && m_failures == 0)
         flush();
     else if (!m_timer.isActive())
         scheduleFlush(m_configuration.flushIntervalMs);
@@ -56,7 +62,7 @@ void AnalyticsUploader::scheduleFlush(int delayMs)
 void AnalyticsUploader::flush()
 {
     m_timer.stop();
-    if (m_reply || m_queue.isEmpty())
+    if (m_reply || queue().isEmpty())
         return;
     if (!m_configuration.collectorAddress.isValid() || m_configuration.collectorAddress.isEmpty())
         return;
@@ -69,7 +75,7 @@ void AnalyticsUploader::send()
         m_network = new QNetworkAccessManager(this);
         m_network->setTransferTimeout(kTransferTimeoutMs);
     }
-    const QList<QJsonObject> batch = m_queue.head(m_configuration.batchSize);
+    const QList<QJsonObject> batch = queue().head(m_configuration.batchSize);
     QJsonArray events;
     for (const QJsonObject& event : batch)
         events.append(event);
@@ -79,11 +85,14 @@ void AnalyticsUploader::send()
     QNetworkReply* reply = m_network->post(request, QJsonDocument(events).toJson(QJsonDocument::Compact));
     m_reply = reply;
     const int count = int(batch.size());
-    connect(reply, &QNetworkReply::finished, this, [this, reply, count] {
+    const qint64 trimmedAtSend = queue().trimmedCount();
+    connect(reply, &QNetworkReply::finished, this, [this, reply, count, trimmedAtSend] {
         reply->deleteLater();
         m_reply = nullptr;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        uploadDone(reply->error() == QNetworkReply::NoError && status >= 200 && status < 300, count);
+        // Events of the batch that gave way meanwhile are gone already.
+        const int stillQueued = int(std::max<qint64>(0, count - (queue().trimmedCount() - trimmedAtSend)));
+        uploadDone(reply->error() == QNetworkReply::NoError && status >= 200 && status < 300, stillQueued);
     });
 }
 
@@ -91,12 +100,12 @@ void AnalyticsUploader::uploadDone(bool succeeded, int eventCount)
 {
     if (succeeded) {
         m_failures = 0;
-        m_queue.dropHead(eventCount);
-        if (!m_queue.isEmpty())
+        queue().dropHead(eventCount);
+        if (!queue().isEmpty())
             scheduleFlush(0);
     } else {
         // The collector's address and token stay out of the log.
-        MOX_PRINT(QStringLiteral("analytics upload failed; %1 events kept").arg(m_queue.size()));
+        MOX_PRINT(QStringLiteral("analytics upload failed; %1 events kept").arg(queue().size()));
         ++m_failures;
         const qint64 delay = qint64(m_configuration.flushIntervalMs) << std::min(m_failures - 1, 16);
         scheduleFlush(int(std::min<qint64>(delay, m_configuration.maxRetryDelayMs)));

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -24,7 +26,6 @@ public:
     // Worker thread only.
     void enqueue(const QJsonObject& event);
     void flush();
-    int pendingCount() const { return m_queue.size(); }
 
 signals:
     void uploadFinished(bool succeeded, int eventCount);
@@ -33,9 +34,11 @@ private:
     void send();
     void uploadDone(bool succeeded, int eventCount);
     void scheduleFlush(int delayMs);
+    // Read from disk on first use, on the worker thread.
+    EventFileQueue& queue();
 
     const AnalyticsConfiguration m_configuration;
-    EventFileQueue m_queue;
+    std::unique_ptr<EventFileQueue> m_queue;
     QNetworkAccessManager* m_network = nullptr;
     QTimer m_timer;
     QPointer<QNetworkReply> m_reply;

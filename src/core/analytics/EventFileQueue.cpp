@@ -40,6 +40,7 @@ void EventFileQueue::append(const QJsonObject& event)
     m_events.append(event);
     // Trim in steps so a full queue does not rewrite the file on every event.
     if (m_events.size() > m_capacity + m_capacity / 10) {
+        m_trimmed += m_events.size() - m_capacity;
         m_events.remove(0, m_events.size() - m_capacity);
         rewrite();
         return;

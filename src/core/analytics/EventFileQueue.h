@@ -18,6 +18,9 @@ public:
     void append(const QJsonObject& event);
     QList<QJsonObject> head(int count) const { return m_events.mid(0, count); }
     void dropHead(int count);
+    // How many events gave way to newer ones so far, so a caller holding a
+    // count of head events can tell how many of them are still there.
+    qint64 trimmedCount() const { return m_trimmed; }
 
 private:
     void load();
@@ -26,4 +29,5 @@ private:
     QString m_path;
     int m_capacity;
     QList<QJsonObject> m_events;
+    qint64 m_trimmed = 0;
 };

@@ -61,12 +61,36 @@ bool TableSchema::hasColumn(const QString& name) const
     return std::any_of(m_columns.cbegin(), m_columns.cend(), [&](const Column& column) { return column.name == name; });
 }
 
-QString TableSchema::databasePath() const
+QString TableSchema::tablesFolder() const
 {
     const QString folder = FileSystemPaths::childPath(FileSystemPaths::caches(), QString::fromUtf8(kTablesFolder));
     QDir().mkpath(folder);
-    return FileSystemPaths::childPath(folder,
+    return folder;
+}
+
+QString TableSchema::databasePath() const
+{
+    return FileSystemPaths::childPath(tablesFolder(),
         QStringLiteral("ReaderMoxSDK.") + m_className + QStringLiteral("_v") + m_version + QStringLiteral(".sqlite"));
+}
+
+QStringList TableSchema::earlierDatabasePaths() const
+{
+    const QString prefix = QStringLiteral("ReaderMoxSDK.") + m_className + QStringLiteral("_v");
+    const QString suffix = QStringLiteral(".sqlite");
+    const QDir folder(tablesFolder());
+    QList<std::pair<qint64, QString>> found;
+    for (const QString& name : folder.entryList({ prefix + QStringLiteral("*") + suffix }, QDir::Files)) {
+        bool isNumber = false;
+        const qint64 version = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size()).toLongLong(&isNumber);
+        if (isNumber && QString::number(version) != m_version)
+            found.append({ version, folder.filePath(name) });
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList paths;
+    for (const auto& entry : found)
+        paths.append(entry.second);
+    return paths;
 }
 
 QString TableSchema::createTableStatement() const

@@ -27,11 +27,16 @@ public:
     // "ReaderMoxSDK.<class>_v<version>.sqlite", in the tables folder under
     // the caches folder.
     QString databasePath() const;
+    // Database files of the same row type with another schema version,
+    // newest version first.
+    QStringList earlierDatabasePaths() const;
     QString createTableStatement() const;
     // Empty when the row type declares no unique column.
     QString createUniqueIndexStatement() const;
 
 private:
+    QString tablesFolder() const;
+
     QString m_className;
     QString m_tableName;
     QString m_version;

@@ -1,6 +1,9 @@
 #include "TableSession.h"
 
 #include "SqliteStatement.h"
+#include "TableMigration.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -15,6 +18,7 @@ std::mutex& storePermit()
 TableSession::TableSession(const TableSchema& schema)
     : m_schema(schema)
     , m_permit(storePermit())
+    , m_creatingFile(!QFileInfo::exists(schema.databasePath()))
     , m_database(schema.databasePath())
 {
     m_ready = prepareTable();
@@ -27,7 +31,11 @@ bool TableSession::prepareTable()
     if (!SqliteStatement(m_database, m_schema.createTableStatement()).run())
         return false;
     const QString unique = m_schema.createUniqueIndexStatement();
-    return unique.isEmpty() || SqliteStatement(m_database, unique).run();
+    if (!unique.isEmpty() && !SqliteStatement(m_database, unique).run())
+        return false;
+    if (m_creatingFile)
+        carryRowsFromEarlierVersion(m_database, m_schema);
+    return true;
 }
 
 bool TableSession::validFilter(const std::optional<RowFilter>& where) const

@@ -39,6 +39,8 @@ private:
 
     const TableSchema& m_schema;
     std::unique_lock<std::mutex> m_permit;
+    // Whether this session creates the database file.
+    bool m_creatingFile = false;
     SqliteDatabase m_database;
     bool m_ready = false;
 };

@@ -5,20 +5,19 @@
 class BookCellAdDelegate;
 class BookEndViewControllerAdDelegate;
 class BookReaderViewControllerAdDelegate;
-class LifecycleReporter;
 class QHReadChapterPlaceholderDelegate;
 namespace kit {
 class TabBarController;
 }
 class ViewController;
 
-// What the kit's screens and router reach of the facade. The facade fills it
-// once, when it is first created; until then the pointers are none and
-// nothing is reported or forwarded. Main thread only.
+// What the kit's screens and router reach of the facade besides SdkHost: its
+// answers to the advertisement requests and the kit's presentation state.
+// The facade fills it once, when it is first created; until then the
+// pointers are none and nothing is forwarded. Main thread only.
 struct KitHost {
     static KitHost& shared();
 
-    LifecycleReporter* lifecycleReporter = nullptr;
     QHReadChapterPlaceholderDelegate* placeholderDelegate = nullptr;
     BookReaderViewControllerAdDelegate* readerAdDelegate = nullptr;
     BookEndViewControllerAdDelegate* bookEndAdDelegate = nullptr;

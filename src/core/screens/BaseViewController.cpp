@@ -1,13 +1,11 @@
 #include "BaseViewController.h"
 
-#include "host/KitHost.h"
-#include "host/LifecycleReporter.h"
+#include "host/PageMap.h"
+#include "host/SdkHost.h"
 #include "network/ResponData.h"
 #include "ui/NavigationController.h"
 #include "ui/NavigationItem.h"
 #include "ui/TabBarController.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -78,17 +76,8 @@ QVariantMap BaseViewController::getLifecycleParameter() const
         if (date->has_value())
             parameter.insert(QLatin1String(key), secondsSince1970(*date));
     }
-    if (const LifecycleReporter* reporter = KitHost::shared().lifecycleReporter) {
-        const QString name = className();
-        for (const QVariantMap& entry : reporter->pageMap()) {
-            const bool matches = std::any_of(entry.cbegin(), entry.cend(),
-                [&name](const QVariant& value) { return value.toString() == name; });
-            if (matches) {
-                parameter.insert(entry);
-                break;
-            }
-        }
-    }
+    if (const std::optional<QVariantMap> entry = PageMap::entry(className()))
+        parameter.insert(*entry);
     addLifecycleParameters(parameter);
     return parameter;
 }
@@ -123,7 +112,8 @@ void BaseViewController::viewDidDisappear(bool animated)
 void BaseViewController::report(LifecycleMessage message, std::optional<QDateTime>& date)
 {
     date = QDateTime::currentDateTime();
-    LifecycleReporter* reporter = KitHost::shared().lifecycleReporter;
-    if (reporter && reporter->implements(message))
-        reporter->send(message, this, getLifecycleParameter());
+    const SdkHost* host = SdkHost::shared();
+    const std::shared_ptr<ReaderLifecycleDelegate> delegate = host ? host->readerLifecycleDelegate() : nullptr;
+    if (delegate && delegate->implements(message))
+        delegate->send(message, this, getLifecycleParameter());
 }

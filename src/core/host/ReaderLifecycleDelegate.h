@@ -21,4 +21,7 @@ public:
     virtual void viewDidAppear(ViewController*, const QVariantMap&) { }
     virtual void viewWillDisappear(ViewController*, const QVariantMap&) { }
     virtual void viewDidDisappear(ViewController*, const QVariantMap&) { }
+
+    // Sends the message when the delegate implements it.
+    void send(Message message, ViewController* viewController, const QVariantMap& parameter);
 };

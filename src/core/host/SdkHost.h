@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ReaderAdDelegate.h"
+#include "ReaderLifecycleDelegate.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+// What the host gave the kit beyond its credentials (see SdkCredentials), as
+// the screens read it: the facade implements this and registers itself when
+// it is first touched. Main thread only.
+class SdkHost {
+public:
+    using ReadHandler = std::function<void(const QVariantMap&)>;
+
+    virtual ~SdkHost() = default;
+
+    // None until the facade exists.
+    static SdkHost* shared();
+    static void setShared(SdkHost* host);
+
+    virtual bool isEnableService() const = 0;
+    virtual QString contactService() const = 0;
+    virtual qint64 readCycle() const = 0;
+    virtual ReadHandler readCycleHandler() const = 0;
+    virtual ReadHandler readQuitHandler() const = 0;
+    virtual std::shared_ptr<ReaderAdDelegate> readerAdDelegate() const = 0;
+    virtual std::shared_ptr<ReaderLifecycleDelegate> readerLifecycleDelegate() const = 0;
+};
