@@ -42,13 +42,14 @@ void PendingScreen::loadView()
     view->setPalette(palette);
     auto* layout = new QVBoxLayout(view);
     layout->setAlignment(Qt::AlignCenter);
-    m_titleLabel = new QLabel(title(), view);
+    m_titleLabel = new QLabel(m_kind == Kind::HomePage ? QStringLiteral("书城首页") : title(), view);
     m_titleLabel->setObjectName(QStringLiteral("pendingTitle"));
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setStyleSheet(QStringLiteral("color: #%1; font-size: 20px;").arg(kColor4A.name().mid(1)));
     layout->addWidget(m_titleLabel);
-    connect(this, &ViewController::titleChanged, m_titleLabel, &QLabel::setText);
-    if (m_kind == Kind::HomePage) {
+    if (m_kind != Kind::HomePage)
+        connect(this, &ViewController::titleChanged, m_titleLabel, &QLabel::setText);
+    else {
         auto* entry = new QPushButton(QStringLiteral("进入书城"), view);
         entry->setObjectName(QStringLiteral("storeFrontEntry"));
         entry->setFixedSize(160, 40);
