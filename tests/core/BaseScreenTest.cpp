@@ -19,9 +19,7 @@ protected:
     void SetUp() override
     {
         UiTestFixture::SetUp();
-        host = new ViewController;
-        window->setRootViewController(host);
-        showWindow();
+        host = showHostScreen();
     }
 
     ViewController* host = nullptr;

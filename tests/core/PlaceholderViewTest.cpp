@@ -14,9 +14,7 @@ protected:
     void SetUp() override
     {
         UiTestFixture::SetUp();
-        screen = new ViewController;
-        window->setRootViewController(screen);
-        showWindow();
+        screen = showHostScreen();
         covered = new QWidget(screen->view());
         covered->setGeometry(0, 100, 375, 500);
         covered->show();

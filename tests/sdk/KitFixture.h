@@ -28,9 +28,7 @@ protected:
         SdkCredentials::shared().setAppid(QStringLiteral("mox-demo"));
         SdkCredentials::shared().setSecret(QStringLiteral("demo-secret"));
         UserDefaults::standard().removeObject(ReadAdConfig::kStorageKey);
-        host = new ViewController;
-        window->setRootViewController(host);
-        showWindow();
+        host = showHostScreen();
         kit().setPresentingViewController(nullptr);
     }
 
