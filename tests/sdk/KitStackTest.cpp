@@ -159,6 +159,22 @@ TEST_F(KitStackTest, SecondTabRootOpenOnlySelectsTheShelf)
     EXPECT_EQ(host->presentedViewController(), outer());
 }
 
+TEST_F(KitStackTest, ModalRouteIsPresentedOnlyOverAShownStack)
+{
+    kit().setPresentingViewController(host);
+    QHRoute::open(QStringLiteral("moxpath://book/3"), true);
+    ASSERT_NE(outer(), nullptr);
+    EXPECT_EQ(host->presentedViewController(), outer()) << "the stack still comes up";
+    EXPECT_EQ(outer()->viewControllers().size(), 1);
+    EXPECT_EQ(tabBar()->presentedViewController(), nullptr) << "the screen is dropped";
+
+    QHRoute::open(QStringLiteral("moxpath://book/4"), true);
+    auto* detail = dynamic_cast<RoutedDetail*>(tabBar()->presentedViewController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->bookId, 4);
+    EXPECT_EQ(outer()->viewControllers().size(), 1) << "presented, not pushed";
+}
+
 TEST_F(KitStackTest, WithoutPresenterNothingIsShownAndNothingLingers)
 {
     QHRoute::open(QStringLiteral("moxpath://book/1"));
