@@ -17,7 +17,8 @@ inline ViewController* currentVC(const QWidget* view)
 template <typename T>
 T* loadFromNib(const std::optional<QString>& name = std::nullopt)
 {
-    const QString className = name.value_or(QString::fromLatin1(T::staticMetaObject.className()));
+    const QString className
+        = name.value_or(QString::fromLatin1(T::staticMetaObject.className()).section(QStringLiteral("::"), -1));
     if (T* loaded = ClassRegistry::create<T>(className))
         return loaded;
     return new T;
