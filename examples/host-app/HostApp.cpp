@@ -24,10 +24,13 @@ HostApp::HostApp(qint64 bookId, QObject* parent)
 
     m_hostScreen = new HostScreen(bookId);
     m_hostScreen->tabBarItem()->setTitle(QStringLiteral("首页"));
-    BaseViewController* home = kit.getHomePageVc();
-    home->tabBarItem()->setTitle(QStringLiteral("书城"));
     m_hostTabs = new TabBarController;
-    m_hostTabs->setViewControllers({ m_hostScreen, home });
+    QList<ViewController*> tabs { m_hostScreen };
+    if (BaseViewController* home = kit.getHomePageVc()) {
+        home->tabBarItem()->setTitle(QStringLiteral("书城"));
+        tabs.append(home);
+    }
+    m_hostTabs->setViewControllers(tabs);
     m_window->setRootViewController(m_hostTabs);
     m_window->setWindowTitle(QStringLiteral("ReaderMoxSDK 宿主演示"));
     connect(m_hostScreen, &HostScreen::embeddedHomeRequested, this, &HostApp::showEmbeddedHome);
