@@ -8,9 +8,11 @@
 #include "ui/BarButtonItem.h"
 #include "ui/NavigationBar.h"
 #include "ui/NavigationItem.h"
+#include "ui/TabBar.h"
 #include "ui/TabBarItem.h"
 
 #include <QAbstractButton>
+#include <QToolButton>
 #include <QPushButton>
 
 namespace {
@@ -68,6 +70,10 @@ TEST_F(KitStackTest, TabRootOpensTheStackOnTheShelf)
         EXPECT_EQ(root->navigationItem()->rightBarButtonItem() != nullptr, index > 0) << "search on store tabs";
     }
     EXPECT_TRUE(tabBar()->isTabBarVisible());
+    TabBarController later;
+    later.setViewControllers({ new ViewController });
+    EXPECT_EQ(later.tabBar()->button(0)->palette().color(QPalette::ButtonText), QColor(0xE9, 0x44, 0x16))
+        << "tab bars made afterwards take the theme colour";
 }
 
 TEST_F(KitStackTest, BackButtonOfATabRootDismissesTheWholeStack)

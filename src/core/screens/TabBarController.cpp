@@ -10,6 +10,7 @@
 #include "foundation/DispatchQueue.h"
 #include "ui/ClassRegistry.h"
 #include "ui/NavigationItem.h"
+#include "ui/TabBar.h"
 #include "ui/TabBarItem.h"
 
 namespace kit {
@@ -55,6 +56,9 @@ void TabBarController::viewDidLoad()
         addChildVCWithImg(root, QString::fromUtf8(tab.title), QLatin1String(tab.image), QLatin1String(tab.selectedImage),
             index++);
     }
+    // Like the platform's appearance proxy: every tab bar made from now on,
+    // the host's included, takes the kit's theme colour.
+    TabBar::setDefaultTintColor(kColorTheme);
 }
 
 void TabBarController::viewWillAppear(bool animated)
