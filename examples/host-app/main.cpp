@@ -1,115 +1,29 @@
-// moxsdk-host-app: a console host that configures the kit with its partner
-// credentials, shows the registered device user, puts one book on the local
-// shelf and in the browse history, prints both, then prints the book's
-// chapter list and the repaired text of its first chapter, all through the kit.
+// moxsdk-host-app: a host app that embeds the kit in a phone-sized window.
+// Its screen opens the kit each way the host API offers; its delegates log
+// what the kit reports. --screenshots visits the screens headless and saves
+// a PNG of each; --console runs the kit's client, shelf and chapter list
+// without screens.
+#include "ConsoleDemo.h"
+#include "HostApp.h"
+#include "HostScreen.h"
 #include "ReaderTavSDK.h"
-#include "db/WCDBManager.h"
-#include "models/BookListModel.h"
-#include "models/Volume.h"
-#include "network/NetWorkManger.h"
-#include "network/requests/RequestChapterList.h"
+#include "ScreenshotTour.h"
+
 #include "settings/KitSettings.h"
+#include "ui/PlatformUI.h"
+#include "ui/Window.h"
 #include "user/UserManager.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QDateTime>
 #include <QTimer>
 
 #include <cstdio>
 
-namespace {
-
-void printLine(const QString& line)
-{
-    std::printf("%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
-}
-
-QString failureText(const ResponData& answer)
-{
-    if (answer.result() == ResponResult::networkFailure)
-        return QStringLiteral("network failure");
-    const auto status = answer.status.value_or(ResponDataStatus());
-    return QStringLiteral("service failure %1 %2").arg(status.code).arg(status.msg.value_or(QString()));
-}
-
-void printShelfAndHistory()
-{
-    printLine(QStringLiteral("shelf:"));
-    for (const BookShelfDBModel& row : WCDBManager::selectAllBooks().value_or(QList<BookShelfDBModel>()))
-        printLine(QStringLiteral("  %1 《%2》 %3").arg(row.bookId).arg(row.bookName, row.authorPenname));
-    printLine(QStringLiteral("history:"));
-    for (const BrowseHistory& row : WCDBManager::selectHistory().value_or(QList<BrowseHistory>())) {
-        printLine(QStringLiteral("  %1 《%2》 %3")
-                      .arg(row.bookId)
-                      .arg(row.bookName, QDateTime::fromMSecsSinceEpoch(row.updateTimeValue).toString(Qt::ISODate)));
-    }
-}
-
-// Puts the book on the current user's shelf and in the history.
-void keepBook(const BookListModel& book)
-{
-    BookShelfModel entry(book);
-    entry.userId = UserManager::shared().currentUserId();
-    WCDBManager::insertBook(BookShelfDBModel(entry));
-    WCDBManager::insertHistory(BrowseHistory { book.bookId, book.bookName, QDateTime::currentSecsSinceEpoch() * 1000 });
-}
-
-void fetchFirstChapter(qint64 bookId, qint64 chapterId, int& exitCode)
-{
-    NetWorkManger::chapterContent(bookId, chapterId, nullptr, true,
-        [&exitCode](const ResponData& answer, const std::optional<ChapterModel>& chapter) {
-            if (!chapter) {
-                std::fprintf(stderr, "chapter request failed: %s\n", failureText(answer).toUtf8().constData());
-            } else {
-                chapter->saveToLocal();
-                printLine(QString());
-                printLine(chapter->chapterName);
-                printLine(chapter->chapterContent);
-                exitCode = 0;
-            }
-            QCoreApplication::exit(exitCode);
-        });
-}
-
-void fetchChapterList(qint64 bookId, int& exitCode)
-{
-    NetWorkManger::request(RequestChapterList(bookId), nullptr, true, [bookId, &exitCode](const ResponData& answer) {
-        if (answer.result() != ResponResult::success) {
-            std::fprintf(stderr, "chapter list request failed: %s\n", failureText(answer).toUtf8().constData());
-            QCoreApplication::exit(exitCode);
-            return;
-        }
-        const QJsonObject data = answer.data.value_or(QJsonValue()).toObject();
-        const BookListModel book = BookListModel::fromJson(data.value(QLatin1String("bookInfo")).toObject());
-        keepBook(book);
-        printShelfAndHistory();
-        printLine(QString());
-        printLine(QStringLiteral("《%1》").arg(book.bookName));
-        std::optional<qint64> firstChapter;
-        for (const Volume& volume : Volume::listFromJson(data.value(QLatin1String("volumes")))) {
-            printLine(volume.volumeName);
-            for (const ChapterList& chapter : volume.chapterList) {
-                printLine(QStringLiteral("  ") + chapter.chapterName);
-                if (!firstChapter)
-                    firstChapter = chapter.chapterId;
-            }
-        }
-        if (!firstChapter) {
-            std::fprintf(stderr, "the book has no chapters\n");
-            QCoreApplication::exit(exitCode);
-            return;
-        }
-        fetchFirstChapter(bookId, *firstChapter, exitCode);
-    });
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("moxsdk-host-app"));
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption serviceOption(QStringLiteral("service"), QStringLiteral("Content service address."),
@@ -120,36 +34,65 @@ int main(int argc, char** argv)
         QStringLiteral("SECRET"), QStringLiteral("demo-secret"));
     const QCommandLineOption bookOption(QStringLiteral("book"), QStringLiteral("Book id."), QStringLiteral("ID"),
         QStringLiteral("1001"));
-    parser.addOptions({ serviceOption, appidOption, secretOption, bookOption });
+    const QCommandLineOption openOption(QStringLiteral("open"), QStringLiteral("Route address to open at start."),
+        QStringLiteral("ADDRESS"));
+    const QCommandLineOption screenshotsOption(QStringLiteral("screenshots"),
+        QStringLiteral("Visit the screens, save a PNG of each into DIR and exit."), QStringLiteral("DIR"));
+    const QCommandLineOption quitOption(QStringLiteral("quit-after"), QStringLiteral("Quit after SECONDS."),
+        QStringLiteral("SECONDS"));
+    const QCommandLineOption consoleOption(QStringLiteral("console"),
+        QStringLiteral("Print the device user, shelf, history and a book's chapters, then exit."));
+    parser.addOptions(
+        { serviceOption, appidOption, secretOption, bookOption, openOption, screenshotsOption, quitOption, consoleOption });
     parser.process(app);
 
     if (parser.isSet(serviceOption))
         qputenv("MOXSDK_SERVICE_URL", parser.value(serviceOption).toUtf8());
     const qint64 bookId = parser.value(bookOption).toLongLong();
-    printLine(QStringLiteral("content service: ") + KitSettings::serviceBaseAddress());
-    printLine(QStringLiteral("kit version: ") + ReaderTavSDK::shared().version().value_or(QString()));
-
+    ConsoleDemo::printLine(QStringLiteral("content service: ") + KitSettings::serviceBaseAddress());
+    ConsoleDemo::printLine(QStringLiteral("kit version: ") + ReaderTavSDK::shared().version().value_or(QString()));
     ReaderTavSDK::shared().config(parser.value(appidOption), parser.value(secretOption), std::nullopt);
-    int exitCode = 1;
-    // The registration answers asynchronously; a console host just looks again.
-    QTimer registration;
-    int attempts = 0;
-    QObject::connect(&registration, &QTimer::timeout, &app, [&] {
-        const bool registered = UserManager::shared().sdkuser().has_value();
-        if (!registered && ++attempts < 200)
-            return;
-        registration.stop();
-        if (!registered) {
-            std::fprintf(stderr, "the device user was not registered\n");
-            QCoreApplication::exit(exitCode);
-            return;
-        }
-        printLine(QStringLiteral("device user: %1 (%2)")
-                      .arg(UserManager::shared().currentUserId())
-                      .arg(UserManager::shared().sdkuser()->nickname));
-        fetchChapterList(bookId, exitCode);
+
+    int exitCode = 0;
+    const auto finish = [&exitCode](int code) {
+        exitCode = code;
+        QApplication::exit(code);
+    };
+    if (parser.isSet(consoleOption)) {
+        ConsoleDemo::whenUserRegistered(&app, [bookId, finish](bool) { ConsoleDemo::run(bookId, finish); });
+        app.exec();
+        return exitCode;
+    }
+
+    PlatformUI::initialize();
+    HostApp host(bookId);
+    ConsoleDemo::whenUserRegistered(&host, [&host](bool registered) {
+        host.log(registered ? QStringLiteral("device user: %1").arg(UserManager::shared().currentUserId())
+                            : QStringLiteral("the device user was not registered"));
     });
-    registration.start(50);
+    host.window()->show();
+
+    std::unique_ptr<ScreenshotTour> tour;
+    if (parser.isSet(screenshotsOption)) {
+        PlatformUI::setAnimationsEnabled(false);
+        tour = std::make_unique<ScreenshotTour>(&host, parser.value(screenshotsOption),
+            [finish](bool allSaved) { finish(allSaved ? 0 : 1); });
+        QTimer::singleShot(0, tour.get(), &ScreenshotTour::start);
+    } else if (parser.isSet(openOption)) {
+        const QString address = parser.value(openOption);
+        QTimer::singleShot(0, &host, [&host, address] {
+            ReaderTavSDK::shared().openTavSdkFromViewController(host.hostScreen(), address);
+        });
+    }
+    if (parser.isSet(quitOption)) {
+        bool valid = false;
+        const double seconds = parser.value(quitOption).toDouble(&valid);
+        if (!valid || seconds < 0) {
+            std::fprintf(stderr, "--quit-after takes a number of seconds\n");
+            return 2;
+        }
+        QTimer::singleShot(qRound(seconds * 1000), &app, [finish] { finish(0); });
+    }
     app.exec();
     return exitCode;
 }

@@ -6,7 +6,18 @@
 #include "foundation/Battery.h"
 #include "foundation/TextBoolean.h"
 #include "foundation/UserDefaults.h"
+#include "ui/ClassRegistry.h"
+#include "host/KitHost.h"
+#include "host/PageMap.h"
+#include "network/RequestFeedback.h"
 #include "network/SdkCredentials.h"
+#include "network/ToastRequestFeedback.h"
+#include "network/requests/BookCityType.h"
+#include "route/QHRoute.h"
+#include "route/RouteTargetBookDetail.h"
+#include "route/RouteTargetTab.h"
+#include "screens/PendingScreen.h"
+#include "screens/TabBarController.h"
 #include "settings/KitSettings.h"
 #include "user/UserManager.h"
 
@@ -34,8 +45,70 @@ std::optional<QString> textOption(const std::optional<QVariantMap>& options, con
 ReaderTavSDK& ReaderTavSDK::shared()
 {
     static ReaderTavSDK facade;
-    [[maybe_unused]] static const bool registered = (SdkHost::setShared(&facade), true);
+    [[maybe_unused]] static const bool installed = (facade.installInKit(), true);
     return facade;
+}
+
+void ReaderTavSDK::installInKit()
+{
+    SdkHost::setShared(this);
+    KitHost& host = KitHost::shared();
+    host.placeholderDelegate = this;
+    host.readerAdDelegate = this;
+    host.bookEndAdDelegate = this;
+    host.bookCellAdDelegate = this;
+    QHRoute::initUrlRouteHandler();
+    RequestFeedback::install(std::make_shared<ToastRequestFeedback>());
+}
+
+const QList<QVariantMap>& ReaderTavSDK::pageMap()
+{
+    return PageMap::entries();
+}
+
+void ReaderTavSDK::openTavSdkFromViewController(ViewController* viewController)
+{
+    setPresentingViewController(viewController);
+    RouteTargetTab().open(0);
+}
+
+void ReaderTavSDK::openTavSdkFromViewController(ViewController* viewController, qint64 bookId)
+{
+    setPresentingViewController(viewController);
+    RouteTargetBookDetail(bookId).open();
+}
+
+void ReaderTavSDK::openTavSdkFromViewController(ViewController* viewController, const QString& target)
+{
+    setPresentingViewController(viewController);
+    QHRoute::open(target);
+}
+
+BaseViewController* ReaderTavSDK::getHomePageVc()
+{
+    if (!UserManager::shared().sdkuser())
+        registerUser();
+    PendingScreen::registerStandIns();
+    BaseViewController* page = ClassRegistry::create<BaseViewController>(QStringLiteral("BookCityContentViewController"));
+    // The store-front page declares bookCityType as a property.
+    if (page)
+        page->setProperty("bookCityType", static_cast<int>(BookCityType::bkHome));
+    return page;
+}
+
+kit::TabBarController* ReaderTavSDK::tabBarController() const
+{
+    return KitHost::shared().tabBarController;
+}
+
+ViewController* ReaderTavSDK::presentingViewController() const
+{
+    return KitHost::shared().presentingViewController;
+}
+
+void ReaderTavSDK::setPresentingViewController(ViewController* viewController)
+{
+    KitHost::shared().presentingViewController = viewController;
 }
 
 void ReaderTavSDK::config(const QString& appid, const QString& secret, const std::optional<QVariantMap>& options)

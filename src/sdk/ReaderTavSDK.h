@@ -2,6 +2,9 @@
 
 #include "host/SdkHost.h"
 
+#include "host/AdDelegates.h"
+
+#include <QList>
 #include <QString>
 #include <QVariantMap>
 
@@ -12,13 +15,30 @@
 extern const double ReaderMoxSDKVersionNumber;
 extern const char ReaderMoxSDKVersionString[];
 
+class BaseViewController;
+class ViewController;
+namespace kit {
+class TabBarController;
+}
+
 // The one class the host talks to. Main thread only. The shared facade is
-// also the kit's SdkHost, through which the screens read what the host set.
-class ReaderTavSDK : public SdkHost {
+// also the kit's SdkHost, through which the screens read what the host set,
+// and answers their advertisement requests by forwarding them to the host.
+class ReaderTavSDK : public SdkHost,
+                     public QHReadChapterPlaceholderDelegate,
+                     public BookReaderViewControllerAdDelegate,
+                     public BookEndViewControllerAdDelegate,
+                     public BookCellAdDelegate {
 public:
     // The kit only ever consults shared(); a fresh facade has the defaults.
     ReaderTavSDK() = default;
+    // The first call also installs the router, the request feedback and the
+    // facade's hooks into the kit's screens.
     static ReaderTavSDK& shared();
+
+    // Names the screens for the lifecycle reports: 16 entries with
+    // "calssName", "type" and "title".
+    static const QList<QVariantMap>& pageMap();
 
     // Stores the partner credentials and options, starts usage analytics,
     // registers the device user and switches on battery monitoring.
@@ -27,6 +47,38 @@ public:
     std::optional<QString> version() const;
     std::optional<QString> buildVersion() const;
     std::optional<QVariantMap> infoDictionary() const;
+
+    // Bring up the kit's stack from the host's screen: on the shelf tab, with
+    // a book's detail page on top, or at any route address.
+    void openTavSdkFromViewController(ViewController* viewController);
+    void openTavSdkFromViewController(ViewController* viewController, qint64 bookId);
+    void openTavSdkFromViewController(ViewController* viewController, const QString& target);
+    // The store-front home page for the host to place among its own screens
+    // (the caller owns it); registers the device user first when none is stored.
+    BaseViewController* getHomePageVc();
+
+    // The kit's live tab bar, none while its stack is not shown.
+    kit::TabBarController* tabBarController() const;
+    // The host screen the kit's stack is presented from; held weakly.
+    ViewController* presentingViewController() const;
+    void setPresentingViewController(ViewController* viewController);
+
+    bool showReaderContentAd(ViewController* from) override;
+    std::optional<PlaceholderViewFactory> placeholderView(
+        ViewController* from, SharedParameter parameter, int index, int totalCount, const QRectF& spaceFrame) override;
+    bool canShowRewardAd(ViewController* from) override;
+    void showRewardAd(ViewController* from, const std::optional<QVariantMap>& parameter,
+        std::function<void(bool)> completion) override;
+    bool newDayFirstOpenReaderShowAlertAd(ViewController* from) override;
+    QWidget* newDayFirstOpenReaderAdView(
+        ViewController* from, const std::optional<QVariantMap>& parameter, RenderSuccess renderSuccess) override;
+    bool bookEndShowAd(ViewController* from) override;
+    QWidget* bookEndShowAdView(
+        ViewController* from, const std::optional<QVariantMap>& parameter, RenderSuccess renderSuccess) override;
+    bool bookCellShowAd(ViewController* from) override;
+    QWidget* bookCellShowAdView(ViewController* from, const std::optional<QVariantMap>& parameter) override;
+    QWidget* bookCellShowAdView(
+        ViewController* from, const std::optional<QVariantMap>& parameter, RenderSuccess renderSuccess) override;
 
     void configRead(qint64 cycle, ReadHandler handler);
     void configReadQuit(ReadHandler handler);
@@ -53,6 +105,9 @@ public:
     ReadHandler readQuitHandler() const override { return m_readQuitHandler; }
 
 private:
+    void installInKit();
+    // The host's ad delegate when it implements the message.
+    std::shared_ptr<ReaderAdDelegate> adDelegateFor(ReaderAdDelegate::Message message) const;
     void startUsageAnalytics();
     void registerUser();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/PlatformUI.h"
+#include "ui/ViewController.h"
 #include "ui/Window.h"
 
 #include <QDir>
@@ -30,6 +31,15 @@ protected:
     {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    // Shows the window with a plain root screen standing for the host's.
+    ViewController* showHostScreen()
+    {
+        auto* host = new ViewController;
+        window->setRootViewController(host);
+        showWindow();
+        return host;
     }
 
     static QString outputPath(const QString& fileName)

@@ -1,0 +1,55 @@
+#include "HostApp.h"
+
+#include "ConsoleDemo.h"
+#include "HostScreen.h"
+#include "ReaderTavSDK.h"
+
+#include "screens/BaseViewController.h"
+#include "ui/TabBarController.h"
+#include "ui/TabBarItem.h"
+#include "ui/Window.h"
+
+HostApp::HostApp(qint64 bookId, QObject* parent)
+    : QObject(parent)
+    , m_window(std::make_unique<Window>())
+{
+    const HostLog sink = [this](const QString& line) { log(line); };
+    m_lifecycleDelegate = std::make_shared<LoggingLifecycleDelegate>(sink);
+    m_adDelegate = std::make_shared<LoggingAdDelegate>(sink);
+    ReaderTavSDK& kit = ReaderTavSDK::shared();
+    kit.setReaderLifecycleDelegate(m_lifecycleDelegate);
+    kit.setReaderAdDelegate(m_adDelegate);
+    kit.configRead(60, [sink](const QVariantMap& report) { sink(describe(QStringLiteral("reading cycle"), report)); });
+    kit.configReadQuit([sink](const QVariantMap& report) { sink(describe(QStringLiteral("reading quit"), report)); });
+
+    m_hostScreen = new HostScreen(bookId);
+    m_hostScreen->tabBarItem()->setTitle(QStringLiteral("首页"));
+    m_hostTabs = new TabBarController;
+    QList<ViewController*> tabs { m_hostScreen };
+    if (BaseViewController* home = kit.getHomePageVc()) {
+        home->tabBarItem()->setTitle(QStringLiteral("书城"));
+        tabs.append(home);
+    }
+    m_hostTabs->setViewControllers(tabs);
+    m_window->setRootViewController(m_hostTabs);
+    m_window->setWindowTitle(QStringLiteral("ReaderMoxSDK 宿主演示"));
+    connect(m_hostScreen, &HostScreen::embeddedHomeRequested, this, &HostApp::showEmbeddedHome);
+}
+
+HostApp::~HostApp() = default;
+
+void HostApp::showEmbeddedHome()
+{
+    m_hostTabs->setSelectedIndex(1);
+}
+
+void HostApp::showHostScreen()
+{
+    m_hostTabs->setSelectedIndex(0);
+}
+
+void HostApp::log(const QString& line)
+{
+    ConsoleDemo::printLine(line);
+    m_hostScreen->appendLog(line);
+}

@@ -1,0 +1,89 @@
+#include "ScreenshotTour.h"
+
+#include "ConsoleDemo.h"
+#include "HostApp.h"
+#include "HostScreen.h"
+#include "ReaderTavSDK.h"
+
+#include "screens/SpaceViews.h"
+#include "screens/TabBarController.h"
+#include "ui/NavigationController.h"
+#include "ui/Toast.h"
+#include "ui/Window.h"
+
+#include <QDir>
+#include <QTimer>
+
+namespace {
+
+// Long enough for a local request and the tab bar's deferred selection.
+constexpr int kSettleMs = 600;
+
+// Selects the kit's tab and gives its root screen.
+ViewController* kitTab(int index)
+{
+    kit::TabBarController* tabBar = ReaderTavSDK::shared().tabBarController();
+    if (!tabBar)
+        return nullptr;
+    tabBar->setSelectedIndex(index);
+    auto* navigation = qobject_cast<NavigationController*>(tabBar->selectedViewController());
+    return navigation ? navigation->viewControllers().value(0) : nullptr;
+}
+
+} // namespace
+
+ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::function<void(bool)> finished, QObject* parent)
+    : QObject(parent)
+    , m_app(app)
+    , m_folder(folder)
+    , m_finished(std::move(finished))
+{
+    m_steps = {
+        { QStringLiteral("01-host-screen.png"), [this] { m_app->showHostScreen(); } },
+        { QStringLiteral("02-host-embedded-home.png"), [this] { m_app->showEmbeddedHome(); } },
+        { QStringLiteral("03-kit-tab-shelf.png"),
+            [this] {
+                m_app->showHostScreen();
+                ReaderTavSDK::shared().openTavSdkFromViewController(m_app->hostScreen());
+            } },
+        { QStringLiteral("04-kit-tab-bookcity.png"), [] { kitTab(1); } },
+        { QStringLiteral("05-kit-tab-categories.png"), [] { kitTab(2); } },
+        { QStringLiteral("06-kit-toast.png"),
+            [] {
+                if (ViewController* tab = kitTab(0))
+                    Toast::show(tab->view(), QStringLiteral("网络异常，请重新尝试！"));
+            } },
+        { QStringLiteral("07-kit-failure-placeholder.png"),
+            [] {
+                if (ViewController* tab = kitTab(2))
+                    showFaildView(tab->view(), SpaceView::PositionType::top(100), {});
+            } },
+        { QStringLiteral("08-host-after-kit.png"),
+            [] {
+                if (ViewController* tab = kitTab(0))
+                    tab->dismiss(false);
+            } },
+    };
+}
+
+void ScreenshotTour::start()
+{
+    QDir().mkpath(m_folder);
+    runStep(0);
+}
+
+void ScreenshotTour::runStep(int index)
+{
+    if (index >= m_steps.size()) {
+        m_finished(m_allSaved);
+        return;
+    }
+    m_steps[index].action();
+    QTimer::singleShot(kSettleMs, this, [this, index] {
+        const QString path = QDir(m_folder).absoluteFilePath(m_steps[index].fileName);
+        const bool saved = m_app->window()->savePng(path);
+        m_allSaved = m_allSaved && saved;
+        ConsoleDemo::printLine((saved ? QStringLiteral("saved ") : QStringLiteral("could not save ")) + path);
+        runStep(index + 1);
+    });
+}

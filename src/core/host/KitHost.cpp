@@ -1,0 +1,7 @@
+#include "KitHost.h"
+
+KitHost& KitHost::shared()
+{
+    static KitHost host;
+    return host;
+}

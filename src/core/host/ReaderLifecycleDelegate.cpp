@@ -1,0 +1,21 @@
+#include "ReaderLifecycleDelegate.h"
+
+void ReaderLifecycleDelegate::send(Message message, ViewController* viewController, const QVariantMap& parameter)
+{
+    if (!implements(message))
+        return;
+    switch (message) {
+    case Message::ViewWillAppear:
+        viewWillAppear(viewController, parameter);
+        break;
+    case Message::ViewDidAppear:
+        viewDidAppear(viewController, parameter);
+        break;
+    case Message::ViewWillDisappear:
+        viewWillDisappear(viewController, parameter);
+        break;
+    case Message::ViewDidDisappear:
+        viewDidDisappear(viewController, parameter);
+        break;
+    }
+}

@@ -1,0 +1,20 @@
+#include "ToastRequestFeedback.h"
+
+#include "ui/Toast.h"
+
+void ToastRequestFeedback::showActivity(QWidget* view)
+{
+    Toast::hideAllToasts(view);
+    Toast::showActivity(view);
+}
+
+void ToastRequestFeedback::hideActivity(QWidget* view)
+{
+    Toast::hideActivity(view);
+}
+
+void ToastRequestFeedback::showToast(QWidget* view, const QString& text)
+{
+    Toast::hideAllToasts(view);
+    Toast::show(view, text);
+}

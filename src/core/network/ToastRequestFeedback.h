@@ -1,0 +1,12 @@
+#pragma once
+
+#include "network/RequestFeedback.h"
+
+// Request feedback through the toast component: the centred activity
+// indicator and 2.0 s centred toasts.
+class ToastRequestFeedback : public RequestFeedback {
+public:
+    void showActivity(QWidget* view) override;
+    void hideActivity(QWidget* view) override;
+    void showToast(QWidget* view, const QString& text) override;
+};

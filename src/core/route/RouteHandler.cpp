@@ -1,0 +1,85 @@
+#include "RouteHandler.h"
+
+#include "host/KitHost.h"
+#include "screens/BaseNavController.h"
+#include "screens/BaseViewController.h"
+#include "screens/TabBarController.h"
+
+#include "foundation/Log.h"
+
+namespace RouteHandler {
+
+namespace {
+
+kit::TabBarController* liveTabBar()
+{
+    KitHost& host = KitHost::shared();
+    if (host.tabBarController)
+        return host.tabBarController;
+    auto* tabBar = new kit::TabBarController;
+    auto* navigation = new BaseNavController(tabBar);
+    navigation->setModalPresentationStyle(ViewController::PresentationStyle::FullScreen);
+    host.tabBarController = tabBar;
+    return tabBar;
+}
+
+void place(BaseViewController* screen, kit::TabBarController* tabBar, bool modal)
+{
+    NavigationController* navigation = tabBar->navigationController();
+    if (!modal) {
+        if (!navigation) {
+            delete screen;
+            return;
+        }
+        QList<ViewController*> stack = navigation->viewControllers();
+        stack.append(screen);
+        navigation->setViewControllers(stack, true);
+        return;
+    }
+    if (navigation && navigation->presentingViewController()) {
+        tabBar->present(screen, true);
+        if (screen->presentingViewController())
+            return;
+    }
+    delete screen;
+}
+
+void presentStack(kit::TabBarController* tabBar)
+{
+    NavigationController* navigation = tabBar->navigationController();
+    if (!navigation || navigation->presentingViewController())
+        return;
+    if (ViewController* presenter = KitHost::shared().presentingViewController)
+        presenter->present(navigation, true);
+    // Nothing holds a stack that did not come on screen: the next route
+    // builds a fresh one.
+    if (!navigation->presentingViewController())
+        delete navigation;
+}
+
+} // namespace
+
+int leadingInteger(const QString& text)
+{
+    qsizetype end = 0;
+    while (end < text.size() && text.at(end).isDigit() && text.at(end).unicode() < 128)
+        ++end;
+    bool ok = false;
+    const int value = text.left(end).toInt(&ok);
+    return ok ? value : 0;
+}
+
+void handle(BaseViewController* screen, const QString& url, std::optional<bool> modal, const QVariantMap& params)
+{
+    kit::TabBarController* tabBar = liveTabBar();
+    const QVariant tabIndex = params.value(QStringLiteral("tabIndex"));
+    if (tabIndex.typeId() == QMetaType::QString)
+        tabBar->update(leadingInteger(tabIndex.toString()));
+    if (screen)
+        place(screen, tabBar, modal.value_or(false));
+    else
+        MOX_PRINT(QStringLiteral("解析失败:") + url);
+    presentStack(tabBar);
+}
+
+} // namespace RouteHandler

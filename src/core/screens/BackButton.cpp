@@ -1,0 +1,22 @@
+#include "BackButton.h"
+
+#include "utils/ImageWithColor.h"
+#include "utils/KitConstants.h"
+#include "utils/SDKImageLoader.h"
+
+#include <QPushButton>
+
+QPushButton* makeBackButton(QSize size)
+{
+    auto* button = new QPushButton;
+    button->setObjectName(QStringLiteral("kitBackButton"));
+    button->setFixedSize(size);
+    button->setFlat(true);
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; padding: 0 0 0 4px; }"));
+    const QPixmap image = imageWithColor(SDKImageLoader::image(QStringLiteral("btn_back")), kColor4A);
+    if (!image.isNull()) {
+        button->setIcon(QIcon(image));
+        button->setIconSize(image.deviceIndependentSize().toSize());
+    }
+    return button;
+}

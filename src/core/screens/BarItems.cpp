@@ -1,0 +1,51 @@
+#include "BarItems.h"
+
+#include "route/QHRoute.h"
+#include "screens/BackButton.h"
+#include "utils/SDKImageLoader.h"
+
+#include "ui/BarButtonItem.h"
+#include "ui/NavigationItem.h"
+#include "ui/ViewController.h"
+
+#include <QPushButton>
+
+namespace {
+
+BarButtonItem* makeItem(ViewController* screen, QPushButton* button, std::function<void()> action)
+{
+    QObject::connect(button, &QPushButton::clicked, screen, [action = std::move(action)] {
+        if (action)
+            action();
+    });
+    return new BarButtonItem(button);
+}
+
+} // namespace
+
+void createLeftBarItem(ViewController* screen, std::function<void()> action)
+{
+    if (!screen)
+        return;
+    screen->navigationItem()->setLeftBarButtonItem(makeItem(screen, makeBackButton(QSize(40, 40)), std::move(action)));
+}
+
+void createRightBarItem(ViewController* screen, std::function<void()> action)
+{
+    if (!screen)
+        return;
+    auto* button = new QPushButton;
+    button->setFixedSize(40, 40);
+    button->setFlat(true);
+    const QPixmap image = SDKImageLoader::image(QStringLiteral("mox_sdk_shelf_search"));
+    if (!image.isNull()) {
+        button->setIcon(QIcon(image));
+        button->setIconSize(image.deviceIndependentSize().toSize());
+    }
+    screen->navigationItem()->setRightBarButtonItem(makeItem(screen, button, std::move(action)));
+}
+
+void toSearch()
+{
+    QHRoute::open(QStringLiteral("moxpath://search"));
+}

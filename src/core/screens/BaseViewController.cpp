@@ -1,0 +1,119 @@
+#include "BaseViewController.h"
+
+#include "host/PageMap.h"
+#include "host/SdkHost.h"
+#include "network/ResponData.h"
+#include "ui/NavigationController.h"
+#include "ui/NavigationItem.h"
+#include "ui/TabBarController.h"
+
+namespace {
+
+double secondsSince1970(const std::optional<QDateTime>& date)
+{
+    return static_cast<double>(date->toMSecsSinceEpoch()) / 1000.0;
+}
+
+} // namespace
+
+BaseViewController::BaseViewController(QObject* parent)
+    : ViewController(parent)
+{
+}
+
+QString BaseViewController::className() const
+{
+    return QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1);
+}
+
+void BaseViewController::goBackHandler()
+{
+    if (TabBarController* tabBar = tabBarController()) {
+        NavigationController* outer = tabBar->navigationController();
+        if (!outer || outer->viewControllers().value(0) == tabBar)
+            tabBar->dismiss(true);
+        else
+            outer->popViewController(true);
+        return;
+    }
+    if (NavigationController* navigation = navigationController()) {
+        if (navigation->viewControllers().value(0) == this)
+            dismiss(true);
+        else
+            navigation->popViewController(true);
+        return;
+    }
+    dismiss(true);
+}
+
+void BaseViewController::disMiss()
+{
+    goBackHandler();
+}
+
+void BaseViewController::backAction()
+{
+    if (NavigationController* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void BaseViewController::sendNetworkRequest(std::function<void(const ResponData&)>) { }
+
+void BaseViewController::refreshData() { }
+
+void BaseViewController::loadMoreData() { }
+
+QVariantMap BaseViewController::getLifecycleParameter() const
+{
+    QVariantMap parameter;
+    const std::pair<const char*, const std::optional<QDateTime>*> dates[] = {
+        { "viewWillAppearTimeInterval", &m_viewWillAppearDate },
+        { "viewDidAppearTimeInterval", &m_viewDidAppearDate },
+        { "viewWillDisappearTimeInterval", &m_viewWillDisappearDate },
+        { "viewDidDisappearTimeInterval", &m_viewDidDisappearDate },
+    };
+    for (const auto& [key, date] : dates) {
+        if (date->has_value())
+            parameter.insert(QLatin1String(key), secondsSince1970(*date));
+    }
+    if (const std::optional<QVariantMap> entry = PageMap::entry(className()))
+        parameter.insert(*entry);
+    addLifecycleParameters(parameter);
+    return parameter;
+}
+
+void BaseViewController::addLifecycleParameters(QVariantMap&) const { }
+
+void BaseViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    report(LifecycleMessage::ViewWillAppear, m_viewWillAppearDate);
+    navigationItem()->setBarTintColor(Qt::white);
+}
+
+void BaseViewController::viewDidAppear(bool animated)
+{
+    ViewController::viewDidAppear(animated);
+    report(LifecycleMessage::ViewDidAppear, m_viewDidAppearDate);
+}
+
+void BaseViewController::viewWillDisappear(bool animated)
+{
+    ViewController::viewWillDisappear(animated);
+    report(LifecycleMessage::ViewWillDisappear, m_viewWillDisappearDate);
+}
+
+void BaseViewController::viewDidDisappear(bool animated)
+{
+    ViewController::viewDidDisappear(animated);
+    report(LifecycleMessage::ViewDidDisappear, m_viewDidDisappearDate);
+}
+
+void BaseViewController::report(LifecycleMessage message, std::optional<QDateTime>& date)
+{
+    date = QDateTime::currentDateTime();
+    const SdkHost* host = SdkHost::shared();
+    const std::shared_ptr<ReaderLifecycleDelegate> delegate = host ? host->readerLifecycleDelegate() : nullptr;
+    if (delegate && delegate->implements(message))
+        delegate->send(message, this, getLifecycleParameter());
+}

@@ -1,0 +1,87 @@
+#include "TabBarController.h"
+
+#include "ads/ReadAdConfig.h"
+#include "screens/BaseNavController.h"
+#include "screens/PendingScreen.h"
+#include "utils/HexColor.h"
+#include "utils/KitConstants.h"
+#include "utils/SDKImageLoader.h"
+
+#include "foundation/DispatchQueue.h"
+#include "ui/ClassRegistry.h"
+#include "ui/NavigationItem.h"
+#include "ui/TabBar.h"
+#include "ui/TabBarItem.h"
+
+namespace kit {
+
+namespace {
+
+struct Tab {
+    const char* className;
+    const char* title;
+    const char* image;
+    const char* selectedImage;
+};
+
+const Tab kTabs[] = {
+    { "BookShelfViewController", "书架", "tab_bar_icon_one_normal", "tab_bar_icon_one_selected" },
+    { "BookCityViewController", "书城", "tab_bar_icon_two_normal", "tab_bar_icon_two_selected" },
+    { "BookSortViewController", "分类", "tab_bar_icon_three_normal", "tab_bar_icon_three_selected" },
+};
+
+} // namespace
+
+TabBarController::TabBarController(QObject* parent)
+    : ::TabBarController(parent)
+{
+}
+
+void TabBarController::update(int selected)
+{
+    if (!childViewControllers().isEmpty()) {
+        setSelectedIndex(selected);
+        return;
+    }
+    DelayedTask::schedule(kDeferredSelectionMs, this, [this, selected] { setSelectedIndex(selected); });
+}
+
+void TabBarController::viewDidLoad()
+{
+    ::TabBarController::viewDidLoad();
+    PendingScreen::registerStandIns();
+    int index = 0;
+    for (const Tab& tab : kTabs) {
+        auto* root = ClassRegistry::create<BaseViewController>(QLatin1String(tab.className));
+        addChildVCWithImg(root, QString::fromUtf8(tab.title), QLatin1String(tab.image), QLatin1String(tab.selectedImage),
+            index++);
+    }
+    // Like the platform's appearance proxy: every tab bar made from now on,
+    // the host's included, takes the kit's theme colour.
+    TabBar::setDefaultTintColor(kColorTheme);
+}
+
+void TabBarController::viewWillAppear(bool animated)
+{
+    ::TabBarController::viewWillAppear(animated);
+    ReadAdConfig::update();
+    navigationItem()->setBarHidden(true);
+}
+
+void TabBarController::addChildVCWithImg(BaseViewController* child, const QString& title, const QString& imageName,
+    const QString& selectedImageName, int index)
+{
+    if (!child)
+        return;
+    auto* navigation = new BaseNavController(child);
+    child->setTitle(title);
+    TabBarItem* item = child->tabBarItem();
+    item->setTag(index);
+    item->setImage(SDKImageLoader::image(imageName));
+    item->setSelectedImage(SDKImageLoader::image(selectedImageName));
+    item->setTitleColor(colorFromHexString(QStringLiteral("666666")));
+    item->setSelectedTitleColor(kColorTheme);
+    addChild(navigation);
+}
+
+} // namespace kit

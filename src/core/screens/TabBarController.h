@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/TabBarController.h"
+
+#include <optional>
+
+class BaseViewController;
+
+namespace kit {
+
+// The kit's tab bar: the shelf, the store front and the category index, each
+// in a navigation controller of its own. Every time it is about to appear
+// it fetches the service's configuration document for the reader.
+class TabBarController : public ::TabBarController {
+    Q_OBJECT
+public:
+    explicit TabBarController(QObject* parent = nullptr);
+
+    std::optional<bool> isNavigationBarHidden() const { return m_isNavigationBarHidden; }
+    void setIsNavigationBarHidden(std::optional<bool> hidden) { m_isNavigationBarHidden = hidden; }
+    // The store-front channel to show the next time its tab appears; −1: none.
+    int location() const { return m_location; }
+    void setLocation(int location) { m_location = location; }
+
+    // Selects the tab at once when the tabs exist, else 0.3 s later. An index
+    // outside the tabs is ignored.
+    void update(int selected);
+
+    static constexpr int kDeferredSelectionMs = 300;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void addChildVCWithImg(BaseViewController* child, const QString& title, const QString& imageName,
+        const QString& selectedImageName, int index);
+
+    std::optional<bool> m_isNavigationBarHidden;
+    int m_location = 0;
+};
+
+} // namespace kit

@@ -1,0 +1,233 @@
+#include "KitFixture.h"
+
+#include "route/QHRoute.h"
+#include "route/UrlRouteProtocol.h"
+#include "screens/BaseViewController.h"
+#include "user/UserManager.h"
+
+#include "ui/BarButtonItem.h"
+#include "ui/NavigationBar.h"
+#include "ui/NavigationItem.h"
+#include "ui/TabBar.h"
+#include "ui/TabBarItem.h"
+
+#include <QAbstractButton>
+#include <QToolButton>
+#include <QPushButton>
+
+namespace {
+
+// Stands for the routed detail page.
+class RoutedDetail : public BaseViewController {
+public:
+    RoutedDetail(const QVariantMap&, const RouteCaptures& captures)
+        : bookId(captures.value(0).value_or(QString()).toLongLong())
+    {
+    }
+    static QString routeRegexKey() { return QStringLiteral("moxpath://book/(\\d+)"); }
+    qint64 bookId = 0;
+};
+
+QAbstractButton* leftButton(ViewController* screen)
+{
+    BarButtonItem* item = screen->navigationItem()->leftBarButtonItem();
+    return item ? qobject_cast<QAbstractButton*>(item->customView()) : nullptr;
+}
+
+class KitStackTest : public KitFixture {
+protected:
+    void SetUp() override
+    {
+        KitFixture::SetUp();
+        registerUrlRoute<RoutedDetail>();
+    }
+};
+
+TEST_F(KitStackTest, TabRootOpensTheStackOnTheShelf)
+{
+    kit().openTavSdkFromViewController(host);
+    ASSERT_NE(tabBar(), nullptr);
+    ASSERT_NE(outer(), nullptr);
+    EXPECT_EQ(host->presentedViewController(), outer());
+    EXPECT_NE(qobject_cast<BaseNavController*>(outer()), nullptr);
+    EXPECT_EQ(outer()->viewControllers(), QList<ViewController*> { tabBar() });
+    EXPECT_TRUE(outer()->isNavigationBarHidden()) << "the outer bar hides over the tab bar";
+    EXPECT_EQ(tabBar()->selectedIndex(), 0);
+
+    const QStringList names { "BookShelfViewController", "BookCityViewController", "BookSortViewController" };
+    const QStringList titles { "书架", "书城", "分类" };
+    ASSERT_EQ(tabBar()->viewControllers().size(), 3);
+    for (int index = 0; index < 3; ++index) {
+        auto* root = qobject_cast<BaseViewController*>(tabRoot(index));
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->className(), names[index]);
+        EXPECT_EQ(root->title(), titles[index]);
+        EXPECT_EQ(root->tabBarItem()->tag(), index);
+        EXPECT_FALSE(root->tabBarItem()->image().isNull());
+        EXPECT_NE(qobject_cast<BaseNavController*>(tabBar()->viewControllers()[index]), nullptr);
+        root->view(); // a tab root sets its bar up when its view loads
+        EXPECT_NE(leftButton(root), nullptr) << "the tab root's own back button";
+        EXPECT_EQ(root->navigationItem()->rightBarButtonItem() != nullptr, index > 0) << "search on store tabs";
+    }
+    EXPECT_TRUE(tabBar()->isTabBarVisible());
+    TabBarController later;
+    later.setViewControllers({ new ViewController });
+    EXPECT_EQ(later.tabBar()->button(0)->palette().color(QPalette::ButtonText), QColor(0xE9, 0x44, 0x16))
+        << "tab bars made afterwards take the theme colour";
+}
+
+TEST_F(KitStackTest, BackButtonOfATabRootDismissesTheWholeStack)
+{
+    kit().openTavSdkFromViewController(host);
+    QPointer<NavigationController> stack = outer();
+    tabBar()->setSelectedIndex(1);
+    QAbstractButton* back = leftButton(tabRoot(1));
+    ASSERT_NE(back, nullptr);
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(host->presentedViewController(), nullptr);
+    EXPECT_TRUE(host->view()->isVisible());
+    EXPECT_TRUE(waitFor([&] { return stack.isNull() && !tabBar(); })) << "the stack goes with its tab bar";
+
+    kit().openTavSdkFromViewController(host);
+    ASSERT_NE(tabBar(), nullptr) << "a later open builds a fresh stack";
+    EXPECT_EQ(host->presentedViewController(), outer());
+}
+
+TEST_F(KitStackTest, RoutedScreenIsPushedWithTheBackButtonThatPopsOneScreen)
+{
+    kit().openTavSdkFromViewController(host, 42);
+    ASSERT_NE(outer(), nullptr);
+    ASSERT_EQ(outer()->viewControllers().size(), 2) << "the first open brings the stack up with the page on top";
+    auto* detail = dynamic_cast<RoutedDetail*>(outer()->topViewController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->bookId, 42);
+    EXPECT_TRUE(detail->hidesBottomBarWhenPushed());
+    QAbstractButton* back = leftButton(detail);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->size(), QSize(60, 40));
+
+    kit().openTavSdkFromViewController(host, 43);
+    ASSERT_EQ(outer()->viewControllers().size(), 3) << "later routes push onto the shown stack";
+
+    QTest::mouseClick(leftButton(outer()->topViewController()), Qt::LeftButton);
+    EXPECT_EQ(outer()->topViewController(), detail) << "one screen back";
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(outer()->viewControllers(), QList<ViewController*> { tabBar() });
+    EXPECT_EQ(host->presentedViewController(), outer());
+}
+
+TEST_F(KitStackTest, TabIndexOnlyAsTextSelectsATab)
+{
+    struct Case {
+        const char* name;
+        QString url;
+        std::optional<QVariantMap> params;
+        int expected;
+    };
+    const Case cases[] = {
+        { "query text", QStringLiteral("moxpath://none?tabIndex=2"), std::nullopt, 2 },
+        { "caller text over query", QStringLiteral("moxpath://none?tabIndex=2"),
+            QVariantMap { { "tabIndex", QStringLiteral("1") } }, 1 },
+        { "caller number", QStringLiteral("moxpath://none"), QVariantMap { { "tabIndex", 2 } }, 0 },
+        { "outside the tabs", QStringLiteral("moxpath://none?tabIndex=7"), std::nullopt, 0 },
+        { "not a number", QStringLiteral("moxpath://none?tabIndex=x"), std::nullopt, 0 },
+    };
+    kit().setPresentingViewController(host);
+    for (const Case& c : cases) {
+        QHRoute::open(c.url, std::nullopt, c.params);
+        ASSERT_NE(tabBar(), nullptr) << c.name;
+        EXPECT_EQ(host->presentedViewController(), outer()) << c.name << ": an unmatched address brings the stack up";
+        EXPECT_EQ(outer()->viewControllers().size(), 1) << c.name << ": nothing pushed";
+        // A new tab bar selects 0.3 s after it is made.
+        QPointer<kit::TabBarController> bar = tabBar();
+        EXPECT_TRUE(waitFor([&] { return bar->selectedIndex() == c.expected; }, 2000)) << c.name;
+        QTest::qWait(kit::TabBarController::kDeferredSelectionMs + 100);
+        EXPECT_EQ(bar->selectedIndex(), c.expected) << c.name;
+
+        tabBar()->setSelectedIndex(0);
+        QHRoute::open(c.url, std::nullopt, c.params);
+        EXPECT_EQ(tabBar(), bar.data()) << c.name << ": the shown stack is reused";
+        EXPECT_EQ(bar->selectedIndex(), c.expected) << c.name << ": at once on a shown tab bar";
+        host->dismiss(false);
+        ASSERT_TRUE(waitFor([&] { return bar.isNull(); })) << c.name;
+    }
+}
+
+TEST_F(KitStackTest, SecondTabRootOpenOnlySelectsTheShelf)
+{
+    kit().openTavSdkFromViewController(host);
+    QPointer<kit::TabBarController> bar = tabBar();
+    tabBar()->setSelectedIndex(2);
+    kit().openTavSdkFromViewController(host);
+    EXPECT_EQ(tabBar(), bar.data());
+    EXPECT_EQ(bar->selectedIndex(), 0);
+    EXPECT_EQ(outer()->viewControllers().size(), 1);
+    EXPECT_EQ(host->presentedViewController(), outer());
+}
+
+TEST_F(KitStackTest, ModalRouteIsPresentedOnlyOverAShownStack)
+{
+    kit().setPresentingViewController(host);
+    QHRoute::open(QStringLiteral("moxpath://book/3"), true);
+    ASSERT_NE(outer(), nullptr);
+    EXPECT_EQ(host->presentedViewController(), outer()) << "the stack still comes up";
+    EXPECT_EQ(outer()->viewControllers().size(), 1);
+    EXPECT_EQ(tabBar()->presentedViewController(), nullptr) << "the screen is dropped";
+
+    QHRoute::open(QStringLiteral("moxpath://book/4"), true);
+    auto* detail = dynamic_cast<RoutedDetail*>(tabBar()->presentedViewController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->bookId, 4);
+    EXPECT_EQ(outer()->viewControllers().size(), 1) << "presented, not pushed";
+}
+
+TEST_F(KitStackTest, WithoutPresenterNothingIsShownAndNothingLingers)
+{
+    QHRoute::open(QStringLiteral("moxpath://book/1"));
+    EXPECT_EQ(host->presentedViewController(), nullptr);
+    EXPECT_TRUE(waitFor([&] { return !tabBar(); })) << "a stack that never came up is not kept";
+}
+
+TEST_F(KitStackTest, TabBarAppearanceStoresTheReadDocumentEachTime)
+{
+    kit().openTavSdkFromViewController(host);
+    ASSERT_TRUE(waitFor([] { return ReadAdConfig::read().has_value(); }));
+    const QVariantMap expected { { "period", 1800 }, { "initialDelay", 600 }, { "readIntervalNum", 4 } };
+    EXPECT_EQ(QJsonObject::fromVariantMap(*ReadAdConfig::read()), QJsonObject::fromVariantMap(expected));
+    EXPECT_EQ(ReadAdConfig::period(), 1800);
+    EXPECT_EQ(configRequests(), 1);
+
+    // A failing document keeps the stored one.
+    service.setFault(QJsonObject { { "path", "/lisToRead/sdk/mox-demo/config" }, { "code", 500 }, { "msg", "boom" } });
+    kit().openTavSdkFromViewController(host, 7);
+    outer()->popViewController(false);
+    ASSERT_TRUE(waitFor([&] { return configRequests() == 2; })) << "each return to the tab level fetches again";
+    drainMainQueue();
+    EXPECT_EQ(ReadAdConfig::period(), 1800);
+}
+
+TEST_F(KitStackTest, EmbeddedHomePageOpensTheStoreFrontTab)
+{
+    UserManager::shared().setSdkuser(std::nullopt);
+    auto* hostTabs = new TabBarController;
+    BaseViewController* home = kit().getHomePageVc();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->className(), QStringLiteral("BookCityContentViewController"));
+    EXPECT_EQ(home->property("bookCityType").toInt(), 4);
+    EXPECT_TRUE(waitFor([&] { return UserManager::shared().sdkuser().has_value(); }))
+        << "the device user is registered when none is stored";
+    hostTabs->setViewControllers({ new ViewController, home });
+    window->setRootViewController(hostTabs);
+    hostTabs->setSelectedIndex(1);
+
+    auto* entry = home->view()->findChild<QPushButton*>(QStringLiteral("storeFrontEntry"));
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    EXPECT_EQ(kit().presentingViewController(), home) << "the page becomes the presenter when none is set";
+    ASSERT_NE(outer(), nullptr);
+    EXPECT_EQ(hostTabs->presentedViewController(), outer());
+    EXPECT_TRUE(waitFor([&] { return tabBar()->selectedIndex() == 1; }));
+}
+
+} // namespace
+
