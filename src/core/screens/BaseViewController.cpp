@@ -1,5 +1,6 @@
 #include "BaseViewController.h"
 
+#include "foundation/ClassNameProtocol.h"
 #include "host/PageMap.h"
 #include "host/SdkHost.h"
 #include "network/ResponData.h"
@@ -23,7 +24,7 @@ BaseViewController::BaseViewController(QObject* parent)
 
 QString BaseViewController::className() const
 {
-    return QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1);
+    return ClassNameProtocol::className(*this);
 }
 
 void BaseViewController::goBackHandler()

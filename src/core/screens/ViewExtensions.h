@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/ClassNameProtocol.h"
 #include "ui/ClassRegistry.h"
 #include "ui/ViewController.h"
 
@@ -17,8 +18,7 @@ inline ViewController* currentVC(const QWidget* view)
 template <typename T>
 T* loadFromNib(const std::optional<QString>& name = std::nullopt)
 {
-    const QString className
-        = name.value_or(QString::fromLatin1(T::staticMetaObject.className()).section(QStringLiteral("::"), -1));
+    const QString className = name.value_or(ClassNameProtocol::className<T>());
     if (T* loaded = ClassRegistry::create<T>(className))
         return loaded;
     return new T;

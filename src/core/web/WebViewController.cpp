@@ -1,14 +1,10 @@
 #include "WebViewController.h"
 
-#include "ui/BarButtonItem.h"
-#include "ui/NavigationController.h"
-#include "ui/NavigationItem.h"
 #include "ui/Toast.h"
 
 #include <QProgressBar>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -18,13 +14,10 @@ constexpr int kProgressHeight = 2;
 }
 
 WebViewController::WebViewController(QObject* parent)
-    : ViewController(parent)
+    : BaseViewController(parent)
     , m_webview(new QWebEngineView)
 {
     connect(m_webview->page(), &QWebEnginePage::loadingChanged, this, &WebViewController::loadingChanged);
-    auto* back = new BarButtonItem(QStringLiteral("返回"));
-    connect(back, &BarButtonItem::triggered, this, &WebViewController::goBack);
-    navigationItem()->setLeftBarButtonItem(back);
 }
 
 WebViewController::~WebViewController()
@@ -36,6 +29,7 @@ WebViewController::~WebViewController()
 
 void WebViewController::viewDidLoad()
 {
+    BaseViewController::viewDidLoad();
     auto* layout = new QVBoxLayout(view());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -92,14 +86,4 @@ void WebViewController::loadingChanged(const QWebEngineLoadingInfo& info)
         if (self)
             self->setTitle(title.toString());
     });
-}
-
-void WebViewController::goBack()
-{
-    if (m_webview && m_webview->history()->canGoBack()) {
-        m_webview->back();
-        return;
-    }
-    if (NavigationController* navigation = navigationController())
-        navigation->popViewController(true);
 }

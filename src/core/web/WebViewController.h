@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ViewController.h"
+#include "screens/BaseViewController.h"
 
 #include <QPointer>
 #include <QString>
@@ -9,11 +9,9 @@ class QProgressBar;
 #include <QWebEngineView>
 
 // One web page inside the kit's navigation stack: the page's title in the
-// bar, the activity indicator and a progress bar while loading, and back
-// steps through the page's history before it leaves the screen.
-// Built on the platform ViewController until the kit's base screen exists;
-// it moves onto that base screen then.
-class WebViewController : public ViewController {
+// bar, the activity indicator and a progress bar while loading. The kit's
+// back button leaves the screen.
+class WebViewController : public BaseViewController {
     Q_OBJECT
 public:
     explicit WebViewController(QObject* parent = nullptr);
@@ -26,10 +24,6 @@ public:
     QWebEngineView* webview() const { return m_webview; }
     // The activity indicator and the progress bar, shown together.
     bool isLoadingIndicatorVisible() const;
-
-    // Back in the page's history, or off the navigation stack when there is
-    // no page to go back to.
-    void goBack();
 
 protected:
     void viewDidLoad() override;

@@ -50,7 +50,7 @@ private:
     QList<QByteArray> m_requests;
 };
 
-TEST(WebViewController, ShowsThePageTitleAndBackWalksThePageHistoryFirst)
+TEST(WebViewController, ShowsThePageTitleAndTheKitBackLeavesTheScreen)
 {
     PageServer server;
     NavigationController navigation(new ViewController);
@@ -75,13 +75,14 @@ TEST(WebViewController, ShowsThePageTitleAndBackWalksThePageHistoryFirst)
     EXPECT_TRUE(waitFor([&] { return server.requestCount("/second") > requests; }, kPageWaitMs));
     EXPECT_TRUE(waitFor([screen] { return !screen->isLoadingIndicatorVisible(); }, kPageWaitMs));
 
-    screen->goBack();
-    ASSERT_TRUE(waitFor([screen] { return screen->title() == "客服中心"; }, kPageWaitMs));
-    EXPECT_EQ(navigation.viewControllers().size(), 2);
-
     // A page without a title clears the bar's title.
     screen->setReqUrl(server.url("/untitled"));
     ASSERT_TRUE(waitFor([screen] { return screen->title().isEmpty(); }, kPageWaitMs));
+
+    // The kit's back leaves the screen, whatever history the page has.
+    EXPECT_EQ(navigation.viewControllers().size(), 2);
+    screen->goBackHandler();
+    EXPECT_TRUE(waitFor([&] { return navigation.viewControllers().size() == 1; }));
 }
 
 TEST(WebViewController, FailedOrRefusedAddressesLeaveNoIndicator)
