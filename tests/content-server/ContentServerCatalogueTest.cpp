@@ -167,3 +167,13 @@ TEST_F(ContentServerCatalogueTest, CoverAddressesPointAtServedImages)
     EXPECT_EQ(SyncHttp::get(service().baseUrl() + "/covers/..%2Fpartners.json").status, 404);
     EXPECT_EQ(SyncHttp::get(service().baseUrl() + "/covers/nothing.png").status, 404);
 }
+
+TEST_F(ContentServerCatalogueTest, WebPagesAreServedFromTheirOwnFolderOnly)
+{
+    const SyncHttpReply page = SyncHttp::get(service().baseUrl() + "/pages/help.html");
+    EXPECT_EQ(page.status, 200);
+    EXPECT_TRUE(page.contentType.startsWith("text/html"));
+    EXPECT_TRUE(QString::fromUtf8(page.body).contains(QString::fromUtf8("<title>客服中心</title>")));
+    for (const char* refused : { "/pages/..%2Fpartners.json", "/pages/help.png", "/pages/nothing.html" })
+        EXPECT_EQ(SyncHttp::get(service().baseUrl() + refused).status, 404) << refused;
+}

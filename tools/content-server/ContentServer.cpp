@@ -73,7 +73,10 @@ void ContentServer::stop()
 void ContentServer::route()
 {
     m_server->Get("/covers/.*", [this](const httplib::Request& request, httplib::Response& response) {
-        serveCover(request, response);
+        serveDataFile(request, response, QStringLiteral("covers"), QStringLiteral("png"), "image/png");
+    });
+    m_server->Get("/pages/.*", [this](const httplib::Request& request, httplib::Response& response) {
+        serveDataFile(request, response, QStringLiteral("pages"), QStringLiteral("html"), "text/html; charset=utf-8");
     });
     m_server->Get("/__control/.*", [this](const httplib::Request& request, httplib::Response& response) {
         serveControl(request, response);
@@ -168,17 +171,19 @@ void ContentServer::serveCollector(const httplib::Request& request, httplib::Res
     sendAnswer(response, ApiAnswer::ok(QJsonObject { { QStringLiteral("received"), events.size() } }), fault);
 }
 
-void ContentServer::serveCover(const httplib::Request& request, httplib::Response& response) const
+void ContentServer::serveDataFile(const httplib::Request& request, httplib::Response& response, const QString& folder,
+    const QString& extension, const char* contentType) const
 {
-    // Only plain names inside data/covers/ are served.
-    static const QRegularExpression coverPath(QStringLiteral("^/covers/([A-Za-z0-9-]+)\\.png$"));
-    const QRegularExpressionMatch match = coverPath.match(fromStd(request.path));
-    QFile file(QDir(m_dataFolder).filePath(QStringLiteral("covers/%1.png").arg(match.captured(1))));
+    // Only plain names inside the data folder's own subfolder are served.
+    const QRegularExpression filePath(
+        QStringLiteral("^/%1/([A-Za-z0-9-]+)\\.%2$").arg(folder, extension));
+    const QRegularExpressionMatch match = filePath.match(fromStd(request.path));
+    QFile file(QDir(m_dataFolder).filePath(QStringLiteral("%1/%2.%3").arg(folder, match.captured(1), extension)));
     if (!match.hasMatch() || !file.open(QIODevice::ReadOnly)) {
         response.status = 404;
         return;
     }
-    response.set_content(file.readAll().toStdString(), "image/png");
+    response.set_content(file.readAll().toStdString(), contentType);
 }
 
 void ContentServer::serveControl(const httplib::Request& request, httplib::Response& response)

@@ -35,7 +35,8 @@ private:
     void route();
     void serveApi(const httplib::Request& request, httplib::Response& response);
     void serveCollector(const httplib::Request& request, httplib::Response& response);
-    void serveCover(const httplib::Request& request, httplib::Response& response) const;
+    void serveDataFile(const httplib::Request& request, httplib::Response& response, const QString& folder,
+        const QString& extension, const char* contentType) const;
     void serveControl(const httplib::Request& request, httplib::Response& response);
     // Logs the request and runs its fault's delay; returns the fault.
     std::optional<Fault> beginExchange(const httplib::Request& request, const RequestParts& parts);

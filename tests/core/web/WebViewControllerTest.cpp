@@ -2,6 +2,7 @@
 
 #include "ui/NavigationController.h"
 
+#include "LocalContentService.h"
 #include "WaitFor.h"
 
 #include <QTcpServer>
@@ -35,9 +36,7 @@ private:
         const QByteArray path = request.split(' ').value(1);
         m_requests.append(path);
         QByteArray body;
-        if (path == "/titled")
-            body = "<html><head><title>客服中心</title></head><body>help</body></html>";
-        else if (path == "/second")
+        if (path == "/second")
             body = "<html><head><title>第二页</title></head><body>second</body></html>";
         else
             body = "<html><body>no title</body></html>";
@@ -52,12 +51,15 @@ private:
 
 TEST(WebViewController, ShowsThePageTitleAndTheKitBackLeavesTheScreen)
 {
+    LocalContentService service;
+    ASSERT_TRUE(service.isRunning());
     PageServer server;
     NavigationController navigation(new ViewController);
     auto* screen = new WebViewController;
     navigation.pushViewController(screen, false);
 
-    screen->setReqUrl(server.url("/titled"));
+    // The customer-service page of the local content service.
+    screen->setReqUrl(service.baseUrl() + QStringLiteral("/pages/help.html"));
     EXPECT_TRUE(screen->isLoadingIndicatorVisible());
     ASSERT_TRUE(waitFor([screen] { return screen->title() == "客服中心"; }, kPageWaitMs));
     EXPECT_FALSE(screen->isLoadingIndicatorVisible());
