@@ -24,7 +24,7 @@ void ToastView::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0, 0, 0, 204));
+        painter.setBrush(QColor(0x33, 0x33, 0x33));
         painter.drawRoundedRect(rect(), 10, 10);
     }
     QLabel::paintEvent(event);
