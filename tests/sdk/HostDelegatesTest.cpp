@@ -135,6 +135,35 @@ TEST_F(LifecycleReportTest, UnimplementedLifecycleMessagesAreNeverSent)
     EXPECT_NE(tabBar(), nullptr);
 }
 
+TEST_F(LifecycleReportTest, StoreFrontContentPageReportsItsOwnTitle)
+{
+    auto delegate = std::make_shared<FakeLifecycleDelegate>(std::set<Message> { Message::ViewDidAppear });
+    kit().setReaderLifecycleDelegate(delegate);
+    struct Case {
+        const char* name;
+        QString title;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        { "untitled page", QString(), std::nullopt },
+        { "channel page", QStringLiteral("男生"), QStringLiteral("男生") },
+    };
+    for (const Case& c : cases) {
+        BaseViewController* page = kit().getHomePageVc();
+        ASSERT_NE(page, nullptr) << c.name;
+        page->setTitle(c.title);
+        delegate->reports.clear();
+        host->present(page, false);
+        ASSERT_EQ(delegate->reports.size(), 1) << c.name;
+        const QVariantMap& parameter = delegate->reports.first().parameter;
+        EXPECT_EQ(parameter.value("type"), QStringLiteral("bookCityContent")) << c.name;
+        EXPECT_EQ(parameter.contains("title") ? std::optional(parameter.value("title").toString()) : std::nullopt,
+            c.expected)
+            << c.name << ": the page's own title, never the table's";
+        host->dismiss(false);
+    }
+}
+
 TEST(PageMap, SixteenEntriesInOrderWithoutTheCategoryIndex)
 {
     const QList<QVariantMap>& table = ReaderTavSDK::pageMap();

@@ -79,6 +79,14 @@ QVariantMap BaseViewController::getLifecycleParameter() const
     }
     if (const std::optional<QVariantMap> entry = PageMap::entry(className()))
         parameter.insert(*entry);
+    // A store-front content page is one of many channels: the host needs its
+    // own title, not the table's.
+    if (className() == QLatin1String("BookCityContentViewController")) {
+        if (title().isEmpty())
+            parameter.remove(QStringLiteral("title"));
+        else
+            parameter.insert(QStringLiteral("title"), title());
+    }
     addLifecycleParameters(parameter);
     return parameter;
 }
