@@ -1,5 +1,6 @@
 #include "KitFixture.h"
 
+#include "foundation/DispatchQueue.h"
 #include "route/QHRoute.h"
 #include "route/UrlRouteProtocol.h"
 #include "screens/BaseViewController.h"
@@ -141,7 +142,12 @@ TEST_F(KitStackTest, TabIndexOnlyAsTextSelectsATab)
         // A new tab bar selects 0.3 s after it is made.
         QPointer<kit::TabBarController> bar = tabBar();
         EXPECT_TRUE(waitFor([&] { return bar->selectedIndex() == c.expected; }, 2000)) << c.name;
-        QTest::qWait(kit::TabBarController::kDeferredSelectionMs + 100);
+        // Past the deferred selection's moment, the choice still stands.
+        QObject marker;
+        bool pastDeferredSelection = false;
+        DelayedTask::schedule(kit::TabBarController::kDeferredSelectionMs + 100, &marker,
+            [&pastDeferredSelection] { pastDeferredSelection = true; });
+        ASSERT_TRUE(waitFor([&] { return pastDeferredSelection; }, 2000)) << c.name;
         EXPECT_EQ(bar->selectedIndex(), c.expected) << c.name;
 
         tabBar()->setSelectedIndex(0);
