@@ -1,5 +1,8 @@
 #include "ReaderTavSDK.h"
 
+#include "BooksScreens.h"
+#include "ReaderScreens.h"
+#include "StorefrontScreens.h"
 #include "UserRegistration.h"
 
 #include "analytics/AnalyticsClient.h"
@@ -57,6 +60,9 @@ void ReaderTavSDK::installInKit()
     host.readerAdDelegate = this;
     host.bookEndAdDelegate = this;
     host.bookCellAdDelegate = this;
+    registerStorefrontScreens();
+    registerReaderScreens();
+    registerBooksScreens();
     QHRoute::initUrlRouteHandler();
     RequestFeedback::install(std::make_shared<ToastRequestFeedback>());
 }

@@ -1,0 +1,5 @@
+#include "BooksScreens.h"
+
+void registerBooksScreens()
+{
+}

@@ -1,0 +1,5 @@
+#include "ReaderScreens.h"
+
+void registerReaderScreens()
+{
+}

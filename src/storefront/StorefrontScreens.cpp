@@ -1,0 +1,5 @@
+#include "StorefrontScreens.h"
+
+void registerStorefrontScreens()
+{
+}
