@@ -1,0 +1,139 @@
+#include "UiTestFixture.h"
+
+#include "utils/SDKImageLoader.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cmath>
+
+namespace {
+
+// Names put together at run time from a prefix and a position.
+const std::pair<const char*, int> kComposedNames[] = {
+    { "mox_top_", 4 },
+    { "mox_sdk_rank_", 3 },
+};
+
+// Every image name the kit's sources ask for: literals handed to the loader,
+// literal picture names of the empty placeholder, and literals that carry the
+// kit's image prefixes (tables of names looked up later). A literal ending in
+// "_" is a prefix the code completes at run time.
+QSet<QString> namesInSources()
+{
+    const QRegularExpression lookup(
+        QStringLiteral(R"(SDKImageLoader::image\(\s*(?:QStringLiteral\(|QString\(|QLatin1String\(|u)?"([^"]+)\")"));
+    const QRegularExpression emptyView(
+        QStringLiteral(R"(showEmptyView\([^;]*?,\s*(?:QStringLiteral\(|QString\()?"([A-Za-z0-9_]+)\"\)"));
+    const QRegularExpression prefixed(
+        QStringLiteral(R"("((?:mox_|bookreader_|tab_bar_icon_|btn_|reader_ad_)[A-Za-z0-9_]*)\")"));
+    QSet<QString> names;
+    QDirIterator files(QStringLiteral(MOXSDK_SOURCE_DIR), { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
+        QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QRegularExpression* pattern : { &lookup, &emptyView, &prefixed }) {
+            for (auto match = pattern->globalMatch(text); match.hasNext();)
+                names.insert(match.next().captured(1));
+        }
+    }
+    return names;
+}
+
+// The share of the picture that its ink covers, 0 to 1.
+qreal coverage(const QPixmap& pixmap)
+{
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    qreal alpha = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            alpha += qAlpha(image.pixel(x, y)) / 255.0;
+    }
+    return alpha / (image.width() * image.height());
+}
+
+// All images side by side with their names, for a person to look over.
+QImage contactSheet(const QStringList& names)
+{
+    constexpr int kCell = 120;
+    constexpr int kColumns = 6;
+    constexpr qreal kScale = 2;
+    const int rows = (names.size() + kColumns - 1) / kColumns;
+    QImage sheet(QSize(kColumns * kCell, rows * (kCell + 20)) * kScale, QImage::Format_ARGB32);
+    sheet.setDevicePixelRatio(kScale);
+    sheet.fill(QColor(0xF0, 0xF0, 0xF0));
+    QPainter painter(&sheet);
+    QFont font = painter.font();
+    font.setPixelSize(10);
+    painter.setFont(font);
+    for (int i = 0; i < names.size(); ++i) {
+        const QRectF cell((i % kColumns) * kCell, (i / kColumns) * (kCell + 20), kCell, kCell + 20);
+        painter.fillRect(cell.adjusted(4, 4, -4, -24), Qt::white);
+        const QSizeF own = SDKImageLoader::image(names[i]).deviceIndependentSize();
+        const QSize shown = own.scaled(QSizeF(100, 90), Qt::KeepAspectRatio).toSize().boundedTo(own.toSize());
+        const QPixmap pixmap = SDKImageLoader::image(names[i], shown, kScale);
+        painter.drawPixmap(QPointF(cell.center().x() - shown.width() / 2.0, cell.top() + 4 + (92 - shown.height()) / 2.0),
+            pixmap);
+        painter.setPen(QColor(0x4A, 0x4A, 0x4A));
+        painter.drawText(QRectF(cell.left(), cell.bottom() - 22, kCell, 20), Qt::AlignCenter, names[i]);
+    }
+    return sheet;
+}
+
+class KitImagesTest : public UiTestFixture { };
+
+TEST_F(KitImagesTest, EveryNameTheSourcesAskForIsInTheBundle)
+{
+    QSet<QString> wanted = namesInSources();
+    ASSERT_TRUE(wanted.contains(QStringLiteral("btn_back"))) << "the source scan found the back button";
+    ASSERT_TRUE(wanted.contains(QStringLiteral("mox_sdk_error")));
+    for (const auto& [prefix, count] : kComposedNames) {
+        for (int position = 1; position <= count; ++position)
+            wanted.insert(QLatin1String(prefix) + QString::number(position));
+    }
+    const QStringList bundled = SDKImageLoader::names();
+    for (const QString& name : wanted) {
+        if (name.endsWith(QLatin1Char('_'))) {
+            EXPECT_TRUE(bundled.contains(name + QLatin1Char('1'))) << "no image completes the prefix " << name.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(SDKImageLoader::image(name).isNull()) << "the bundle has no image " << name.toStdString();
+    }
+}
+
+TEST_F(KitImagesTest, EveryBundledImageDrawsWholeAtTheAskedSizeAndScale)
+{
+    const QStringList names = SDKImageLoader::names();
+    ASSERT_GE(names.size(), 45);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QPixmap own = SDKImageLoader::image(name);
+        ASSERT_FALSE(own.isNull());
+        EXPECT_FALSE(own.deviceIndependentSize().isEmpty());
+        EXPECT_GT(coverage(own), 0.01) << "draws something";
+
+        const QSize doubled = (own.deviceIndependentSize() * 2).toSize();
+        const QPixmap large = SDKImageLoader::image(name, doubled, 3);
+        EXPECT_EQ(large.devicePixelRatio(), 3.0);
+        EXPECT_EQ(large.size(), doubled * 3) << "one pixel per pixel of the asked size";
+        EXPECT_NEAR(coverage(large), coverage(own), 0.02) << "the whole picture, neither cropped nor shrunk";
+    }
+    const QString path = outputPath(QStringLiteral("kit-images.png"));
+    QDir().mkpath(QFileInfo(path).path());
+    EXPECT_TRUE(contactSheet(names).save(path));
+}
+
+TEST_F(KitImagesTest, UnknownOrPathLikeNamesGiveNoImage)
+{
+    for (const QString& name : { QString(), QStringLiteral("no_such_image"), QStringLiteral("../images/btn_back"),
+             QStringLiteral("images/btn_back"), QStringLiteral("btn_back.svg") })
+        EXPECT_TRUE(SDKImageLoader::image(name, QSize(20, 20)).isNull()) << name.toStdString();
+}
+
+} // namespace
