@@ -102,6 +102,8 @@ protected:
 
 private:
     friend class Window;
+    class LayoutWatcher;
+    void rootViewLaidOut();
     ViewController* outermostParent();
     const ViewController* outermostParent() const;
     void dismissPresented(bool animated, std::function<void()> completion);
