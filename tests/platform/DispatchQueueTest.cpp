@@ -1,6 +1,7 @@
 #include "ManualQueue.h"
 #include "WaitFor.h"
 #include "foundation/DispatchQueue.h"
+#include "foundation/SerialQueue.h"
 
 #include <QThread>
 
@@ -65,6 +66,26 @@ TEST(DispatchQueue, QueueReleasedByItsOwnTaskFinishesSafely)
     });
     holder.reset();
     EXPECT_TRUE(waitFor([&] { return ran.load(); }));
+}
+
+// The end of a program waits for queued work, also for work a task hands
+// to another queue, in either order of the queues.
+TEST(DispatchQueue, FinishAllWaitsForWorkHandedOnBetweenQueues)
+{
+    for (int round = 0; round < 50; ++round) {
+        SerialQueue first(QStringLiteral("test.first"));
+        SerialQueue second(QStringLiteral("test.second"));
+        std::atomic<int> done = 0;
+        second.async([&] {
+            first.async([&] {
+                second.async([&] { ++done; });
+                ++done;
+            });
+            ++done;
+        });
+        SerialQueue::finishAll();
+        ASSERT_EQ(done, 3) << round;
+    }
 }
 
 TEST(ManualQueue, HoldsTasksUntilStepped)

@@ -1,3 +1,5 @@
+#include "foundation/SerialQueue.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -15,5 +17,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("moxsdk-tests"));
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Engine work a test left queued runs while the application still exists.
+    SerialQueue::finishAll();
+    return result;
 }

@@ -15,6 +15,12 @@ public:
     SerialQueue(const SerialQueue&) = delete;
     SerialQueue& operator=(const SerialQueue&) = delete;
 
+    // Waits until every serial queue alive has run the tasks submitted so
+    // far, and what they queued in turn. For the end of a program, on the
+    // main thread: a layout or page draw still queued must not outlive the
+    // application object whose fonts it uses.
+    static void finishAll();
+
     QString label() const override { return m_label; }
     void async(Task task) override;
     void sync(Task task) override;
