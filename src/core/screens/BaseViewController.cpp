@@ -21,6 +21,7 @@ double secondsSince1970(const std::optional<QDateTime>& date)
 BaseViewController::BaseViewController(QObject* parent)
     : ViewController(parent)
 {
+    ScreenAnalytics::watchClicks();
 }
 
 QString BaseViewController::className() const

@@ -54,7 +54,7 @@ bool PagedListLoader::hasContent() const
 
 void PagedListLoader::load()
 {
-    m_pullDelay.stop();
+    m_pullDelay.cancel();
     send();
 }
 
@@ -62,7 +62,7 @@ void PagedListLoader::loadState(const QString& stateKey)
 {
     if (!m_screen)
         return;
-    m_pullDelay.stop();
+    m_pullDelay.cancel();
     m_stateKey = stateKey;
     m_screen->setPageNum(1);
     m_screen->setIsRefresh(false);
@@ -89,9 +89,8 @@ void PagedListLoader::loadMore()
 
 void PagedListLoader::afterPullDelay(std::function<void()> step)
 {
-    // One-shot on the platform clock, so tests step the wait.
-    m_pullDelay.start(kPullDelayMs, [this, step = std::move(step)] {
-        m_pullDelay.stop();
+    m_pullDelay.cancel();
+    m_pullDelay = DelayedTask::schedule(kPullDelayMs, this, [this, step = std::move(step)] {
         if (m_screen)
             step();
     });
