@@ -102,7 +102,6 @@ void PagedListLoader::send()
         return;
     const PageRequest request { m_screen->pageNum(), m_screen->isRefresh(), m_stateKey };
     const quint64 sequence = ++m_sequence;
-    m_pending = request;
     const QPointer<PagedListLoader> self(this);
     // The completion may run before m_request returns (a request that could
     // not be made answers at once).
@@ -118,7 +117,6 @@ void PagedListLoader::take(quint64 sequence, const PageRequest& request, const R
     // this answer is for a list that has moved on.
     if (sequence != m_sequence || !m_screen)
         return;
-    m_pending.reset();
     std::optional<int> count;
     if (respon.result() == ResponResult::success && m_takePage)
         count = m_takePage(respon, request);

@@ -86,8 +86,6 @@ public:
     bool hasContent() const;
 
     QString stateKey() const { return m_stateKey; }
-    // The request whose answer would be taken, while one is on its way.
-    std::optional<PageRequest> pendingRequest() const { return m_pending; }
 
     // Sends the screen's current page with its current isRefresh: the first
     // load and the retry.
@@ -126,7 +124,6 @@ private:
     bool m_readsHasMore = false;
     QString m_stateKey;
     quint64 m_sequence = 0;
-    std::optional<PageRequest> m_pending;
     int m_shownCount = 0;
     DelayedTask m_pullDelay;
 };
