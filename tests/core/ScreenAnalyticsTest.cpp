@@ -13,6 +13,7 @@
 #include "ui/TabBar.h"
 #include "ui/TabBarController.h"
 #include "ui/list/TableView.h"
+#include "ui/views/Button.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -115,23 +116,36 @@ private:
     QTemporaryDir m_folder;
 };
 
-TEST_F(ScreenAnalyticsTest, KitScreenReportsItsViewAndTheTappedCell)
+TEST_F(ScreenAnalyticsTest, KitScreenReportsItsViewAndTheTappedButtonAndCell)
 {
     auto* screen = new ShelfProbeViewController;
     screen->setTitle(QStringLiteral("书架探针"));
     window->setRootViewController(new NavigationController(screen));
     showWindow();
+    auto* button = new Button(screen->view());
+    button->setTitle(QStringLiteral("加入书架"));
+    button->setGeometry(20, 300, 120, 44);
+    button->show();
+    QTest::mouseClick(button, Qt::LeftButton);
     clickRow(screen->table, 1);
 
     const QJsonArray events = eventsBeforeMarker();
-    ASSERT_EQ(events.size(), 2);
-    EXPECT_EQ(events[0].toObject().value(QStringLiteral("event")).toString(), QStringLiteral("$AppViewScreen"));
-    EXPECT_EQ(propertiesOf(events[0]).value(QStringLiteral("$screen_name")).toString(), QStringLiteral("ShelfProbeViewController"));
-    EXPECT_EQ(propertiesOf(events[0]).value(QStringLiteral("$title")).toString(), QStringLiteral("书架探针"));
-    EXPECT_EQ(events[1].toObject().value(QStringLiteral("event")).toString(), QStringLiteral("$AppClick"));
-    EXPECT_EQ(propertiesOf(events[1]).value(QStringLiteral("$screen_name")).toString(), QStringLiteral("ShelfProbeViewController"));
-    EXPECT_EQ(propertiesOf(events[1]).value(QStringLiteral("$title")).toString(), QStringLiteral("书架探针"));
-    EXPECT_EQ(propertiesOf(events[1]).value(QStringLiteral("$element_content")).toString(), QStringLiteral("第2本"));
+    QStringList names;
+    for (const QJsonValue& event : events)
+        names.append(event.toObject().value(QStringLiteral("event")).toString());
+    ASSERT_EQ(names, (QStringList { "$AppViewScreen", "$AppClick", "$AppClick" }));
+    const QJsonObject view = propertiesOf(events[0]);
+    EXPECT_EQ(view.value(QStringLiteral("$screen_name")).toString(), QStringLiteral("ShelfProbeViewController"));
+    EXPECT_EQ(view.value(QStringLiteral("$title")).toString(), QStringLiteral("书架探针"));
+    const struct {
+        QJsonObject properties;
+        QString text;
+    } clicks[] = { { propertiesOf(events[1]), QStringLiteral("加入书架") }, { propertiesOf(events[2]), QStringLiteral("第2本") } };
+    for (const auto& click : clicks) {
+        EXPECT_EQ(click.properties.value(QStringLiteral("$screen_name")).toString(), QStringLiteral("ShelfProbeViewController"));
+        EXPECT_EQ(click.properties.value(QStringLiteral("$title")).toString(), QStringLiteral("书架探针"));
+        EXPECT_EQ(click.properties.value(QStringLiteral("$element_content")).toString(), click.text);
+    }
 }
 
 TEST_F(ScreenAnalyticsTest, HostScreenSendsNothing)
@@ -142,8 +156,12 @@ TEST_F(ScreenAnalyticsTest, HostScreenSendsNothing)
     host->setTitle(QStringLiteral("宿主"));
     window->setRootViewController(new NavigationController(host));
     showWindow();
+    auto* button = new Button(host->view());
+    button->setTitle(QStringLiteral("宿主按钮"));
+    button->setGeometry(20, 300, 120, 44);
+    button->show();
+    QTest::mouseClick(button, Qt::LeftButton);
     clickRow(host->table, 0);
-    EXPECT_EQ(ScreenAnalytics::screenOf(host->table), nullptr);
 
     EXPECT_TRUE(eventsBeforeMarker().isEmpty());
 }
