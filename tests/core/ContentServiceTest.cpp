@@ -180,13 +180,13 @@ TEST_F(ContentService, SearchWordsWithQueryMarksReachTheService)
     const QString words[] = { QStringLiteral("a?b"), QStringLiteral("星河?"), QStringLiteral("?"),
         QStringLiteral("a?b?c/d"), QStringLiteral("谁?&x=1") };
     for (const QString& word : words) {
-        s_service->reset();
+        service().reset();
         const ResponData answer = send(RequestSearchResult(word, 1));
         EXPECT_EQ(answer.result(), ResponResult::success) << word.toStdString();
         EXPECT_EQ(answer.status.value_or(ResponDataStatus()).code, 0) << word.toStdString();
         EXPECT_TRUE(answer.data.value_or(QJsonValue()).toObject().value(QLatin1String("items")).isArray())
             << word.toStdString();
-        const QJsonArray requests = s_service->requests();
+        const QJsonArray requests = service().requests();
         ASSERT_EQ(requests.size(), 1) << word.toStdString();
         const QJsonObject request = requests.first().toObject();
         EXPECT_EQ(request.value(QLatin1String("params")).toObject().value(QLatin1String("searchName")).toString(), word);
