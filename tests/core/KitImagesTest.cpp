@@ -58,30 +58,38 @@ qreal coverage(const QPixmap& pixmap)
     return alpha / (image.width() * image.height());
 }
 
-// All images side by side with their names, for a person to look over.
+// All images side by side with their names, for a person to look over:
+// each at its own size and, beside it, enlarged to fill its tile.
 QImage contactSheet(const QStringList& names)
 {
-    constexpr int kCell = 120;
-    constexpr int kColumns = 6;
+    constexpr int kTileWidth = 180;
+    constexpr int kTileHeight = 110;
+    constexpr int kColumns = 5;
     constexpr qreal kScale = 2;
-    const int rows = (names.size() + kColumns - 1) / kColumns;
-    QImage sheet(QSize(kColumns * kCell, rows * (kCell + 20)) * kScale, QImage::Format_ARGB32);
+    const int rows = (int(names.size()) + kColumns - 1) / kColumns;
+    QImage sheet(QSize(kColumns * kTileWidth, rows * kTileHeight) * kScale, QImage::Format_ARGB32);
     sheet.setDevicePixelRatio(kScale);
-    sheet.fill(QColor(0xF0, 0xF0, 0xF0));
+    sheet.fill(QColor(0xE8, 0xE8, 0xE8));
     QPainter painter(&sheet);
     QFont font = painter.font();
     font.setPixelSize(10);
     painter.setFont(font);
     for (int i = 0; i < names.size(); ++i) {
-        const QRectF cell((i % kColumns) * kCell, (i / kColumns) * (kCell + 20), kCell, kCell + 20);
-        painter.fillRect(cell.adjusted(4, 4, -4, -24), Qt::white);
-        const QSizeF own = SDKImageLoader::image(names[i]).deviceIndependentSize();
-        const QSize shown = own.scaled(QSizeF(100, 90), Qt::KeepAspectRatio).toSize().boundedTo(own.toSize());
-        const QPixmap pixmap = SDKImageLoader::image(names[i], shown, kScale);
-        painter.drawPixmap(QPointF(cell.center().x() - shown.width() / 2.0, cell.top() + 4 + (92 - shown.height()) / 2.0),
-            pixmap);
+        const QRectF tile((i % kColumns) * kTileWidth, (i / kColumns) * kTileHeight, kTileWidth, kTileHeight);
+        const QRectF picture = tile.adjusted(3, 3, -3, -19);
+        painter.fillRect(picture, Qt::white);
+        const QPixmap own = SDKImageLoader::image(names[i]);
+        const QSizeF ownSize = own.deviceIndependentSize();
+        const QRectF small(picture.left() + 6, picture.center().y() - std::min(ownSize.height(), picture.height()) / 2,
+            std::min(ownSize.width(), 40.0), std::min(ownSize.height(), picture.height()));
+        painter.drawPixmap(small.topLeft(), SDKImageLoader::image(names[i], small.size().toSize(), kScale));
+        const QRectF large = picture.adjusted(52, 6, -6, -6);
+        const QSize enlarged = ownSize.scaled(large.size(), Qt::KeepAspectRatio).toSize();
+        painter.drawPixmap(QPointF(large.center().x() - enlarged.width() / 2.0, large.center().y() - enlarged.height() / 2.0),
+            SDKImageLoader::image(names[i], enlarged, kScale));
         painter.setPen(QColor(0x4A, 0x4A, 0x4A));
-        painter.drawText(QRectF(cell.left(), cell.bottom() - 22, kCell, 20), Qt::AlignCenter, names[i]);
+        painter.drawText(QRectF(tile.left(), tile.bottom() - 18, kTileWidth, 16), Qt::AlignCenter,
+            QStringLiteral("%1  %2×%3").arg(names[i]).arg(ownSize.width()).arg(ownSize.height()));
     }
     return sheet;
 }
