@@ -2,6 +2,8 @@
 
 #include "utils/SDKImageLoader.h"
 
+#include "ui/ResourceImages.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QPainter>
@@ -18,6 +20,10 @@ const std::pair<const char*, int> kComposedNames[] = {
     { "mox_sdk_rank_", 3 },
 };
 
+// Names the kit looks up in the host app's own bundle, not in its own; the
+// demo host carries them.
+const char* const kHostBundleNames[] = { "mox_segment_bubble" };
+
 // Every image name the kit's sources ask for: literals handed to the loader,
 // literal picture names of the empty placeholder, and literals that carry the
 // kit's image prefixes (tables of names looked up later). A literal ending in
@@ -25,13 +31,15 @@ const std::pair<const char*, int> kComposedNames[] = {
 QSet<QString> namesInSources()
 {
     const QRegularExpression lookup(
-        QStringLiteral(R"(SDKImageLoader::image\(\s*(?:QStringLiteral\(|QString\(|QLatin1String\(|u)?"([^"]+)\")"));
+        QStringLiteral(R"re(SDKImageLoader::image\(\s*(?:QStringLiteral\(|QString\(|QLatin1String\(|u)?"([^"]+)")re"));
     const QRegularExpression emptyView(
-        QStringLiteral(R"(showEmptyView\([^;]*?,\s*(?:QStringLiteral\(|QString\()?"([A-Za-z0-9_]+)\"\)"));
+        QStringLiteral(R"re(showEmptyView\([^;]*?,\s*(?:QStringLiteral\(|QString\()?"([A-Za-z0-9_]+)"\))re"));
     const QRegularExpression prefixed(
-        QStringLiteral(R"("((?:mox_|bookreader_|tab_bar_icon_|btn_|reader_ad_)[A-Za-z0-9_]*)\")"));
+        QStringLiteral(R"re("((?:mox_|bookreader_|tab_bar_icon_|btn_|reader_ad_)[A-Za-z0-9_]*)")re"));
+    for (const QRegularExpression* pattern : { &lookup, &emptyView, &prefixed })
+        EXPECT_TRUE(pattern->isValid()) << pattern->errorString().toStdString();
     QSet<QString> names;
-    QDirIterator files(QStringLiteral(MOXSDK_SOURCE_DIR), { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
+    QDirIterator files(QStringLiteral(MOXSDK_PROJECT_DIR "/src"), { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
         QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
@@ -104,6 +112,12 @@ TEST_F(KitImagesTest, EveryNameTheSourcesAskForIsInTheBundle)
     for (const auto& [prefix, count] : kComposedNames) {
         for (int position = 1; position <= count; ++position)
             wanted.insert(QLatin1String(prefix) + QString::number(position));
+    }
+    for (const char* hostName : kHostBundleNames) {
+        const QString name = QLatin1String(hostName);
+        EXPECT_FALSE(ResourceImages::named(QStringLiteral(MOXSDK_PROJECT_DIR "/examples/host-app/images"), name).isNull())
+            << "the demo host has no image " << hostName;
+        wanted.remove(name);
     }
     const QStringList bundled = SDKImageLoader::names();
     for (const QString& name : wanted) {
