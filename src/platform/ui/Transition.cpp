@@ -2,7 +2,6 @@
 
 #include "PlatformUI.h"
 
-
 Transition* Transition::slide(QWidget* view, QPoint from, QPoint to, std::function<void()> completion)
 {
     const int duration = PlatformUI::transitionDuration();
