@@ -9,7 +9,9 @@
 #include "foundation/Battery.h"
 #include "foundation/TextBoolean.h"
 #include "foundation/UserDefaults.h"
+#include "ui/ApplicationStateNotifier.h"
 #include "ui/ClassRegistry.h"
+#include "ui/Clock.h"
 #include "host/KitHost.h"
 #include "host/PageMap.h"
 #include "network/RequestFeedback.h"
@@ -24,7 +26,6 @@
 #include "settings/KitSettings.h"
 #include "user/UserManager.h"
 
-#include <QDateTime>
 
 const double ReaderMoxSDKVersionNumber = 202104260930.0;
 const char ReaderMoxSDKVersionString[] = "4.0.0";
@@ -55,6 +56,8 @@ ReaderTavSDK& ReaderTavSDK::shared()
 void ReaderTavSDK::installInKit()
 {
     SdkHost::setShared(this);
+    // The reader's reading spans follow the application's state.
+    ApplicationStateNotifier::install();
     KitHost& host = KitHost::shared();
     host.placeholderDelegate = this;
     host.readerAdDelegate = this;
@@ -159,7 +162,7 @@ void ReaderTavSDK::startUsageAnalytics()
         });
         client->login(uid);
     }
-    defaults.setString(kLastOpenTimeKey, QString::number(QDateTime::currentMSecsSinceEpoch()));
+    defaults.setString(kLastOpenTimeKey, QString::number(Clock::current().currentMSecsSinceEpoch()));
 }
 
 void ReaderTavSDK::registerUser()
