@@ -2,6 +2,8 @@
 
 #include "utils/SDKImageLoader.h"
 
+#include "ui/ResourceImages.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QPainter>
@@ -18,6 +20,10 @@ const std::pair<const char*, int> kComposedNames[] = {
     { "mox_sdk_rank_", 3 },
 };
 
+// Names the kit looks up in the host app's own bundle, not in its own; the
+// demo host carries them.
+const char* const kHostBundleNames[] = { "mox_segment_bubble" };
+
 // Every image name the kit's sources ask for: literals handed to the loader,
 // literal picture names of the empty placeholder, and literals that carry the
 // kit's image prefixes (tables of names looked up later). A literal ending in
@@ -25,13 +31,15 @@ const std::pair<const char*, int> kComposedNames[] = {
 QSet<QString> namesInSources()
 {
     const QRegularExpression lookup(
-        QStringLiteral(R"(SDKImageLoader::image\(\s*(?:QStringLiteral\(|QString\(|QLatin1String\(|u)?"([^"]+)\")"));
+        QStringLiteral(R"re(SDKImageLoader::image\(\s*(?:QStringLiteral\(|QString\(|QLatin1String\(|u)?"([^"]+)")re"));
     const QRegularExpression emptyView(
-        QStringLiteral(R"(showEmptyView\([^;]*?,\s*(?:QStringLiteral\(|QString\()?"([A-Za-z0-9_]+)\"\)"));
+        QStringLiteral(R"re(showEmptyView\([^;]*?,\s*(?:QStringLiteral\(|QString\()?"([A-Za-z0-9_]+)"\))re"));
     const QRegularExpression prefixed(
-        QStringLiteral(R"("((?:mox_|bookreader_|tab_bar_icon_|btn_|reader_ad_)[A-Za-z0-9_]*)\")"));
+        QStringLiteral(R"re("((?:mox_|bookreader_|tab_bar_icon_|btn_|reader_ad_)[A-Za-z0-9_]*)")re"));
+    for (const QRegularExpression* pattern : { &lookup, &emptyView, &prefixed })
+        EXPECT_TRUE(pattern->isValid()) << pattern->errorString().toStdString();
     QSet<QString> names;
-    QDirIterator files(QStringLiteral(MOXSDK_SOURCE_DIR), { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
+    QDirIterator files(QStringLiteral(MOXSDK_PROJECT_DIR "/src"), { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
         QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
@@ -58,30 +66,38 @@ qreal coverage(const QPixmap& pixmap)
     return alpha / (image.width() * image.height());
 }
 
-// All images side by side with their names, for a person to look over.
+// All images side by side with their names, for a person to look over:
+// each at its own size and, beside it, enlarged to fill its tile.
 QImage contactSheet(const QStringList& names)
 {
-    constexpr int kCell = 120;
-    constexpr int kColumns = 6;
+    constexpr int kTileWidth = 180;
+    constexpr int kTileHeight = 110;
+    constexpr int kColumns = 5;
     constexpr qreal kScale = 2;
-    const int rows = (names.size() + kColumns - 1) / kColumns;
-    QImage sheet(QSize(kColumns * kCell, rows * (kCell + 20)) * kScale, QImage::Format_ARGB32);
+    const int rows = (int(names.size()) + kColumns - 1) / kColumns;
+    QImage sheet(QSize(kColumns * kTileWidth, rows * kTileHeight) * kScale, QImage::Format_ARGB32);
     sheet.setDevicePixelRatio(kScale);
-    sheet.fill(QColor(0xF0, 0xF0, 0xF0));
+    sheet.fill(QColor(0xE8, 0xE8, 0xE8));
     QPainter painter(&sheet);
     QFont font = painter.font();
     font.setPixelSize(10);
     painter.setFont(font);
     for (int i = 0; i < names.size(); ++i) {
-        const QRectF cell((i % kColumns) * kCell, (i / kColumns) * (kCell + 20), kCell, kCell + 20);
-        painter.fillRect(cell.adjusted(4, 4, -4, -24), Qt::white);
-        const QSizeF own = SDKImageLoader::image(names[i]).deviceIndependentSize();
-        const QSize shown = own.scaled(QSizeF(100, 90), Qt::KeepAspectRatio).toSize().boundedTo(own.toSize());
-        const QPixmap pixmap = SDKImageLoader::image(names[i], shown, kScale);
-        painter.drawPixmap(QPointF(cell.center().x() - shown.width() / 2.0, cell.top() + 4 + (92 - shown.height()) / 2.0),
-            pixmap);
+        const QRectF tile((i % kColumns) * kTileWidth, (i / kColumns) * kTileHeight, kTileWidth, kTileHeight);
+        const QRectF picture = tile.adjusted(3, 3, -3, -19);
+        painter.fillRect(picture, Qt::white);
+        const QPixmap own = SDKImageLoader::image(names[i]);
+        const QSizeF ownSize = own.deviceIndependentSize();
+        const QRectF small(picture.left() + 6, picture.center().y() - std::min(ownSize.height(), picture.height()) / 2,
+            std::min(ownSize.width(), 40.0), std::min(ownSize.height(), picture.height()));
+        painter.drawPixmap(small.topLeft(), SDKImageLoader::image(names[i], small.size().toSize(), kScale));
+        const QRectF large = picture.adjusted(52, 6, -6, -6);
+        const QSize enlarged = ownSize.scaled(large.size(), Qt::KeepAspectRatio).toSize();
+        painter.drawPixmap(QPointF(large.center().x() - enlarged.width() / 2.0, large.center().y() - enlarged.height() / 2.0),
+            SDKImageLoader::image(names[i], enlarged, kScale));
         painter.setPen(QColor(0x4A, 0x4A, 0x4A));
-        painter.drawText(QRectF(cell.left(), cell.bottom() - 22, kCell, 20), Qt::AlignCenter, names[i]);
+        painter.drawText(QRectF(tile.left(), tile.bottom() - 18, kTileWidth, 16), Qt::AlignCenter,
+            QStringLiteral("%1  %2×%3").arg(names[i]).arg(ownSize.width()).arg(ownSize.height()));
     }
     return sheet;
 }
@@ -96,6 +112,12 @@ TEST_F(KitImagesTest, EveryNameTheSourcesAskForIsInTheBundle)
     for (const auto& [prefix, count] : kComposedNames) {
         for (int position = 1; position <= count; ++position)
             wanted.insert(QLatin1String(prefix) + QString::number(position));
+    }
+    for (const char* hostName : kHostBundleNames) {
+        const QString name = QLatin1String(hostName);
+        EXPECT_FALSE(ResourceImages::named(QStringLiteral(MOXSDK_PROJECT_DIR "/examples/host-app/images"), name).isNull())
+            << "the demo host has no image " << hostName;
+        wanted.remove(name);
     }
     const QStringList bundled = SDKImageLoader::names();
     for (const QString& name : wanted) {

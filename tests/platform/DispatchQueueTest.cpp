@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 TEST(DispatchQueue, SerialQueueRunsTasksInOrderOffTheMainThread)
@@ -68,24 +70,37 @@ TEST(DispatchQueue, QueueReleasedByItsOwnTaskFinishesSafely)
     EXPECT_TRUE(waitFor([&] { return ran.load(); }));
 }
 
-// The end of a program waits for queued work, also for work a task hands
-// to another queue, in either order of the queues.
-TEST(DispatchQueue, FinishAllWaitsForWorkHandedOnBetweenQueues)
+TEST(DispatchQueue, StoppedSerialQueueEndsItsRunningTaskAndRefusesTheRest)
 {
-    for (int round = 0; round < 50; ++round) {
-        SerialQueue first(QStringLiteral("test.first"));
-        SerialQueue second(QStringLiteral("test.second"));
-        std::atomic<int> done = 0;
-        second.async([&] {
-            first.async([&] {
-                second.async([&] { ++done; });
-                ++done;
-            });
-            ++done;
-        });
-        SerialQueue::finishAll();
-        ASSERT_EQ(done, 3) << round;
-    }
+    SerialQueue queue(QStringLiteral("test.stop"));
+    std::promise<void> started;
+    std::promise<void> release;
+    std::atomic<int> ran = 0;
+    queue.async([&, released = release.get_future().share()] {
+        started.set_value();
+        released.wait();
+        ++ran;
+    });
+    queue.async([&] { ++ran; });
+    started.get_future().wait();
+
+    std::thread stopper([&] { queue.stop(); });
+    ASSERT_TRUE(waitFor([&] { return queue.isStopped(); }));
+    release.set_value(); // stop() has dropped the waiting task and now waits for this one
+    stopper.join();
+    EXPECT_EQ(ran, 1);
+
+    queue.async([&] { ++ran; });
+    queue.sync([&] { ++ran; }); // returns at once
+    EXPECT_EQ(ran, 1);
+
+    SerialQueue selfStopping(QStringLiteral("test.stop.self"));
+    selfStopping.sync([&] {
+        selfStopping.stop();
+        ++ran;
+    });
+    EXPECT_EQ(ran, 2);
+    EXPECT_TRUE(selfStopping.isStopped());
 }
 
 TEST(ManualQueue, HoldsTasksUntilStepped)

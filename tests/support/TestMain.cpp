@@ -1,5 +1,3 @@
-#include "foundation/SerialQueue.h"
-
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -17,8 +15,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("moxsdk-tests"));
     ::testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
-    // Engine work a test left queued runs while the application still exists.
-    SerialQueue::finishAll();
-    return result;
+    return RUN_ALL_TESTS();
 }

@@ -15,16 +15,17 @@ public:
     SerialQueue(const SerialQueue&) = delete;
     SerialQueue& operator=(const SerialQueue&) = delete;
 
-    // Waits until every serial queue alive has run the tasks submitted so
-    // far, and what they queued in turn. For the end of a program, on the
-    // main thread: a layout or page draw still queued must not outlive the
-    // application object whose fonts it uses.
-    static void finishAll();
-
     QString label() const override { return m_label; }
+    // Once stopped, a task is dropped unrun (sync returns at once).
     void async(Task task) override;
     void sync(Task task) override;
     bool isCurrent() const override;
+
+    // Drops the tasks still waiting, lets the running one finish and ends the
+    // worker (without waiting when called from the worker itself). For the
+    // application's end, when the workers must go before Qt does.
+    void stop();
+    bool isStopped() const;
 
 private:
     struct State;

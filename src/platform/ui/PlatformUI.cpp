@@ -2,8 +2,6 @@
 
 #include "ApplicationStateNotifier.h"
 
-#include "foundation/SerialQueue.h"
-
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -19,13 +17,6 @@ void PlatformUI::initialize()
     font.setFamilies({ fontFamily() });
     QApplication::setFont(font);
     ApplicationStateNotifier::install();
-    // Layouts and page draws queued at the end must finish while the
-    // application's fonts still exist.
-    static bool finishesQueues = false;
-    if (!finishesQueues) {
-        finishesQueues = true;
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { SerialQueue::finishAll(); });
-    }
 }
 
 QString PlatformUI::fontFamily()

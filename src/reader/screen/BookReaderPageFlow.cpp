@@ -67,6 +67,8 @@ void BookReaderViewController::currentView(PXPageViewController*, QWidget* didCh
     if (m_currentContentView != pageView)
         m_endPageOpenedFrom = nullptr;
     m_currentContentView = pageView;
+    m_reportedPage = pageView->page();
+    m_reportedChapter = pageView->chapter();
     const QHReadChapterPtr chapter = currentChapter();
     if (chapter->chaterContentModel() && !chapter->operating())
         updateReadRecord();
