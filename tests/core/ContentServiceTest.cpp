@@ -1,6 +1,5 @@
 // Every request kind through the client against the local content service.
-#include "ClientFixture.h"
-#include "LocalContentService.h"
+#include "KitOnLocalService.h"
 #include "WaitFor.h"
 
 #include "models/BillBoard.h"
@@ -27,35 +26,13 @@
 
 #include <QJsonArray>
 
-class ContentService : public ::testing::Test {
+class ContentService : public ::testing::Test, public KitOnLocalService {
 protected:
-    static void SetUpTestSuite()
-    {
-        // The service and the kit both take the signing constant from the kit's settings.
-        qunsetenv("MOXSDK_SIGNING_CONSTANT");
-        s_service = std::make_unique<LocalContentService>();
-    }
-    static void TearDownTestSuite() { s_service.reset(); }
+    static void SetUpTestSuite() { startService(); }
+    static void TearDownTestSuite() { stopService(); }
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_service->isRunning());
-        s_service->reset();
-        qputenv("MOXSDK_SERVICE_URL", s_service->baseUrl().toUtf8());
-        SdkCredentials::shared().setAppid(QStringLiteral("mox-demo"));
-        SdkCredentials::shared().setSecret(QStringLiteral("demo-secret"));
-        Bundle::main().setInfoDictionary({});
-        feedback = std::make_shared<RecordingFeedback>();
-        RequestFeedback::install(feedback);
-    }
-    void TearDown() override
-    {
-        NetWorkManger::setTransferTimeout(0);
-        RequestFeedback::install(nullptr);
-        SdkCredentials::shared().setAppid(std::nullopt);
-        SdkCredentials::shared().setSecret(std::nullopt);
-        qunsetenv("MOXSDK_SERVICE_URL");
-    }
+    void SetUp() override { connectKit(); }
+    void TearDown() override { disconnectKit(); }
 
     ResponData send(const RequestProtocol& request)
     {
@@ -72,8 +49,6 @@ protected:
         return answer.data.value_or(QJsonValue());
     }
 
-    static inline std::unique_ptr<LocalContentService> s_service;
-    std::shared_ptr<RecordingFeedback> feedback;
     QWidget view;
 };
 
@@ -156,7 +131,7 @@ TEST_F(ContentService, EveryRequestKind)
                     .isEmpty());
 
     EXPECT_TRUE(feedback->toasts().isEmpty()) << feedback->toasts().join(',').toStdString();
-    const QJsonArray requests = s_service->requests();
+    const QJsonArray requests = service().requests();
     EXPECT_EQ(requests.size(), 21) << "one per request sent";
     for (const QJsonValue& request : requests) {
         const QString path = request.toObject().value(QLatin1String("path")).toString();
@@ -167,14 +142,14 @@ TEST_F(ContentService, EveryRequestKind)
 
 TEST_F(ContentService, ServiceFaultsReachTheCallerAndTheUser)
 {
-    s_service->setFault({ { "path", "/lisToRead/sdk/mox-demo/billblard/" }, { "code", 9 }, { "msg", "LocalTransactional execute:榜单维护中" } });
+    service().setFault({ { "path", "/lisToRead/sdk/mox-demo/billblard/" }, { "code", 9 }, { "msg", "LocalTransactional execute:榜单维护中" } });
     ResponData answer = send(RequestRankList(1));
     EXPECT_EQ(answer.result(), ResponResult::serviceFailure);
     EXPECT_EQ(answer.status.value_or(ResponDataStatus()).code, 9);
     EXPECT_EQ(feedback->toasts(), QStringList({ "榜单维护中" }));
 
     feedback->events.clear();
-    s_service->setFault({ { "path", "/lisToRead/sdk/mox-demo/billblard/" }, { "httpStatus", 502 }, { "malformed", true } });
+    service().setFault({ { "path", "/lisToRead/sdk/mox-demo/billblard/" }, { "httpStatus", 502 }, { "malformed", true } });
     answer = send(RequestRankList(1));
     EXPECT_EQ(answer.result(), ResponResult::networkFailure);
     EXPECT_EQ(answer.httpCode(), 502);
@@ -182,7 +157,7 @@ TEST_F(ContentService, ServiceFaultsReachTheCallerAndTheUser)
 
     feedback->events.clear();
     NetWorkManger::setTransferTimeout(300);
-    s_service->setFault({ { "path", "/lisToRead/sdk/mox-demo/billblard/" }, { "delayMs", 3000 } });
+    service().setFault({ { "path", "/lisToRead/sdk/mox-demo/billblard/" }, { "delayMs", 3000 } });
     answer = send(RequestRankList(1));
     EXPECT_EQ(answer.result(), ResponResult::networkFailure);
     EXPECT_EQ(answer.error(), TransportFailure::timedOut);

@@ -16,6 +16,11 @@ QPointer<AnalyticsClient>& sharedClient()
 
 const QString kAppStartEvent = QStringLiteral("$AppStart");
 const QString kAppEndEvent = QStringLiteral("$AppEnd");
+const QString kAppViewScreenEvent = QStringLiteral("$AppViewScreen");
+const QString kAppClickEvent = QStringLiteral("$AppClick");
+const QString kScreenNameProperty = QStringLiteral("$screen_name");
+const QString kTitleProperty = QStringLiteral("$title");
+const QString kElementContentProperty = QStringLiteral("$element_content");
 
 } // namespace
 
@@ -94,6 +99,21 @@ void AnalyticsClient::track(const QString& event, const QVariantMap& properties)
 {
     QMetaObject::invokeMethod(
         m_uploader, [uploader = m_uploader, object = makeEvent(event, properties)] { uploader->enqueue(object); });
+}
+
+void AnalyticsClient::trackViewScreen(const QString& screenName, const QString& title)
+{
+    if (!m_autoTrackEvents.testFlag(AnalyticsConfiguration::AppViewScreen))
+        return;
+    track(kAppViewScreenEvent, { { kScreenNameProperty, screenName }, { kTitleProperty, title } });
+}
+
+void AnalyticsClient::trackClick(const QString& screenName, const QString& title, const QString& elementContent)
+{
+    if (!m_autoTrackEvents.testFlag(AnalyticsConfiguration::AppClick))
+        return;
+    track(kAppClickEvent,
+        { { kScreenNameProperty, screenName }, { kTitleProperty, title }, { kElementContentProperty, elementContent } });
 }
 
 void AnalyticsClient::flush()

@@ -31,6 +31,13 @@ public:
     QString loginId() const { return m_loginId; }
 
     void track(const QString& event, const QVariantMap& properties = {});
+
+    // The automatic kinds besides app start and app end, each sent only when
+    // switched on: "$AppViewScreen" with "$screen_name" (the screen's class
+    // name) and "$title"; "$AppClick" with "$screen_name", "$title" and
+    // "$element_content" (the tapped element's text).
+    void trackViewScreen(const QString& screenName, const QString& title);
+    void trackClick(const QString& screenName, const QString& title, const QString& elementContent);
     // Sends what is queued now instead of waiting for the next batch.
     void flush();
 

@@ -69,20 +69,25 @@ void BookAnalytics::setStatBookModel(QObject* responder, const std::optional<Boo
     setProperty(responder, kBookProperty, book ? QVariant::fromValue(*book) : QVariant());
 }
 
+QVariantMap BookAnalytics::bookProperties(const BookListModel& book)
+{
+    return {
+        { QStringLiteral("novelID"), book.bookId },
+        { QStringLiteral("novelName"), book.bookName },
+        { QStringLiteral("authorByname"), book.authorPenname },
+        { QStringLiteral("novelFirstType"), book.className },
+        { QStringLiteral("novelSecondType"), book.channelName },
+        { QStringLiteral("book_type"), book.bookStatus == QStringLiteral("01") ? QStringLiteral("连载") : QStringLiteral("完结") },
+    };
+}
+
 std::optional<QVariantMap> BookAnalytics::statProperties(
     const QObject* responder, const QObject* delegate, const IndexPath& indexPath, const std::optional<BookListModel>& book)
 {
     const std::optional<BookListModel> shown = book ? book : statBookModel(responder);
     if (!shown || shown->bookId == 0)
         return std::nullopt;
-    QVariantMap properties {
-        { QStringLiteral("novelID"), shown->bookId },
-        { QStringLiteral("novelName"), shown->bookName },
-        { QStringLiteral("authorByname"), shown->authorPenname },
-        { QStringLiteral("novelFirstType"), shown->className },
-        { QStringLiteral("novelSecondType"), shown->channelName },
-        { QStringLiteral("book_type"), shown->bookStatus == QStringLiteral("01") ? QStringLiteral("连载") : QStringLiteral("完结") },
-    };
+    QVariantMap properties = bookProperties(*shown);
     const std::optional<QString> page
         = shown->source ? std::optional(shown->source->sourcePageName) : contextName(responder, delegate, kPageProperty);
     const std::optional<QString> module

@@ -24,6 +24,10 @@ void setStatModule(QObject* responder, const std::optional<QString>& module);
 std::optional<BookListModel> statBookModel(const QObject* responder);
 void setStatBookModel(QObject* responder, const std::optional<BookListModel>& book);
 
+// What every book event says of the book: "novelID", "novelName",
+// "authorByname", "novelFirstType", "novelSecondType" and "book_type".
+QVariantMap bookProperties(const BookListModel& book);
+
 // The event's properties for `book`, else the responder's book; nothing when
 // there is no book or its id is 0. The page and module names come from the
 // book's source when it has one, else from the responder, else from the

@@ -4,6 +4,7 @@
 #include "host/PageMap.h"
 #include "host/SdkHost.h"
 #include "network/ResponData.h"
+#include "screens/ScreenAnalytics.h"
 #include "ui/NavigationController.h"
 #include "ui/NavigationItem.h"
 #include "ui/TabBarController.h"
@@ -104,6 +105,7 @@ void BaseViewController::viewDidAppear(bool animated)
 {
     ViewController::viewDidAppear(animated);
     report(LifecycleMessage::ViewDidAppear, m_viewDidAppearDate);
+    ScreenAnalytics::screenDidAppear(*this);
 }
 
 void BaseViewController::viewWillDisappear(bool animated)

@@ -1,0 +1,84 @@
+#include "AddBookShelf.h"
+
+#include "analytics/AnalyticsClient.h"
+#include "analytics/BookAnalytics.h"
+#include "db/WCDBManager.h"
+#include "models/BookShelfModel.h"
+#include "network/NetWorkManger.h"
+#include "network/RequestFeedback.h"
+#include "network/requests/RequestAddBookShelf.h"
+#include "user/UserManager.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace AddBookShelf {
+
+QString document(const Bookmark& bookmark)
+{
+    const QJsonObject object {
+        { QStringLiteral("userId"), UserManager::shared().currentUserId() },
+        { QStringLiteral("categoryId"), 0 },
+        { QStringLiteral("bookAuthorId"), 0 },
+        { QStringLiteral("book"), QJsonObject { { QStringLiteral("bookId"), bookmark.bookId } } },
+        { QStringLiteral("bookmarkChapter"),
+            QJsonObject {
+                { QStringLiteral("bookId"), bookmark.bookId },
+                { QStringLiteral("chapterId"), bookmark.chapterId },
+            } },
+        { QStringLiteral("progress"), bookmark.progress },
+    };
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+std::shared_ptr<RequestTask> post(const Bookmark& bookmark, QWidget* loadingView, Completion completion)
+{
+    return NetWorkManger::request(RequestAddBookShelf(document(bookmark)), loadingView, false,
+        [completion = std::move(completion)](const ResponData& respon) {
+            if (completion)
+                completion(respon.result() == ResponResult::success);
+        });
+}
+
+std::shared_ptr<RequestTask> addBook(const BookListModel& book, const Bookmark& bookmark, const QString& pageName,
+    QWidget* loadingView, Completion completion)
+{
+    const QPointer<QWidget> view(loadingView);
+    return post(bookmark, loadingView, [book, pageName, view, completion = std::move(completion)](bool added) {
+        if (added) {
+            if (book.bookId != 0)
+                WCDBManager::insertBook(shelfRow(book));
+            if (view)
+                RequestFeedback::current().showToast(view, kAddedToast);
+            if (AnalyticsClient* analytics = AnalyticsClient::sharedInstance())
+                analytics->track(kAddBookshelfEvent, eventProperties(book, pageName));
+        }
+        if (completion)
+            completion(added);
+    });
+}
+
+BookShelfDBModel shelfRow(const BookListModel& book)
+{
+    BookShelfDBModel row { BookShelfModel(book) };
+    // The shelf lists the current user's rows: a row of user 0 would stay
+    // hidden until the next sync.
+    row.userId = UserManager::shared().currentUserId();
+    // Milliseconds, at whole-second resolution.
+    row.lastReadTime = double(QDateTime::currentSecsSinceEpoch()) * 1000.0;
+    row.isRead = true;
+    return row;
+}
+
+QVariantMap eventProperties(const BookListModel& book, const QString& pageName)
+{
+    QVariantMap properties = BookAnalytics::bookProperties(book);
+    properties.insert(QStringLiteral("novelSize"), QString());
+    properties.insert(QStringLiteral("pageName"), pageName);
+    return properties;
+}
+
+} // namespace AddBookShelf

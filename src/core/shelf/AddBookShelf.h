@@ -1,0 +1,55 @@
+#pragma once
+
+#include "db/BookShelfDBModel.h"
+#include "models/BookListModel.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+class RequestTask;
+
+// Putting a book on the user's server shelf, for every screen that offers
+// it (the detail page, the reader's menu). Main thread only.
+namespace AddBookShelf {
+
+inline const QString kAddBookshelfEvent = QStringLiteral("add_bookshelf");
+inline const QString kAddedToast = QStringLiteral("添加成功");
+
+// Where the user is in the book; the detail page sends chapter 0, progress 0.
+struct Bookmark {
+    qint64 bookId = 0;
+    qint64 chapterId = 0;
+    // Whole percent of the chapter's pages.
+    qint64 progress = 0;
+};
+
+// Told whether the service put the book on the shelf: only an answer whose
+// result is success counts.
+using Completion = std::function<void(bool added)>;
+
+// The add-to-shelf document of the current device user ("userId" 0 without
+// one), as compact JSON text.
+QString document(const Bookmark& bookmark);
+
+// Posts the bookmark to the server shelf with the activity indicator on
+// `loadingView` (held weakly). The completion may be empty.
+std::shared_ptr<RequestTask> post(const Bookmark& bookmark, QWidget* loadingView, Completion completion);
+
+// Posts the bookmark of `book`; once the service accepted it, writes the
+// book's local shelf row for the current user, shows "添加成功" on
+// `loadingView` when it is still there, and sends "add_bookshelf" with
+// `pageName`. The book is taken as it is now; a book without an id gets no
+// row. Nothing of this happens when the service refused or was not reached.
+std::shared_ptr<RequestTask> addBook(const BookListModel& book, const Bookmark& bookmark, const QString& pageName,
+    QWidget* loadingView, Completion completion);
+
+// The local row of `book`: the current user's, read now.
+BookShelfDBModel shelfRow(const BookListModel& book);
+// The properties of "add_bookshelf".
+QVariantMap eventProperties(const BookListModel& book, const QString& pageName);
+
+} // namespace AddBookShelf
