@@ -9,6 +9,7 @@
 #include "foundation/Battery.h"
 #include "foundation/TextBoolean.h"
 #include "foundation/UserDefaults.h"
+#include "ui/ApplicationStateNotifier.h"
 #include "ui/ClassRegistry.h"
 #include "host/KitHost.h"
 #include "host/PageMap.h"
@@ -55,6 +56,8 @@ ReaderTavSDK& ReaderTavSDK::shared()
 void ReaderTavSDK::installInKit()
 {
     SdkHost::setShared(this);
+    // The reader's reading spans follow the application's state.
+    ApplicationStateNotifier::install();
     KitHost& host = KitHost::shared();
     host.placeholderDelegate = this;
     host.readerAdDelegate = this;

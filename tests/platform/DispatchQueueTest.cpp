@@ -67,38 +67,6 @@ TEST(DispatchQueue, QueueReleasedByItsOwnTaskFinishesSafely)
     EXPECT_TRUE(waitFor([&] { return ran.load(); }));
 }
 
-TEST(DelayedTask, RunsAfterItsDelayUnlessCancelledOrOwnerGone)
-{
-    struct Case {
-        const char* name;
-        bool cancel;
-        bool destroyOwner;
-        bool expectRun;
-    };
-    const Case cases[] = {
-        { "plain", false, false, true },
-        { "cancelled", true, false, false },
-        { "owner destroyed", false, true, false },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto owner = std::make_unique<QObject>();
-        bool ran = false;
-        DelayedTask task = DelayedTask::schedule(20, owner.get(), [&] { ran = true; });
-        if (c.cancel)
-            task.cancel();
-        if (c.destroyOwner)
-            owner.reset();
-        // A sentinel scheduled later than the task tells us its moment has passed.
-        QObject sentinelOwner;
-        bool sentinel = false;
-        DelayedTask::schedule(60, &sentinelOwner, [&] { sentinel = true; });
-        ASSERT_TRUE(waitFor([&] { return sentinel; }));
-        EXPECT_EQ(ran, c.expectRun);
-        EXPECT_EQ(task.isCancelled(), c.cancel);
-    }
-}
-
 TEST(ManualQueue, HoldsTasksUntilStepped)
 {
     ManualQueue queue;

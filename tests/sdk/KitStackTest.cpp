@@ -1,6 +1,6 @@
 #include "KitFixture.h"
+#include "ManualClock.h"
 
-#include "foundation/DispatchQueue.h"
 #include "route/QHRoute.h"
 #include "route/UrlRouteProtocol.h"
 #include "screens/BaseViewController.h"
@@ -133,21 +133,18 @@ TEST_F(KitStackTest, TabIndexOnlyAsTextSelectsATab)
         { "outside the tabs", QStringLiteral("moxpath://none?tabIndex=7"), std::nullopt, 0 },
         { "not a number", QStringLiteral("moxpath://none?tabIndex=x"), std::nullopt, 0 },
     };
+    ManualClock clock;
     kit().setPresentingViewController(host);
     for (const Case& c : cases) {
         QHRoute::open(c.url, std::nullopt, c.params);
         ASSERT_NE(tabBar(), nullptr) << c.name;
         EXPECT_EQ(host->presentedViewController(), outer()) << c.name << ": an unmatched address brings the stack up";
         EXPECT_EQ(outer()->viewControllers().size(), 1) << c.name << ": nothing pushed";
-        // A new tab bar selects 0.3 s after it is made.
+        // A new tab bar selects 0.3 s after it is made, and the choice stands.
         QPointer<kit::TabBarController> bar = tabBar();
-        EXPECT_TRUE(waitFor([&] { return bar->selectedIndex() == c.expected; }, 2000)) << c.name;
-        // Past the deferred selection's moment, the choice still stands.
-        QObject marker;
-        bool pastDeferredSelection = false;
-        DelayedTask::schedule(kit::TabBarController::kDeferredSelectionMs + 100, &marker,
-            [&pastDeferredSelection] { pastDeferredSelection = true; });
-        ASSERT_TRUE(waitFor([&] { return pastDeferredSelection; }, 2000)) << c.name;
+        clock.advance(kit::TabBarController::kDeferredSelectionMs);
+        EXPECT_EQ(bar->selectedIndex(), c.expected) << c.name;
+        clock.advance(1000);
         EXPECT_EQ(bar->selectedIndex(), c.expected) << c.name;
 
         tabBar()->setSelectedIndex(0);

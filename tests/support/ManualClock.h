@@ -2,23 +2,36 @@
 
 #include "ui/Clock.h"
 
+#include <QDate>
+#include <QTime>
+
 #include <map>
 
 // A clock that stands still until the test advances it; due timers fire in
-// time order while it advances. Installed as the current clock for its
-// lifetime.
+// time order while it advances, and the date and time of day move with it.
+// Installed as the current clock for its lifetime.
 class ManualClock final : public Clock {
 public:
     ManualClock() { Clock::setCurrent(this); }
     ~ManualClock() override { Clock::setCurrent(nullptr); }
 
     qint64 now() const override { return m_now; }
+    QDateTime currentDateTime() const override { return m_wallAtStart.addMSecs(m_now - m_start); }
 
-    TimerId startTimer(qint64 intervalMs, std::function<void()> fire) override
+    // Sets the date and time of day without moving the monotonic time, as
+    // when the user sets the device's clock; no timer fires.
+    void setCurrentDateTime(const QDateTime& dateTime)
+    {
+        m_wallAtStart = dateTime;
+        m_start = m_now;
+    }
+
+    using Clock::startTimer;
+    TimerId startTimer(qint64 firstDelayMs, qint64 intervalMs, std::function<void()> fire) override
     {
         const TimerId id = m_nextId++;
         const qint64 interval = std::max<qint64>(intervalMs, 1);
-        m_timers[id] = Entry { interval, m_now + interval, std::move(fire) };
+        m_timers[id] = Entry { interval, m_now + std::max<qint64>(firstDelayMs, 0), std::move(fire) };
         return id;
     }
     void stopTimer(TimerId id) override { m_timers.erase(id); }
@@ -44,6 +57,9 @@ public:
         }
         m_now = target;
     }
+    // Advances until the date and time of day reach `dateTime`; a moment
+    // already passed leaves the clock where it is.
+    void advanceTo(const QDateTime& dateTime) { advance(std::max<qint64>(0, currentDateTime().msecsTo(dateTime))); }
 
 private:
     struct Entry {
@@ -52,6 +68,9 @@ private:
         std::function<void()> fire;
     };
     qint64 m_now = 1'000'000;
+    qint64 m_start = m_now;
+    // A fixed local morning, so tests that read the date see the same one.
+    QDateTime m_wallAtStart { QDate(2024, 3, 1), QTime(9, 0) };
     TimerId m_nextId = 1;
     std::map<TimerId, Entry> m_timers;
 };

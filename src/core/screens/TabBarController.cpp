@@ -7,8 +7,8 @@
 #include "utils/KitConstants.h"
 #include "utils/SDKImageLoader.h"
 
-#include "foundation/DispatchQueue.h"
 #include "ui/ClassRegistry.h"
+#include "ui/DelayedTask.h"
 #include "ui/NavigationItem.h"
 #include "ui/TabBar.h"
 #include "ui/TabBarItem.h"

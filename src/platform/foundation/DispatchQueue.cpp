@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <mutex>
 
@@ -65,28 +64,4 @@ std::shared_ptr<DispatchQueue> DispatchQueue::serial(const QString& label)
 void DispatchQueue::utilityAsync(Task task)
 {
     QThreadPool::globalInstance()->start(std::move(task), QThread::LowPriority);
-}
-
-DelayedTask DelayedTask::schedule(int delayMs, QObject* owner, DispatchQueue::Task task)
-{
-    DelayedTask handle;
-    handle.m_cancelled = std::make_shared<std::atomic<bool>>(false);
-    auto cancelled = handle.m_cancelled;
-    // The owner is the timer's context: Qt drops the call when it is gone.
-    QTimer::singleShot(delayMs, owner, [cancelled, task = std::move(task)] {
-        if (!cancelled->load())
-            task();
-    });
-    return handle;
-}
-
-void DelayedTask::cancel()
-{
-    if (m_cancelled)
-        m_cancelled->store(true);
-}
-
-bool DelayedTask::isCancelled() const
-{
-    return m_cancelled && m_cancelled->load();
 }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -29,19 +27,4 @@ public:
     static std::shared_ptr<DispatchQueue> serial(const QString& label);
     // Shared pool for low-priority work whose order does not matter.
     static void utilityAsync(Task task);
-};
-
-// A main-queue task run after a delay. It holds its owner weakly: if the owner
-// is destroyed first, the task never runs. Cancelling is safe any time.
-class DelayedTask {
-public:
-    DelayedTask() = default;
-
-    static DelayedTask schedule(int delayMs, QObject* owner, DispatchQueue::Task task);
-
-    void cancel();
-    bool isCancelled() const;
-
-private:
-    std::shared_ptr<std::atomic<bool>> m_cancelled;
 };

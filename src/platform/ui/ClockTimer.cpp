@@ -1,10 +1,10 @@
 #include "ClockTimer.h"
 
-void ClockTimer::start(qint64 intervalMs, std::function<void()> fire)
+void ClockTimer::start(qint64 firstDelayMs, qint64 intervalMs, std::function<void()> fire)
 {
     stop();
     m_clock = &Clock::current();
-    m_id = m_clock->startTimer(intervalMs, std::move(fire));
+    m_id = m_clock->startTimer(firstDelayMs, intervalMs, std::move(fire));
 }
 
 void ClockTimer::stop()

@@ -13,8 +13,10 @@ public:
     ClockTimer(const ClockTimer&) = delete;
     ClockTimer& operator=(const ClockTimer&) = delete;
 
-    // Restarts when already running.
-    void start(qint64 intervalMs, std::function<void()> fire);
+    // Fires every interval. Restarts when already running.
+    void start(qint64 intervalMs, std::function<void()> fire) { start(intervalMs, intervalMs, std::move(fire)); }
+    // Fires first after `firstDelayMs`, then every `intervalMs`.
+    void start(qint64 firstDelayMs, qint64 intervalMs, std::function<void()> fire);
     void stop();
     bool isActive() const { return m_id != 0; }
 

@@ -1,5 +1,7 @@
 #include "PlatformUI.h"
 
+#include "ApplicationStateNotifier.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -14,6 +16,7 @@ void PlatformUI::initialize()
     QFont font = QApplication::font();
     font.setFamilies({ fontFamily() });
     QApplication::setFont(font);
+    ApplicationStateNotifier::install();
 }
 
 QString PlatformUI::fontFamily()

@@ -5,8 +5,9 @@
 // Start-up and global switches of the UI layer.
 class PlatformUI {
 public:
-    // Makes "Noto Sans CJK SC" the application font and touches the font
-    // database on the main thread. Call once after the QApplication exists.
+    // Makes "Noto Sans CJK SC" the application font, touches the font
+    // database on the main thread and starts posting the application's state
+    // changes. Call once after the QApplication exists.
     static void initialize();
 
     static QString fontFamily();

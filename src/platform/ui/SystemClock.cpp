@@ -7,12 +7,20 @@ SystemClock::SystemClock()
     m_elapsed.start();
 }
 
-Clock::TimerId SystemClock::startTimer(qint64 intervalMs, std::function<void()> fire)
+Clock::TimerId SystemClock::startTimer(qint64 firstDelayMs, qint64 intervalMs, std::function<void()> fire)
 {
     const TimerId id = m_nextId++;
     auto* timer = new QTimer(this);
     timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(std::chrono::milliseconds(std::max<qint64>(intervalMs, 0)));
+    timer->setInterval(std::chrono::milliseconds(std::max<qint64>(firstDelayMs, 0)));
+    const auto interval = std::chrono::milliseconds(std::max<qint64>(intervalMs, 0));
+    if (interval != timer->intervalAsDuration()) {
+        // Later periods count from the first firing.
+        connect(timer, &QTimer::timeout, timer, [timer, interval] {
+            if (timer->intervalAsDuration() != interval)
+                timer->setInterval(interval);
+        });
+    }
     connect(timer, &QTimer::timeout, timer, std::move(fire));
     m_timers.insert(id, timer);
     timer->start();

@@ -8,15 +8,17 @@
 
 class QTimer;
 
-// The clock of the running application: Qt's monotonic time and precise
-// main-thread timers.
+// The clock of the running application: Qt's monotonic time, the system's
+// date and time, and precise main-thread timers.
 class SystemClock final : public QObject, public Clock {
     Q_OBJECT
 public:
     SystemClock();
 
     qint64 now() const override { return m_elapsed.elapsed(); }
-    TimerId startTimer(qint64 intervalMs, std::function<void()> fire) override;
+    QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
+    using Clock::startTimer;
+    TimerId startTimer(qint64 firstDelayMs, qint64 intervalMs, std::function<void()> fire) override;
     void stopTimer(TimerId id) override;
 
 private:

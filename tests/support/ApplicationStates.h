@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QGuiApplication>
+
+// Moves the application to a state the way the platform reports it, through
+// Qt's state-change signal, and back to the active state when the scope ends.
+class ScopedApplicationState {
+public:
+    explicit ScopedApplicationState(Qt::ApplicationState state = Qt::ApplicationActive) { moveTo(state); }
+    ~ScopedApplicationState() { moveTo(Qt::ApplicationActive); }
+    ScopedApplicationState(const ScopedApplicationState&) = delete;
+    ScopedApplicationState& operator=(const ScopedApplicationState&) = delete;
+
+    static void moveTo(Qt::ApplicationState state) { emit qGuiApp->applicationStateChanged(state); }
+};
