@@ -20,17 +20,14 @@
 #include "network/NetWorkManger.h"
 #include "network/requests/RequestBookCity.h"
 #include "route/RouteTargetRank.h"
-#include "screens/SpaceViews.h"
+#include "screens/ListDecoding.h"
+#include "screens/PagedListLoader.h"
 #include "user/UserManager.h"
 #include "utils/HexColor.h"
 #include "utils/KitConstants.h"
 #include "utils/ScreenConstants.h"
-#include "utils/ScrollViewRefresh.h"
 
-#include "foundation/DispatchQueue.h"
 #include "ui/list/CollectionView.h"
-#include "ui/refresh/RefreshFooter.h"
-#include "ui/refresh/RefreshHeader.h"
 
 #include "ui/image/ImageView.h"
 
@@ -56,11 +53,7 @@ BookCityContentViewController::BookCityContentViewController(QObject* parent)
 {
 }
 
-BookCityContentViewController::~BookCityContentViewController()
-{
-    if (m_task)
-        m_task->cancel();
-}
+BookCityContentViewController::~BookCityContentViewController() = default;
 
 BookCityType BookCityContentViewController::bookCityTypeFromValue(int value)
 {
@@ -101,119 +94,50 @@ void BookCityContentViewController::viewDidLoad()
     list->registerClass<BookCityAdCell>();
     list->setDataSource(this);
     list->setDelegate(this);
-    QPointer<BookCityContentViewController> page(this);
-    refreshHeader(list, [page] {
-        if (page)
-            page->refreshData();
+    m_loader = new PagedListLoader(this);
+    m_loader->setRequest([this](const PageRequest& request, PagedListLoader::Completion completion) {
+        NetWorkManger::request(RequestBookCity(UserManager::shared().currentUserId(), request.pageNum, m_bookCityType),
+            view(), request.isRefresh, std::move(completion));
     });
-    if (m_bookCityType != BookCityType::bkCategory) {
-        refreshFooter(list, [page] {
-            if (page)
-                page->loadMoreData();
-        });
-    }
+    m_loader->setPageHandlers<BookCityModel>(
+        [](const ResponData& respon) { return ListDecoding::decodeList<BookCityModel>(respon); },
+        [this](const QList<BookCityModel>& modules, const PageRequest& request) { showPage(modules, request); });
+    m_loader->setHasContent([this] { return !m_bookCityModels.isEmpty(); });
+    PagedListLoader::PullControls controls = PagedListLoader::PullControl::Header;
+    if (m_bookCityType != BookCityType::bkCategory)
+        controls |= PagedListLoader::PullControl::Footer;
+    m_loader->attach(list, controls);
     sendNetworkRequest({});
-}
-
-void BookCityContentViewController::later(std::function<void()> step)
-{
-    DelayedTask::schedule(kPullDelayMs, this, std::move(step));
 }
 
 void BookCityContentViewController::refreshData()
 {
-    later([this] {
-        setPageNum(1);
-        setIsRefresh(true);
-        sendNetworkRequest({});
-    });
+    m_loader->refresh();
 }
 
 void BookCityContentViewController::loadMoreData()
 {
-    later([this] {
-        // Page 1 on its way decides what comes next; a pull-up waits for it.
-        if (m_task) {
-            if (RefreshFooter* footer = RefreshFooter::of(m_bookCityCv); footer && footer->isRefreshing())
-                footer->endRefreshing();
-            return;
-        }
-        setPageNum(pageNum() + 1);
-        setIsRefresh(true);
-        sendNetworkRequest({});
-    });
+    m_loader->loadMore();
 }
 
 void BookCityContentViewController::sendNetworkRequest(std::function<void(const ResponData&)>)
 {
-    const quint64 serial = ++m_requestSerial;
-    if (const std::shared_ptr<RequestTask> superseded = std::exchange(m_task, nullptr))
-        superseded->cancel();
-    const int page = pageNum();
-    QPointer<BookCityContentViewController> self(this);
-    auto task = NetWorkManger::request(RequestBookCity(UserManager::shared().currentUserId(), page, m_bookCityType),
-        view(), isRefresh(), [self, serial, page](const ResponData& respon) {
-            // Only the latest request speaks for the page.
-            if (!self || serial != self->m_requestSerial)
-                return;
-            self->m_task.reset();
-            self->answered(page, respon);
-        });
-    if (serial == m_requestSerial)
-        m_task = std::move(task);
+    m_loader->load();
 }
 
-void BookCityContentViewController::answered(int page, const ResponData& respon)
+void BookCityContentViewController::showPage(const QList<BookCityModel>& modules, const PageRequest& request)
 {
-    if (respon.result() != ResponResult::success || !respon.data || !respon.data->isArray()) {
-        failed();
-        return;
-    }
-    const QJsonArray array = respon.data->toArray();
-    const QList<BookCityModel> decoded = BookCityModel::listFromJson(array);
-    if (decoded.isEmpty() && !array.isEmpty()) {
-        failed();
-        return;
-    }
-    RefreshHeader* header = RefreshHeader::of(m_bookCityCv);
-    RefreshFooter* footer = RefreshFooter::of(m_bookCityCv);
-    if (page == 1) {
+    if (request.isFirstPage()) {
+        // The host's views of the former modules go with them.
         for (const std::shared_ptr<BookCityModel>& old : std::as_const(m_bookCityModels)) {
             if (old->adView)
                 old->adView->deleteLater();
         }
         m_bookCityModels.clear();
-        if (footer)
-            footer->resetNoMoreData();
-        if (header)
-            header->endRefreshing();
-    } else if (footer) {
-        if (decoded.isEmpty())
-            footer->endRefreshingWithNoMoreData();
-        else
-            footer->endRefreshing();
     }
-    for (const BookCityModel& module : decoded)
+    for (const BookCityModel& module : modules)
         m_bookCityModels.append(std::make_shared<BookCityModel>(module));
-    hideSpaceView(view());
     m_bookCityCv->reloadData();
-}
-
-void BookCityContentViewController::failed()
-{
-    if (pageNum() >= 2)
-        setPageNum(pageNum() - 1);
-    if (RefreshHeader* header = RefreshHeader::of(m_bookCityCv))
-        header->endRefreshing();
-    if (RefreshFooter* footer = RefreshFooter::of(m_bookCityCv); footer && footer->isRefreshing())
-        footer->endRefreshing();
-    if (!m_bookCityModels.isEmpty())
-        return;
-    QPointer<BookCityContentViewController> self(this);
-    showFaildView(view(), SpaceView::PositionType::center(0), [self](QPushButton*) {
-        if (self)
-            self->sendNetworkRequest({});
-    });
 }
 
 void BookCityContentViewController::reloadSection(const std::shared_ptr<BookCityModel>& module)

@@ -13,7 +13,7 @@
 #include <memory>
 
 class BookCitySectionHeaderView;
-class RequestTask;
+#include "screens/PagedListLoader.h"
 
 // The modules the page shows, one section each. Shared so that the cells can
 // keep state in their module (an advertisement's view and height).
@@ -31,9 +31,6 @@ class BookCityContentViewController : public BaseViewController,
     // The facade sets the embedded home page's kind by name.
     Q_PROPERTY(int bookCityType READ bookCityTypeValue WRITE setBookCityTypeValue)
 public:
-    // Delay of a pull before its request.
-    static constexpr int kPullDelayMs = 100;
-
     explicit BookCityContentViewController(QObject* parent = nullptr);
     ~BookCityContentViewController() override;
 
@@ -44,6 +41,7 @@ public:
     static BookCityType bookCityTypeFromValue(int value);
 
     CollectionView* bookCityCv() const { return m_bookCityCv; }
+    PagedListLoader* loader() const { return m_loader; }
     const BookCityModules& bookCityModels() const { return m_bookCityModels; }
 
     void sendNetworkRequest(std::function<void(const ResponData&)> callback) override;
@@ -73,9 +71,7 @@ private:
     void setBookCityTypeValue(int value) { m_bookCityType = bookCityTypeFromValue(value); }
     bool isHome() const { return m_bookCityType == BookCityType::bkHome; }
 
-    void answered(int page, const ResponData& respon);
-    void failed();
-    void later(std::function<void()> step);
+    void showPage(const QList<BookCityModel>& modules, const PageRequest& request);
     void reloadSection(const std::shared_ptr<BookCityModel>& module);
     void configureHeader(BookCitySectionHeaderView* header, const std::shared_ptr<BookCityModel>& module);
     void switchAction(const std::shared_ptr<BookCityModel>& module);
@@ -84,7 +80,5 @@ private:
     QPointer<CollectionView> m_bookCityCv;
     BookCityModules m_bookCityModels;
     BookCityType m_bookCityType = BookCityType::bkSelected;
-    // Counts the requests sent; an answer to an older one is dropped.
-    quint64 m_requestSerial = 0;
-    std::shared_ptr<RequestTask> m_task;
+    QPointer<PagedListLoader> m_loader;
 };
