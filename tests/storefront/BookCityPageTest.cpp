@@ -23,30 +23,6 @@ const QString kChoicePath = QStringLiteral("/lisToRead/sdk/mox-demo/page/choice"
 
 class BookCityPageTest : public StorefrontFixture {
 protected:
-    // The section of the first module with the key.
-    static int sectionOf(BookCityContentViewController* page, const QString& key)
-    {
-        const BookCityModules& modules = page->bookCityModels();
-        for (int s = 0; s < modules.size(); ++s) {
-            if (modules.at(s)->moduleType == key)
-                return s;
-        }
-        return -1;
-    }
-
-    // Scrolls the element into view and gives its view.
-    static ReusableView* shown(BookCityContentViewController* page, ElementKind kind, int section, int row = 0)
-    {
-        CollectionView* list = page->bookCityCv();
-        list->layoutIfNeeded();
-        const auto frame = list->frame({ kind, { section, row } });
-        if (!frame)
-            return nullptr;
-        list->setContentOffset(QPointF(0, frame->top() - 60));
-        list->layoutIfNeeded();
-        return list->visibleView({ kind, { section, row } });
-    }
-
     // Book names of a section's visible cells, in order.
     static QStringList shownNames(BookCityContentViewController* page, int section)
     {

@@ -5,6 +5,7 @@
 #include "WaitFor.h"
 
 #include "bookcity/BookCityContentViewController.h"
+#include "bookcity/BookCityModuleLayout.h"
 #include "StorefrontScreens.h"
 
 #include "host/KitHost.h"
@@ -65,6 +66,30 @@ protected:
             EXPECT_TRUE(waitFor([page] { return !page->bookCityModels().isEmpty(); }));
         page->bookCityCv()->layoutIfNeeded();
         return page;
+    }
+
+    // The section of the first module with the key.
+    static int sectionOf(BookCityContentViewController* page, const QString& key)
+    {
+        const BookCityModules& modules = page->bookCityModels();
+        for (int s = 0; s < modules.size(); ++s) {
+            if (modules.at(s)->moduleType == key)
+                return s;
+        }
+        return -1;
+    }
+
+    // Scrolls the element into view and gives its view.
+    static ReusableView* shown(BookCityContentViewController* page, ElementKind kind, int section, int row = 0)
+    {
+        CollectionView* list = page->bookCityCv();
+        list->layoutIfNeeded();
+        const auto frame = list->frame({ kind, { section, row } });
+        if (!frame)
+            return nullptr;
+        list->setContentOffset(QPointF(0, frame->top() - 60));
+        list->layoutIfNeeded();
+        return list->visibleView({ kind, { section, row } });
     }
 
     // The page requests of the service's log, as "kind:page".
