@@ -1,5 +1,6 @@
 // Putting a book on the shelf through the local content service.
 #include "KitOnLocalService.h"
+#include "ManualClock.h"
 #include "StoreFixture.h"
 #include "WaitFor.h"
 
@@ -7,7 +8,6 @@
 #include "db/WCDBManager.h"
 #include "shelf/AddBookShelf.h"
 
-#include <QDateTime>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
@@ -78,6 +78,7 @@ protected:
     }
 
     QWidget view;
+    ManualClock clock;
 
 private:
     QTemporaryDir m_folder;
@@ -93,7 +94,8 @@ TEST_P(AddBookShelfTest, OnlyAnAcceptedAddWritesTheRowAndReports)
         return fault;
     }());
     NetWorkManger::setTransferTimeout(c.transferTimeoutMs);
-    const qint64 before = QDateTime::currentSecsSinceEpoch() * 1000;
+    const QDateTime now(QDate(2026, 5, 4), QTime(21, 30, 15, 750));
+    clock.setCurrentDateTime(now);
 
     std::optional<bool> added;
     AddBookShelf::addBook(book1001(), { 1001, 0, 0 }, QStringLiteral("书首页"), &view, [&](bool result) { added = result; });
@@ -120,7 +122,7 @@ TEST_P(AddBookShelfTest, OnlyAnAcceptedAddWritesTheRowAndReports)
     EXPECT_EQ(row->userId, 77) << "the current user's shelf lists it at once";
     EXPECT_EQ(row->bookName, QStringLiteral("星河长明"));
     EXPECT_EQ(row->coverImageUrl, book1001().coverImageUrl);
-    EXPECT_GE(row->lastReadTime, before);
+    EXPECT_EQ(row->lastReadTime, double(now.toSecsSinceEpoch()) * 1000.0) << "now, in whole seconds";
     EXPECT_TRUE(row->isRead);
     EXPECT_EQ(WCDBManager::selectAllBooks().value_or(QList<BookShelfDBModel>()).size(), 1);
     EXPECT_EQ(feedback->toasts(), QStringList { AddBookShelf::kAddedToast });

@@ -18,7 +18,7 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QUrlQuery>
+#include <QSignalSpy>
 
 namespace {
 
@@ -101,6 +101,14 @@ protected:
     }
 };
 
+ResponData successfulAnswer(const QJsonValue& data)
+{
+    TransportResponse transport;
+    transport.httpCode = 200;
+    transport.value = QJsonObject { { QStringLiteral("code"), 0 }, { QStringLiteral("data"), data } };
+    return ResponData(transport);
+}
+
 // The names of a category's books as the service pages them.
 QStringList namesOf(const QList<BookListModel>& books)
 {
@@ -172,6 +180,7 @@ protected:
 
 TEST_F(PagedListLoaderTest, FirstPageNextPagesAndPullDown)
 {
+    QSignalSpy loaded(probe->loader, &PagedListLoader::pageLoaded);
     probe->loader->loadState(QStringLiteral("0"));
     ASSERT_TRUE(answered(1));
     EXPECT_EQ(probe->sent.value(0).pageNum, 1);
@@ -205,6 +214,10 @@ TEST_F(PagedListLoaderTest, FirstPageNextPagesAndPullDown)
     EXPECT_EQ(probe->header()->state(), State::Idle);
     EXPECT_EQ(probe->footer()->state(), State::Idle) << "page 1 takes the footer out of no-more-data";
     EXPECT_EQ(requestedPages(), (QStringList { "1", "2", "3", "1" }));
+    QList<int> counts;
+    for (const QList<QVariant>& signal : loaded)
+        counts.append(signal.value(1).toInt());
+    EXPECT_EQ(counts, (QList<int> { 20, 12, 0, 20 }));
 }
 
 TEST_F(PagedListLoaderTest, LateAnswerForAnEarlierFilterIsDropped)
@@ -235,11 +248,7 @@ TEST_F(PagedListLoaderTest, LateAnswerForAnEarlierPageIsDropped)
         QJsonArray items;
         for (int id = firstId; id < firstId + count; ++id)
             items.append(QJsonObject { { QStringLiteral("id"), id }, { QStringLiteral("bookName"), QString::number(id) } });
-        TransportResponse transport;
-        transport.httpCode = 200;
-        transport.value = QJsonObject { { QStringLiteral("code"), 0 },
-            { QStringLiteral("data"), QJsonObject { { QStringLiteral("items"), items } } } };
-        return ResponData(transport);
+        return successfulAnswer(QJsonObject { { QStringLiteral("items"), items } });
     };
 
     probe->loader->loadState(QStringLiteral("0"));
@@ -256,6 +265,17 @@ TEST_F(PagedListLoaderTest, LateAnswerForAnEarlierPageIsDropped)
     ASSERT_EQ(probe->books.size(), 20) << "page 2 came after the pull-down asked for page 1 again";
     EXPECT_EQ(probe->books.first().bookId, 101);
     EXPECT_EQ(probe->header()->state(), State::Idle);
+}
+
+TEST_F(PagedListLoaderTest, AnswerThatIsNoListFailsLikeAnyFailure)
+{
+    probe->loader->setRequest([](const PageRequest&, PagedListLoader::Completion completion) {
+        completion(successfulAnswer(QJsonObject { { QStringLiteral("total"), 3 } }));
+    });
+    probe->loader->loadState(QStringLiteral("0"));
+    ASSERT_NE(placeholder(), nullptr);
+    EXPECT_EQ(placeholder()->button()->text(), QStringLiteral("点击重试"));
+    EXPECT_TRUE(probe->books.isEmpty());
 }
 
 struct FailureCase {
@@ -301,8 +321,10 @@ TEST_P(PagedListFailureTest, LaterPageStepsBackAndKeepsTheRows)
     probe->loader->loadState(QStringLiteral("0"));
     ASSERT_TRUE(answered(1));
     setFault(QStringLiteral("0"), GetParam().fault);
+    QSignalSpy failed(probe->loader, &PagedListLoader::loadFailed);
     pull(probe->footer());
     ASSERT_TRUE(answered(2));
+    EXPECT_EQ(failed.size(), 1);
     EXPECT_EQ(probe->sent.value(1).pageNum, 2);
     EXPECT_EQ(probe->pageNum(), 1) << "stepped back";
     EXPECT_EQ(probe->books.size(), 20);

@@ -54,7 +54,7 @@ bool PagedListLoader::hasContent() const
 
 void PagedListLoader::load()
 {
-    m_pullDelay.stop();
+    m_pullDelay.cancel();
     send();
 }
 
@@ -62,7 +62,7 @@ void PagedListLoader::loadState(const QString& stateKey)
 {
     if (!m_screen)
         return;
-    m_pullDelay.stop();
+    m_pullDelay.cancel();
     m_stateKey = stateKey;
     m_screen->setPageNum(1);
     m_screen->setIsRefresh(false);
@@ -89,9 +89,8 @@ void PagedListLoader::loadMore()
 
 void PagedListLoader::afterPullDelay(std::function<void()> step)
 {
-    // One-shot on the platform clock, so tests step the wait.
-    m_pullDelay.start(kPullDelayMs, [this, step = std::move(step)] {
-        m_pullDelay.stop();
+    m_pullDelay.cancel();
+    m_pullDelay = DelayedTask::schedule(kPullDelayMs, this, [this, step = std::move(step)] {
         if (m_screen)
             step();
     });
@@ -103,7 +102,6 @@ void PagedListLoader::send()
         return;
     const PageRequest request { m_screen->pageNum(), m_screen->isRefresh(), m_stateKey };
     const quint64 sequence = ++m_sequence;
-    m_pending = request;
     const QPointer<PagedListLoader> self(this);
     // The completion may run before m_request returns (a request that could
     // not be made answers at once).
@@ -119,7 +117,6 @@ void PagedListLoader::take(quint64 sequence, const PageRequest& request, const R
     // this answer is for a list that has moved on.
     if (sequence != m_sequence || !m_screen)
         return;
-    m_pending.reset();
     std::optional<int> count;
     if (respon.result() == ResponResult::success && m_takePage)
         count = m_takePage(respon, request);

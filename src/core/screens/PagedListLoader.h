@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/PageRequest.h"
-#include "ui/ClockTimer.h"
+#include "ui/DelayedTask.h"
 #include "ui/list/ScrollView.h"
 
 #include <QFlags>
@@ -86,8 +86,6 @@ public:
     bool hasContent() const;
 
     QString stateKey() const { return m_stateKey; }
-    // The request whose answer would be taken, while one is on its way.
-    std::optional<PageRequest> pendingRequest() const { return m_pending; }
 
     // Sends the screen's current page with its current isRefresh: the first
     // load and the retry.
@@ -112,8 +110,7 @@ private:
     void pageTaken(const PageRequest& request, int count, const ResponData& respon);
     void failed(const PageRequest& request);
     void endRefreshing();
-    // Runs `step` after the pull delay on the platform clock; a new pull
-    // replaces a waiting one.
+    // Runs `step` after the pull delay; a new pull replaces a waiting one.
     void afterPullDelay(std::function<void()> step);
 
     QPointer<BaseViewController> m_screen;
@@ -127,9 +124,8 @@ private:
     bool m_readsHasMore = false;
     QString m_stateKey;
     quint64 m_sequence = 0;
-    std::optional<PageRequest> m_pending;
     int m_shownCount = 0;
-    ClockTimer m_pullDelay;
+    DelayedTask m_pullDelay;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(PagedListLoader::PullControls)

@@ -2,28 +2,27 @@
 
 #include "analytics/AnalyticsClient.h"
 #include "screens/BaseViewController.h"
-#include "ui/NavigationController.h"
-#include "ui/TabBarController.h"
+#include "screens/BaseNavController.h"
+#include "screens/TabBarController.h"
+#include "ui/UiInteractions.h"
 
 namespace ScreenAnalytics {
 
 namespace {
 
-// The screen a container shows.
+// The screen one of the kit's containers shows (its bars are the kit's);
+// a host's container stays as it is.
 ViewController* visibleScreen(ViewController* controller)
 {
     for (;;) {
-        if (auto* navigation = qobject_cast<NavigationController*>(controller)) {
-            if (!navigation->topViewController())
-                return controller;
-            controller = navigation->topViewController();
-        } else if (auto* tabBar = qobject_cast<TabBarController*>(controller)) {
-            if (!tabBar->selectedViewController())
-                return controller;
-            controller = tabBar->selectedViewController();
-        } else {
+        ViewController* shown = nullptr;
+        if (auto* navigation = qobject_cast<BaseNavController*>(controller))
+            shown = navigation->topViewController();
+        else if (auto* tabBar = qobject_cast<kit::TabBarController*>(controller))
+            shown = tabBar->selectedViewController();
+        if (!shown)
             return controller;
-        }
+        controller = shown;
     }
 }
 
@@ -52,6 +51,17 @@ void elementClicked(const QWidget* element, const QString& text)
         return;
     if (const BaseViewController* screen = screenOf(element))
         analytics->trackClick(screen->className(), screen->title(), text);
+}
+
+void watchClicks()
+{
+    static const bool watching = [] {
+        UiInteractions& interactions = UiInteractions::shared();
+        QObject::connect(&interactions, &UiInteractions::elementClicked, &interactions,
+            [](QWidget* element, const QString& text) { elementClicked(element, text); });
+        return true;
+    }();
+    Q_UNUSED(watching);
 }
 
 } // namespace ScreenAnalytics

@@ -11,13 +11,17 @@ class QWidget;
 namespace ScreenAnalytics {
 
 // The kit screen showing `element`: the screen whose view holds it (the
-// visible screen, for an element of a navigation or tab bar container),
-// else the nearest kit screen above; none for the host's own screens.
+// screen on top, for an element of the kit's navigation or tab bar), else
+// the nearest kit screen above; none for the host's own screens.
 BaseViewController* screenOf(const QWidget* element);
 
 // Sends the screen view of `screen` through the started analytics client.
 void screenDidAppear(const BaseViewController& screen);
 // Sends the click on `element` when it is on a kit screen.
 void elementClicked(const QWidget* element, const QString& text);
+
+// Listens to the taps the platform's buttons and cells report; once, from
+// the first kit screen on.
+void watchClicks();
 
 } // namespace ScreenAnalytics

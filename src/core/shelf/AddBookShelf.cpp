@@ -7,9 +7,9 @@
 #include "network/NetWorkManger.h"
 #include "network/RequestFeedback.h"
 #include "network/requests/RequestAddBookShelf.h"
+#include "ui/Clock.h"
 #include "user/UserManager.h"
 
-#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -68,7 +68,7 @@ BookShelfDBModel shelfRow(const BookListModel& book)
     // hidden until the next sync.
     row.userId = UserManager::shared().currentUserId();
     // Milliseconds, at whole-second resolution.
-    row.lastReadTime = double(QDateTime::currentSecsSinceEpoch()) * 1000.0;
+    row.lastReadTime = double(Clock::current().currentMSecsSinceEpoch() / 1000) * 1000.0;
     row.isRead = true;
     return row;
 }

@@ -4,6 +4,7 @@
 #include "NavigationItem.h"
 #include "ScreenMetrics.h"
 
+#include <QApplication>
 #include <QPainter>
 
 namespace {
@@ -41,8 +42,11 @@ void NavigationBar::setItem(NavigationItem* item, const QString& screenTitle, bo
     if (m_item != item) {
         disconnect(m_itemConnection);
         m_item = item;
-        if (item)
+        disconnect(m_appearanceConnection);
+        if (item) {
             m_itemConnection = connect(item, &NavigationItem::changed, this, &NavigationBar::refresh);
+            m_appearanceConnection = connect(item, &NavigationItem::appearanceChanged, this, &NavigationBar::applyAppearance);
+        }
     }
     m_screenTitle = screenTitle;
     m_canGoBack = canGoBack;
@@ -69,8 +73,32 @@ void NavigationBar::refresh()
     const QString itemTitle = m_item ? m_item->title() : QString();
     m_titleLabel->setText(itemTitle.isEmpty() ? m_screenTitle : itemTitle);
     m_titleLabel->setVisible(!m_titleView);
-    m_backButton->setVisible(!m_leftView && m_canGoBack);
+    m_backButton->setVisible(!m_leftView && m_canGoBack && !(m_item && m_item->hidesBackButton()));
+    applyAppearance();
     layoutContent();
+}
+
+// The top screen's look: every value comes from its item, or the default
+// when there is none, so a screen's look never stays behind on the next one.
+void NavigationBar::applyAppearance()
+{
+    const QColor title = m_item ? m_item->titleColor() : QColor(Qt::black);
+    const QColor tint = m_item ? m_item->tintColor() : QColor();
+    QPalette titlePalette = m_titleLabel->palette();
+    titlePalette.setColor(QPalette::WindowText, title);
+    m_titleLabel->setPalette(titlePalette);
+    QList<QToolButton*> tinted { m_backButton };
+    for (QWidget* view : { m_leftView.data(), m_rightView.data() }) {
+        if (view && view->property(kMadeByBar).toBool())
+            tinted.append(static_cast<QToolButton*>(view));
+    }
+    for (QToolButton* button : tinted) {
+        QPalette palette = button->palette();
+        const QColor color = tint.isValid() ? tint : QApplication::palette(button).color(QPalette::ButtonText);
+        palette.setColor(QPalette::ButtonText, color);
+        palette.setColor(QPalette::WindowText, color);
+        button->setPalette(palette);
+    }
     update();
 }
 
@@ -143,7 +171,11 @@ void NavigationBar::layoutContent()
 
 void NavigationBar::paintEvent(QPaintEvent*)
 {
+    const qreal alpha = m_item ? m_item->barAlpha() : 1;
+    if (alpha <= 0)
+        return;
     QPainter painter(this);
+    painter.setOpacity(alpha);
     painter.fillRect(rect(), m_item ? m_item->barTintColor() : QColor(Qt::white));
     painter.fillRect(QRect(0, height() - 1, width(), 1), QColor(0xE5, 0xE5, 0xE5));
 }

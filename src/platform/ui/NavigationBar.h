@@ -15,8 +15,9 @@ class NavigationBar : public QWidget {
 public:
     explicit NavigationBar(QWidget* parent = nullptr);
 
-    // Shows the item of the top screen; the back button appears when the
-    // item has no left button and there is a screen to go back to.
+    // Shows the item of the top screen and its look (bar alpha, title colour,
+    // tint); the back button appears when the item has no left button, does
+    // not hide it, and there is a screen to go back to.
     void setItem(NavigationItem* item, const QString& screenTitle, bool canGoBack);
     NavigationItem* item() const { return m_item; }
 
@@ -36,6 +37,7 @@ protected:
 
 private:
     void refresh();
+    void applyAppearance();
     QWidget* viewFor(BarButtonItem* item);
     void release(QPointer<QWidget>& slot);
     void layoutContent();
@@ -49,4 +51,5 @@ private:
     QPointer<QWidget> m_rightView;
     QPointer<QWidget> m_titleView;
     QMetaObject::Connection m_itemConnection;
+    QMetaObject::Connection m_appearanceConnection;
 };

@@ -95,7 +95,8 @@ QRect NavigationController::contentRect() const
     if (!isViewLoaded())
         return {};
     const QRect all = m_content->parentWidget()->rect();
-    if (isNavigationBarHidden())
+    ViewController* top = topViewController();
+    if (isNavigationBarHidden() || (top && top->navigationItem()->isContentUnderBar()))
         return all;
     return all.adjusted(0, m_bar->sizeHint().height(), 0, 0);
 }
@@ -204,9 +205,11 @@ void NavigationController::updateBar()
     ViewController* top = topViewController();
     disconnect(m_topTitleConnection);
     disconnect(m_topItemConnection);
+    disconnect(m_topAppearanceConnection);
     if (top) {
         m_topTitleConnection = connect(top, &ViewController::titleChanged, this, &NavigationController::updateBar);
         m_topItemConnection = connect(top->navigationItem(), &NavigationItem::changed, this, &NavigationController::showTop);
+        m_topAppearanceConnection = connect(top->navigationItem(), &NavigationItem::appearanceChanged, this, &NavigationController::showTop);
     }
     m_bar->setItem(top ? top->navigationItem() : nullptr, top ? top->title() : QString(), m_stack.size() > 1);
 }

@@ -8,7 +8,8 @@ class NavigationBar;
 class Transition;
 
 // A stack of screens under a navigation bar. The top screen's view fills
-// the area below the bar (all of it while the top screen hides the bar).
+// the area below the bar (all of it while the top screen hides the bar or
+// runs its content under the bar).
 // Screens that leave the stack are deleted once their transition ends.
 class NavigationController : public ViewController {
     Q_OBJECT
@@ -49,4 +50,5 @@ private:
     QPointer<Transition> m_transition;
     QMetaObject::Connection m_topTitleConnection;
     QMetaObject::Connection m_topItemConnection;
+    QMetaObject::Connection m_topAppearanceConnection;
 };

@@ -2,6 +2,8 @@
 
 #include "BarButtonItem.h"
 
+#include <algorithm>
+
 NavigationItem::NavigationItem(QObject* parent)
     : QObject(parent)
 {
@@ -65,5 +67,46 @@ void NavigationItem::setBarTintColor(const QColor& color)
     if (m_barTintColor == color)
         return;
     m_barTintColor = color;
+    emit changed();
+}
+
+void NavigationItem::setBarAlpha(qreal alpha)
+{
+    alpha = std::clamp<qreal>(alpha, 0, 1);
+    if (qFuzzyCompare(m_barAlpha + 1, alpha + 1))
+        return;
+    m_barAlpha = alpha;
+    emit appearanceChanged();
+}
+
+void NavigationItem::setContentUnderBar(bool under)
+{
+    if (m_contentUnderBar == under)
+        return;
+    m_contentUnderBar = under;
+    emit appearanceChanged();
+}
+
+void NavigationItem::setTitleColor(const QColor& color)
+{
+    if (m_titleColor == color)
+        return;
+    m_titleColor = color;
+    emit appearanceChanged();
+}
+
+void NavigationItem::setTintColor(const QColor& color)
+{
+    if (m_tintColor == color)
+        return;
+    m_tintColor = color;
+    emit appearanceChanged();
+}
+
+void NavigationItem::setHidesBackButton(bool hides)
+{
+    if (m_hidesBackButton == hides)
+        return;
+    m_hidesBackButton = hides;
     emit changed();
 }

@@ -32,8 +32,29 @@ public:
     QColor barTintColor() const { return m_barTintColor; }
     void setBarTintColor(const QColor& color);
 
+    // The bar's background (fill and hairline) alpha; title and buttons keep
+    // their own colours.
+    qreal barAlpha() const { return m_barAlpha; }
+    void setBarAlpha(qreal alpha);
+    // The screen's view starts at the top of the bar instead of below it, so
+    // its content shows through a bar whose alpha is below 1.
+    bool isContentUnderBar() const { return m_contentUnderBar; }
+    void setContentUnderBar(bool under);
+    // Colour of the title text, alpha included.
+    QColor titleColor() const { return m_titleColor; }
+    void setTitleColor(const QColor& color);
+    // Colour of the back button and of the buttons the bar draws for items;
+    // an invalid colour leaves the bar's default.
+    QColor tintColor() const { return m_tintColor; }
+    void setTintColor(const QColor& color);
+    bool hidesBackButton() const { return m_hidesBackButton; }
+    void setHidesBackButton(bool hides);
+
 signals:
+    // Items, title or title view changed: the bar rebuilds its content.
     void changed();
+    // Only the bar's look changed: the bar restyles and repaints.
+    void appearanceChanged();
 
 private:
     void replaceItem(QPointer<BarButtonItem>& slot, BarButtonItem* item);
@@ -44,4 +65,9 @@ private:
     QPointer<BarButtonItem> m_right;
     bool m_barHidden = false;
     QColor m_barTintColor = Qt::white;
+    qreal m_barAlpha = 1;
+    bool m_contentUnderBar = false;
+    QColor m_titleColor = Qt::black;
+    QColor m_tintColor;
+    bool m_hidesBackButton = false;
 };

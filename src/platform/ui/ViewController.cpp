@@ -9,9 +9,38 @@
 
 #include "foundation/Log.h"
 
+#include <QEvent>
+
 namespace {
 constexpr const char* kOwnerProperty = "moxOwningViewController";
 }
+
+// Watches the root view for the layout hook. A separate object, so that
+// subclasses filtering events of their own never swallow or double it.
+class ViewController::LayoutWatcher final : public QObject {
+public:
+    LayoutWatcher(ViewController* controller, QWidget* view)
+        : QObject(view)
+        , m_controller(controller)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A hidden view gets its pending resize when shown, so a show
+        // without a resize before it is the first layout, at the initial size.
+        const bool layout = event->type() == QEvent::Resize || (event->type() == QEvent::Show && !m_laidOut);
+        if (layout && watched == parent() && m_controller) {
+            m_laidOut = true;
+            m_controller->rootViewLaidOut();
+        }
+        return false;
+    }
+
+private:
+    QPointer<ViewController> m_controller;
+    bool m_laidOut = false;
+};
 
 ViewController::ViewController(QObject* parent)
     : QObject(parent)
@@ -31,9 +60,15 @@ QWidget* ViewController::view()
         if (!m_view)
             setView(new QWidget);
         m_loadingView = false;
+        m_view->installEventFilter(new LayoutWatcher(this, m_view));
         viewDidLoad();
     }
     return m_view;
+}
+
+void ViewController::rootViewLaidOut()
+{
+    viewDidLayoutSubviews();
 }
 
 void ViewController::loadView()

@@ -90,6 +90,9 @@ protected:
     virtual void viewDidAppear(bool animated) { }
     virtual void viewWillDisappear(bool animated) { }
     virtual void viewDidDisappear(bool animated) { }
+    // After the root view's size changed, and once before it is first shown:
+    // where a screen that places its views by frame lays them out.
+    virtual void viewDidLayoutSubviews() { }
 
     // The children that follow this controller's appearance: all of them for
     // a plain controller, the visible one for a container.
@@ -99,6 +102,8 @@ protected:
 
 private:
     friend class Window;
+    class LayoutWatcher;
+    void rootViewLaidOut();
     ViewController* outermostParent();
     const ViewController* outermostParent() const;
     void dismissPresented(bool animated, std::function<void()> completion);

@@ -1,5 +1,7 @@
 #include "CollectionView.h"
 
+#include "ui/UiInteractions.h"
+
 #include <algorithm>
 
 CollectionView::CollectionView(ScrollDirection direction, QWidget* parent)
@@ -189,6 +191,7 @@ void CollectionView::tapped(const QPointF& contentPoint)
     const auto element = elementAt(contentPoint);
     if (!element || element->kind() != ElementKind::Cell)
         return;
+    UiInteractions::shared().reportClick(visibleView(element->key));
     if (auto* delegate = m_delegate.get())
         delegate->didSelectItem(this, element->indexPath());
 }

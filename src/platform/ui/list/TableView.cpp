@@ -1,5 +1,7 @@
 #include "TableView.h"
 
+#include "ui/UiInteractions.h"
+
 #include <algorithm>
 
 TableView::TableView(QWidget* parent)
@@ -251,6 +253,7 @@ void TableView::tapped(const QPointF& contentPoint)
         }
     }
     setRowSelected(path, true);
+    UiInteractions::shared().reportClick(visibleView(element->key));
     if (auto* delegate = m_delegate.get())
         delegate->didSelectRow(this, path);
 }
