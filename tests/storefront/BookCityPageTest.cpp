@@ -15,6 +15,7 @@
 #include "ui/refresh/RefreshHeader.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QPushButton>
 
 namespace {
@@ -177,8 +178,9 @@ TEST_F(BookCityPageTest, AFailedPullUpKeepsTheModulesAndStepsThePageBack)
     auto* page = showPage(BookCityType::bkSelected);
     const qsizetype first = page->bookCityModels().size();
     service.setFault({ { "path", kChoicePath }, { "malformed", true } });
+    QSignalSpy failures(page->loader(), &PagedListLoader::loadFailed);
     pullUp(page);
-    ASSERT_TRUE(waitFor([&] { return pageRequests().size() == 2 && !page->loader()->pendingRequest(); }));
+    ASSERT_TRUE(waitFor([&] { return failures.count() == 1; }));
     EXPECT_EQ(page->pageNum(), 1);
     EXPECT_EQ(page->bookCityModels().size(), first);
     EXPECT_FALSE(spaceView(page->view()) && spaceView(page->view())->isVisible());
