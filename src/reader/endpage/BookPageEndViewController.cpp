@@ -3,6 +3,7 @@
 #include "cells/BookCityAdCell.h"
 #include "cells/BookCityVerticalCell.h"
 #include "cells/BookEndPageCell.h"
+#include "cells/StoreFrontStyle.h"
 #include "sections/BookCitySectionFooterView.h"
 #include "sections/BookCitySectionHeaderView.h"
 
@@ -47,10 +48,7 @@ bool BookPageEndViewController::showsAd()
 void BookPageEndViewController::loadView()
 {
     auto* view = new QWidget;
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    view->setPalette(palette);
+    StoreFrontStyle::setBackground(view, Qt::white);
     auto* layout = new QVBoxLayout(view);
     layout->setContentsMargins(0, 0, 0, 0);
     m_pageEndCv = new CollectionView(CollectionView::ScrollDirection::Vertical, view);
@@ -150,7 +148,7 @@ void BookPageEndViewController::configureAdCell(ReusableView* cell)
 {
     // A view left from an earlier use goes; the host is asked again.
     for (QWidget* child : cell->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->property("tag").toInt() == kAdViewTag)
+        if (child->property("tag").toInt() == BookCityAdCell::kAdViewTag)
             delete child;
     }
     BookEndViewControllerAdDelegate* delegate = adDelegate();
@@ -163,7 +161,7 @@ void BookPageEndViewController::configureAdCell(ReusableView* cell)
     });
     if (!adView)
         return;
-    adView->setProperty("tag", kAdViewTag);
+    adView->setProperty("tag", BookCityAdCell::kAdViewTag);
     adView->setParent(cell);
     auto* layout = cell->layout() ? cell->layout() : new QVBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -21,8 +21,6 @@ class BookPageEndViewController : public BaseViewController,
                                   public CollectionViewDelegateFlowLayout {
     Q_OBJECT
 public:
-    // Marks the host's view inside the advertisement cell.
-    static constexpr int kAdViewTag = 16752;
     static constexpr int kShownBooks = 4;
 
     BookPageEndViewController(const QVariantMap& params, const RouteCaptures& captures);
