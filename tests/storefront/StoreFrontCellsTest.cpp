@@ -1,6 +1,9 @@
 #include "StorefrontFixture.h"
 
+#include "ManualClock.h"
+
 #include "cells/BookCityHorizonCell.h"
+#include "cells/BookCityTopBannerCell.h"
 #include "rankcards/BookCityRankItemCell.h"
 #include "rankcards/BookCityRankTabCell.h"
 
@@ -9,6 +12,7 @@
 
 #include "ui/image/ImageView.h"
 #include "ui/views/AttributedLabel.h"
+#include "ui/views/Carousel.h"
 
 #include <QLabel>
 
@@ -172,6 +176,38 @@ TEST_F(StoreFrontCellsTest, OnTheEmbeddedPageTheRankCardMakesItsScreenThePresent
     EXPECT_EQ(opened.at(0).params.value(QStringLiteral("tabIndex")), QStringLiteral("1"));
     EXPECT_EQ(opened.at(1).url, QStringLiteral("moxpath://book/500"));
     EXPECT_EQ(opened.at(1).params.value(QStringLiteral("tabIndex")), QStringLiteral("1"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StoreFrontCellsTest, BannersSlideEveryTwoSecondsOnlyWithTwoOrMoreImages)
+{
+    ManualClock clock;
+    BookCityTopBannerCell banner(host->view());
+    banner.resize(375, 130);
+    banner.show();
+    BookCityModel module;
+    module.moduleType = QStringLiteral("top_banner");
+    module.items = { book(1, QStringLiteral("甲")) };
+    banner.setBkModel(module);
+    EXPECT_FALSE(banner.pagerView()->isInfinite());
+    EXPECT_EQ(banner.pagerView()->automaticSlidingInterval(), 0);
+    clock.advance(5000);
+    EXPECT_EQ(banner.pagerView()->currentIndex(), 0);
+
+    module.items = { book(1, QStringLiteral("甲")), book(2, QStringLiteral("乙")), book(3, QStringLiteral("丙")) };
+    banner.setBkModel(module);
+    EXPECT_TRUE(banner.pagerView()->isInfinite());
+    EXPECT_EQ(banner.pagerView()->automaticSlidingInterval(), 2.0);
+    QList<int> shown;
+    for (int i = 0; i < 4; ++i) {
+        clock.advance(2000);
+        drainMainQueue();
+        shown << banner.pagerView()->currentIndex();
+    }
+    EXPECT_EQ(shown, (QList<int> { 1, 2, 0, 1 }));
 }
 
 } // namespace
