@@ -4,6 +4,7 @@
 
 #include "cells/BookCityHorizonCell.h"
 #include "cells/BookCityTopBannerCell.h"
+#include "cells/StoreFrontRouting.h"
 #include "rankcards/BookCityRankItemCell.h"
 #include "rankcards/BookCityRankTabCell.h"
 
@@ -208,6 +209,22 @@ TEST_F(StoreFrontCellsTest, BannersSlideEveryTwoSecondsOnlyWithTwoOrMoreImages)
         shown << banner.pagerView()->currentIndex();
     }
     EXPECT_EQ(shown, (QList<int> { 1, 2, 0, 1 }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StoreFrontCellsTest, AViewOutsideAnyScreenOffersItsWindowsRootAsPresenter)
+{
+    QWidget loose(window.get());
+    StoreFrontRouting::adoptPresenter(&loose);
+    EXPECT_EQ(KitHost::shared().presentingViewController, host);
+
+    KitHost::shared().presentingViewController = nullptr;
+    QWidget nowhere;
+    StoreFrontRouting::adoptPresenter(&nowhere);
+    EXPECT_EQ(KitHost::shared().presentingViewController, nullptr);
 }
 
 } // namespace
