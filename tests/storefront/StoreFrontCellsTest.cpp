@@ -7,6 +7,7 @@
 #include "cells/StoreFrontRouting.h"
 #include "rankcards/BookCityRankItemCell.h"
 #include "rankcards/BookCityRankTabCell.h"
+#include "sections/BookCitySectionHeaderView.h"
 
 #include "foundation/UserDefaults.h"
 #include "utils/KitConstants.h"
@@ -225,6 +226,35 @@ TEST_F(StoreFrontCellsTest, AViewOutsideAnyScreenOffersItsWindowsRootAsPresenter
     QWidget nowhere;
     StoreFrontRouting::adoptPresenter(&nowhere);
     EXPECT_EQ(KitHost::shared().presentingViewController, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StoreFrontCellsTest, SectionHeaderTabsReportOnlyANewChoice)
+{
+    BookCitySectionHeaderView header(host->view());
+    header.resize(375, 110);
+    header.show();
+    QList<int> chosen;
+    int actions = 0;
+    header.executeSwitchRankAction = [&](int index) { chosen << index; };
+    header.executeSwitchAction = [&] { ++actions; };
+    header.setIdx(0);
+    QTest::mouseClick(header.btnFirst(), Qt::LeftButton);
+    EXPECT_TRUE(chosen.isEmpty()) << "the selected tab again changes nothing";
+    QTest::mouseClick(header.btnSec(), Qt::LeftButton);
+    EXPECT_EQ(chosen, QList<int> { 1 });
+    EXPECT_EQ(header.selectedButton(), header.btnSec());
+    EXPECT_EQ(header.btnSec()->currentBackgroundColor(), kColorTheme);
+    EXPECT_EQ(header.btnFirst()->currentTitleColor(), kColor9B);
+    QTest::mouseClick(header.btnChange(), Qt::LeftButton);
+    EXPECT_EQ(actions, 1);
+    // An index without a button selects the first.
+    header.setIdx(7);
+    EXPECT_EQ(header.selectedButton(), header.btnFirst());
+    EXPECT_EQ(header.btnFirst()->currentTitleColor(), QColor(Qt::white));
 }
 
 } // namespace
