@@ -22,6 +22,8 @@ QString fromStd(const std::string& text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+constexpr size_t kWorkerCount = 32;
+
 std::string compact(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
@@ -44,6 +46,9 @@ ContentServer::ContentServer(const QString& dataFolder, const QString& signingCo
     m_routes = std::make_unique<ApiRoutes>(ApiRoutes::Services {
         &m_catalogue, &m_storeFront, m_chapters.get(),
         JsonFile::readObject(folder.filePath(QStringLiteral("config.json"))), &m_shelves, &m_users });
+    // Each kept-alive connection holds a worker until it closes: the kit's
+    // clients keep several open, and the test controls must still get one.
+    m_server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
     route();
 }
 
