@@ -105,22 +105,24 @@ TEST_F(TextFieldTest, EditingBeginsOnceAndResumesAtTheCaret)
 // empties the field and reports the change.
 TEST_F(TextFieldTest, ClearButtonShowsWhileEditingTextAndEmptiesTheField)
 {
+    QToolButton* button = clearButton();
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->isVisible()) << "empty";
     field->setText(QStringLiteral("已有文字"));
-    EXPECT_FALSE(field->clearAction()->isVisible()) << "not editing";
+    EXPECT_FALSE(button->isVisible()) << "not editing";
     field->becomeFirstResponder();
-    EXPECT_TRUE(field->clearAction()->isVisible());
+    EXPECT_TRUE(button->isVisible());
     field->resignFirstResponder();
-    EXPECT_FALSE(field->clearAction()->isVisible());
+    EXPECT_FALSE(button->isVisible());
 
     field->becomeFirstResponder();
     QSignalSpy changes(field, &TextField::editingChanged);
-    QToolButton* button = clearButton();
-    ASSERT_TRUE(button && button->isVisible());
+    ASSERT_TRUE(button->isVisible());
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(field->text().isEmpty());
     ASSERT_EQ(changes.size(), 1);
     EXPECT_EQ(changes.at(0).at(0).toString(), QString());
-    EXPECT_FALSE(field->clearAction()->isVisible()) << "nothing left to clear";
+    EXPECT_FALSE(button->isVisible()) << "nothing left to clear";
     EXPECT_TRUE(field->isEditing());
 }
 

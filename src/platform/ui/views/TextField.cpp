@@ -38,8 +38,8 @@ TextField::TextField(QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     setPalette(palette);
-    m_clearAction->setVisible(false);
     addAction(m_clearAction, QLineEdit::TrailingPosition);
+    m_clearAction->setVisible(false);
     connect(m_clearAction, &QAction::triggered, this, [this] { clearTapped(); });
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         updateClearButton();
@@ -67,6 +67,9 @@ void TextField::setTextColor(const QColor& color)
 
 void TextField::becomeFirstResponder()
 {
+    // A phone's screen is always the key window; here focus needs an active one.
+    if (!window()->isActiveWindow())
+        window()->activateWindow();
     setFocus(Qt::OtherFocusReason);
 }
 
