@@ -18,7 +18,9 @@
 #include "ui/views/Button.h"
 
 #include <QLabel>
+#include <QAction>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "SyntheticMouse.h"
 
@@ -207,8 +209,10 @@ TEST_F(SearchPageTest, SuggestionsFollowTheLatestTextAndLateAnswersAreDropped)
     EXPECT_TRUE(isFront(page, suggestions->view()));
     ASSERT_TRUE(waitFor([&] { return requestsTo(kSuggestPath).size() == 1; }));
     setDelay(kSuggestPath, 0);
+    ASSERT_TRUE(page->textField()->isEditing());
     type(page, QStringLiteral("来"));
     ASSERT_TRUE(waitFor([&] { return suggestions->booklists().size() == 1; }));
+    EXPECT_TRUE(page->textField()->isEditing()) << "new suggestions leave the keyboard up";
     ASSERT_TRUE(waitFor([&] { return replies->size() == 2; }));
     drainMainQueue();
 
@@ -432,6 +436,38 @@ TEST_F(SearchPageTest, FailedRecommendationsOfferARetry)
     ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 3; }));
     EXPECT_EQ(shownPlaceholder(page->view()), nullptr);
     EXPECT_EQ(page->searchRecomCv()->numberOfSections(), 3);
+}
+
+// Scrolling a list by hand lowers the keyboard; the field keeps its text
+// and caret.
+TEST_F(SearchPageTest, ScrollingTheListsEndsEditing)
+{
+    BookSearchViewController* page = showPage();
+    SearchSuggestionViewController* suggestions = page->searchSuggestionVC();
+    type(page, QStringLiteral("剑来"));
+    ASSERT_TRUE(waitFor([&] { return suggestions->booklists().size() == 1; }));
+    page->textField()->setCursorPosition(1);
+    ASSERT_TRUE(isFront(page, suggestions->view()));
+    SyntheticMouse(suggestions->suggestTv()->viewport()).drag(QPointF(150, 60), QPointF(150, 20), 4);
+    EXPECT_FALSE(page->textField()->isEditing()) << "the suggestions scrolled";
+    EXPECT_EQ(page->textField()->text(), QStringLiteral("剑来"));
+    EXPECT_EQ(page->textField()->cursorPosition(), 1);
+
+    // Emptied with the clear button, the field shows the recommendations again.
+    type(page, QString());
+    QToolButton* clear = nullptr;
+    for (QToolButton* button : page->textField()->findChildren<QToolButton*>()) {
+        if (button->defaultAction() == page->textField()->clearAction())
+            clear = button;
+    }
+    ASSERT_TRUE(clear && clear->isVisible());
+    QTest::mouseClick(clear, Qt::LeftButton);
+    ASSERT_TRUE(page->textField()->text().isEmpty());
+    ASSERT_TRUE(isFront(page, page->searchRecomCv()));
+    ASSERT_TRUE(page->textField()->isEditing());
+    SyntheticMouse(page->searchRecomCv()->viewport()).drag(QPointF(150, 500), QPointF(150, 300), 5);
+    EXPECT_GT(page->searchRecomCv()->contentOffset().y(), 0);
+    EXPECT_FALSE(page->textField()->isEditing()) << "the recommendations scrolled";
 }
 
 // The cancel button lowers the keyboard and leaves the page.
