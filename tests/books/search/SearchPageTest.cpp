@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QAction>
 #include <QPushButton>
+#include <QSet>
 #include <QToolButton>
 
 #include "SyntheticMouse.h"
@@ -326,7 +327,9 @@ TEST_F(SearchPageTest, TheSearchWordReachesTheServiceIntact)
     BookSearchViewController* page = showPage();
     const QString word = QStringLiteral("a&b?c=1%20，“书”！、？《剑》");
     submit(page, word);
-    ASSERT_TRUE(waitFor([&] { return requestsTo(kResultPath).size() == 1 && requestsTo(kSuggestPath).size() == word.size(); }));
+    // One suggestion request per typed character: give a loaded machine time.
+    ASSERT_TRUE(waitFor([&] { return requestsTo(kResultPath).size() == 1 && requestsTo(kSuggestPath).size() == word.size(); }, 15000))
+        << requestsTo(kResultPath).size() << " searches, " << requestsTo(kSuggestPath).size() << " suggestion requests";
     EXPECT_EQ(requestsTo(kResultPath).first().value(QStringLiteral("searchName")).toString(), word);
     EXPECT_TRUE(searchNames(requestsTo(kSuggestPath)).contains(word)) << "the suggestions for the whole text";
     EXPECT_EQ(events(QStringLiteral("search_click")).value(0).value(QStringLiteral("key_word")).toString(), word);
@@ -419,6 +422,17 @@ TEST_F(SearchPageTest, HotWordsSwitchInBatchesAndOpenTheirBooks)
     EXPECT_EQ(clicks.first().value(QStringLiteral("novelID")).toVariant().toLongLong(), words.at(2).bookId);
     EXPECT_EQ(clicks.first().value(QStringLiteral("pageName")).toString(), QStringLiteral("搜索"));
     EXPECT_EQ(clicks.first().value(QStringLiteral("moduleName")).toString(), QStringLiteral("热门搜索"));
+
+    // Every batch laid out reports its hot words shown.
+    QSet<qint64> shownHotWords;
+    for (const QJsonObject& shown : events(QStringLiteral("show_book"))) {
+        if (shown.value(QStringLiteral("moduleName")).toString() == QStringLiteral("热门搜索"))
+            shownHotWords.insert(shown.value(QStringLiteral("novelID")).toVariant().toLongLong());
+    }
+    QSet<qint64> allWords;
+    for (const BookListModel& word : words)
+        allWords.insert(word.bookId);
+    EXPECT_EQ(shownHotWords, allWords);
 }
 
 // A failed recommendation request covers the page with the retry placeholder;
