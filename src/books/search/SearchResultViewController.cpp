@@ -78,11 +78,12 @@ void SearchResultViewController::loadMoreData()
     m_loader->loadMore();
 }
 
-std::optional<QList<BookListModel>> SearchResultViewController::decodePage(const ResponData& respon) const
+std::optional<QList<BookListModel>> SearchResultViewController::decodePage(const ResponData& respon)
 {
     std::optional<QList<BookListModel>> books = ListDecoding::decodeList<BookListModel>(respon, QLatin1String("items"));
     if (!books)
         return std::nullopt;
+    m_hasMore = ListDecoding::hasMore(respon);
     if (AnalyticsClient* analytics = AnalyticsClient::sharedInstance()) {
         const QJsonValue total = respon.data.value_or(QJsonValue()).toObject().value(QStringLiteral("total"));
         analytics->track(QStringLiteral("search_result"),
@@ -94,8 +95,13 @@ std::optional<QList<BookListModel>> SearchResultViewController::decodePage(const
 void SearchResultViewController::showPage(const QList<BookListModel>& books, const PageRequest& request)
 {
     // An empty first page keeps the former rows under the empty view.
-    if (request.isFirstPage() && !books.isEmpty())
+    if (request.isFirstPage() && !books.isEmpty()) {
         m_booklists.clear();
+        // A last page shows its no-more-data footer whole; otherwise the
+        // footer fades in as it is pulled into view.
+        if (RefreshFooter* footer = RefreshFooter::of(m_searchResultCv))
+            footer->setAutomaticallyChangeAlpha(m_hasMore != false);
+    }
     m_booklists.append(books);
     m_searchResultCv->reloadData();
 }

@@ -46,11 +46,13 @@ protected:
     void viewDidLoad() override;
 
 private:
-    std::optional<QList<BookListModel>> decodePage(const ResponData& respon) const;
+    std::optional<QList<BookListModel>> decodePage(const ResponData& respon);
     void showPage(const QList<BookListModel>& books, const PageRequest& request);
 
     QPointer<CollectionView> m_searchResultCv;
     QPointer<PagedListLoader> m_loader;
     QList<BookListModel> m_booklists;
     QString m_keyWord;
+    // "hasMore" of the page being shown, when it said.
+    std::optional<bool> m_hasMore;
 };

@@ -253,6 +253,7 @@ TEST_F(SearchPageTest, ResultsPageToTheEndAndANewQueryLoadsAgain)
     submit(page, QStringLiteral(","));
     ASSERT_TRUE(waitFor([&] { return results->booklists().size() == 20; }));
     EXPECT_EQ(footer->state(), RefreshComponent::State::Idle);
+    EXPECT_LT(footer->alpha(), 1) << "out of view, the footer fades until pulled in";
     pullUp(results);
     ASSERT_TRUE(waitFor([&] { return results->booklists().size() == 32; }));
     pullUp(results);
@@ -347,6 +348,9 @@ TEST_F(SearchPageTest, ResultRowsHighlightTheKeywordAndAnEmptyResultShowsItsPlac
     ASSERT_TRUE(waitFor([&] { return results->booklists().size() == 2; }));
     CollectionView* list = results->searchResultCv();
     list->layoutIfNeeded();
+    RefreshFooter* footer = RefreshFooter::of(list);
+    EXPECT_EQ(footer->state(), RefreshComponent::State::NoMoreData) << "the first page said it was the last";
+    EXPECT_EQ(footer->alpha(), 1);
     auto* first = qobject_cast<BookCityHorizonCell*>(list->cellForItem({ 0, 0 }));
     auto* second = qobject_cast<BookCityHorizonCell*>(list->cellForItem({ 0, 1 }));
     ASSERT_TRUE(first && second);
