@@ -17,6 +17,7 @@
 #include "ui/views/AttributedLabel.h"
 #include "ui/views/Button.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QAction>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include <QToolButton>
 
 #include "SyntheticMouse.h"
+#include "WindowPixels.h"
 
 namespace {
 
@@ -227,6 +229,25 @@ TEST_F(SearchPageTest, SuggestionsFollowTheLatestTextAndLateAnswersAreDropped)
     EXPECT_EQ(row->lbSearchText()->text(), QStringLiteral("剑来无声"));
     EXPECT_EQ(highlightedTexts(row->lbSearchText()), QStringList { QStringLiteral("剑来") });
     EXPECT_FALSE(row->btnDel()->isVisible());
+    // On screen, the theme colour covers the keyword and nothing after it.
+    const AttributedLabel* label = row->lbSearchText();
+    const QRect text(label->mapTo(window.get(), QPoint(0, 0)), label->size());
+    const int keywordEnd = text.left() + qCeil(QFontMetricsF(label->font()).horizontalAdvance(QStringLiteral("剑来")));
+    int themed = 0, themedAfter = 0;
+    ASSERT_TRUE(waitForPixels(window.get(), [&](const QImage& pixels) {
+        themed = themedAfter = 0;
+        for (int y = text.top(); y <= text.bottom(); ++y) {
+            for (int x = text.left(); x <= text.right(); ++x) {
+                const QColor c = windowPixel(pixels, window.get(), QPoint(x, y));
+                if (c.red() > 180 && c.green() < 140 && c.blue() < 120) {
+                    ++themed;
+                    themedAfter += x > keywordEnd;
+                }
+            }
+        }
+        return themed > 0;
+    }));
+    EXPECT_EQ(themedAfter, 0);
 
     // The keyboard coming back over the typed text shows the suggestions without asking again.
     page->searchResultVC()->view()->show();
