@@ -1,5 +1,8 @@
 #include "BooksScreens.h"
 
+#include "shelf/BookShelfScreens.h"
+
 void registerBooksScreens()
 {
+    registerShelfScreens();
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QHashFunctions>
+
+#include <compare>
+
 // A position in a sectioned list: the section and the row (a collection
 // view's item) within it.
 struct IndexPath {
@@ -7,5 +11,12 @@ struct IndexPath {
     int row = 0;
 
     int item() const { return row; }
-    friend bool operator==(const IndexPath&, const IndexPath&) = default;
+    static IndexPath forItem(int item, int section) { return { section, item }; }
+
+    auto operator<=>(const IndexPath&) const = default;
 };
+
+inline size_t qHash(const IndexPath& path, size_t seed = 0)
+{
+    return qHashMulti(seed, path.section, path.row);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/list/TableViewCell.h"
+
+class QLabel;
+
+// A book of the browse history: its name.
+class BookHistoryCell : public TableViewCell {
+    Q_OBJECT
+public:
+    explicit BookHistoryCell(QWidget* parent = nullptr);
+
+    QLabel* lbBookName() const { return m_lbBookName; }
+
+private:
+    QLabel* m_lbBookName;
+};
