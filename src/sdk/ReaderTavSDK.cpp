@@ -12,6 +12,7 @@
 #include "foundation/UserDefaults.h"
 #include "ui/ApplicationStateNotifier.h"
 #include "ui/ClassRegistry.h"
+#include "ui/Clock.h"
 #include "host/KitHost.h"
 #include "host/PageMap.h"
 #include "network/RequestFeedback.h"
@@ -26,7 +27,6 @@
 #include "settings/KitSettings.h"
 #include "user/UserManager.h"
 
-#include <QDateTime>
 
 const double ReaderMoxSDKVersionNumber = 202104260930.0;
 const char ReaderMoxSDKVersionString[] = "4.0.0";
@@ -164,7 +164,7 @@ void ReaderTavSDK::startUsageAnalytics()
         });
         client->login(uid);
     }
-    defaults.setString(kLastOpenTimeKey, QString::number(QDateTime::currentMSecsSinceEpoch()));
+    defaults.setString(kLastOpenTimeKey, QString::number(Clock::current().currentMSecsSinceEpoch()));
 }
 
 void ReaderTavSDK::registerUser()
