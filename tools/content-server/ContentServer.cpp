@@ -103,7 +103,7 @@ std::optional<Fault> ContentServer::beginExchange(const httplib::Request& reques
                        { QStringLiteral("params"), parts.params },
                        { QStringLiteral("body"), fromStd(request.body) },
                        { QStringLiteral("time"), QDateTime::currentMSecsSinceEpoch() } });
-    const std::optional<Fault> fault = m_faults.match(parts.path);
+    const std::optional<Fault> fault = m_faults.match(parts.path, parts.params);
     if (fault && fault->delayMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
     return fault;

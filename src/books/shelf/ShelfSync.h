@@ -5,10 +5,10 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 #include <functional>
 
-class QWidget;
 class ResponData;
 
 // Brings the current user's shelf table in line with the server shelf. The
