@@ -3,6 +3,7 @@
 #include "ConsoleDemo.h"
 #include "HostApp.h"
 #include "HostScreen.h"
+#include "ShelfTourSteps.h"
 #include "ReaderTavSDK.h"
 
 #include "screens/SpaceViews.h"
@@ -15,9 +16,6 @@
 #include <QTimer>
 
 namespace {
-
-// Long enough for a local request and the tab bar's deferred selection.
-constexpr int kSettleMs = 600;
 
 // Selects the kit's tab and gives its root screen.
 ViewController* kitTab(int index)
@@ -64,6 +62,7 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
                     tab->dismiss(false);
             } },
     };
+    m_steps += shelfTourSteps(m_app);
 }
 
 void ScreenshotTour::start()
@@ -79,7 +78,7 @@ void ScreenshotTour::runStep(int index)
         return;
     }
     m_steps[index].action();
-    QTimer::singleShot(kSettleMs, this, [this, index] {
+    QTimer::singleShot(m_steps[index].settleMs, this, [this, index] {
         const QString path = QDir(m_folder).absoluteFilePath(m_steps[index].fileName);
         const bool saved = m_app->window()->savePng(path);
         m_allSaved = m_allSaved && saved;

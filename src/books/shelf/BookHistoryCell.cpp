@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 
 BookHistoryCell::BookHistoryCell(QWidget* parent)
     : TableViewCell(parent)
@@ -15,4 +16,12 @@ BookHistoryCell::BookHistoryCell(QWidget* parent)
     auto* row = new QHBoxLayout(contentView());
     row->setContentsMargins(15, 0, 15, 0);
     row->addWidget(m_lbBookName);
+}
+
+void BookHistoryCell::paintEvent(QPaintEvent* event)
+{
+    TableViewCell::paintEvent(event);
+    // A hairline under the row, from the text's left edge.
+    QPainter painter(this);
+    painter.fillRect(QRectF(15, height() - 0.5, width() - 15, 0.5), QColor(0xEE, 0xEE, 0xEE));
 }

@@ -12,6 +12,9 @@ public:
 
     QLabel* lbBookName() const { return m_lbBookName; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QLabel* m_lbBookName;
 };

@@ -58,6 +58,12 @@ QString BookShelfBookCell::statusText(const BookShelfDBModel& row)
     return QString::number(row.unReadChapterCount) + QStringLiteral("章未读");
 }
 
+void BookShelfBookCell::fitName()
+{
+    const QString name = m_bookShelf ? m_bookShelf->bookName : QString();
+    m_lbBookName->setText(m_lbBookName->fontMetrics().elidedText(name, Qt::ElideRight, m_lbBookName->width()));
+}
+
 void BookShelfBookCell::setBookShelf(const std::optional<BookShelfDBModel>& bookShelf)
 {
     m_bookShelf = bookShelf;
@@ -67,7 +73,7 @@ void BookShelfBookCell::setBookShelf(const std::optional<BookShelfDBModel>& book
     }
     const BookShelfDBModel& row = *bookShelf;
     BookAnalytics::setStatBookModel(this, analyticsBook(row));
-    m_lbBookName->setText(row.bookName);
+    fitName();
     fillExtras(row);
     m_ivNew->setHidden(row.isRead);
     m_statusLabel->setText(statusText(row));

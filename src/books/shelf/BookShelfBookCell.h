@@ -32,6 +32,8 @@ protected:
     // The grid's lbUpdate or the list's lbBookUpdate.
     QLabel* statusLabel() const { return m_statusLabel; }
     virtual void fillExtras(const BookShelfDBModel& row) { }
+    // Fits the name into its label's width, cut short with "…" when needed.
+    void fitName();
 
 private:
     std::optional<BookShelfDBModel> m_bookShelf;

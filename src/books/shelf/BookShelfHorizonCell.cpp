@@ -40,4 +40,5 @@ void BookShelfHorizonCell::resizeEvent(QResizeEvent* event)
     lbBookName()->setGeometry(textLeft, top, textWidth, 24);
     m_lbBookIntro->setGeometry(textLeft, top + 26, textWidth, 20);
     statusLabel()->setGeometry(textLeft, top + 50, textWidth, 20);
+    fitName();
 }

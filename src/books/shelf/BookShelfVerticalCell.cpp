@@ -19,4 +19,5 @@ void BookShelfVerticalCell::resizeEvent(QResizeEvent* event)
     ivNew()->move(w - ivNew()->width(), 0);
     lbBookName()->setGeometry(0, coverHeight + 8, w, 20);
     statusLabel()->setGeometry(0, coverHeight + 30, w, 18);
+    fitName();
 }

@@ -73,7 +73,7 @@ void BookShelfViewController::loadView()
     empty->setAlignment(Qt::AlignCenter);
     empty->setSpacing(16);
     auto* picture = new QLabel(m_containerView);
-    picture->setPixmap(SDKImageLoader::image(QStringLiteral("mox_sdk_no_history"), QSize(160, 120)));
+    picture->setPixmap(SDKImageLoader::image(QStringLiteral("mox_sdk_shelf_empty"), QSize(120, 120)));
     picture->setAlignment(Qt::AlignCenter);
     auto* text = new QLabel(QStringLiteral("书架空空如也，去书城找本好书吧"), m_containerView);
     text->setObjectName(QStringLiteral("emptyText"));
@@ -93,6 +93,8 @@ void BookShelfViewController::loadView()
 
     m_collectionView = new CollectionView(CollectionView::ScrollDirection::Vertical, view);
     m_collectionView->setObjectName(QStringLiteral("collectionView"));
+    // The add tile after a short last row of covers stays in the grid.
+    m_collectionView->setLastLineFollowsGrid(true);
 
     auto* layout = new QGridLayout(view);
     layout->setContentsMargins(0, 0, 0, 0);

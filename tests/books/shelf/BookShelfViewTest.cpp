@@ -151,6 +151,33 @@ TEST_F(BookShelfViewTest, CustomerServiceEntryFollowsTheOption)
     EXPECT_EQ(web->reqUrl, host.service);
 }
 
+// Choosing customer service reports "Help" with the user, the partner and the time.
+TEST_F(BookShelfViewTest, CustomerServiceReportsHelp)
+{
+    QTemporaryDir queue;
+    AnalyticsConfiguration configuration;
+    configuration.collectorAddress = QUrl(service().baseUrl() + QStringLiteral("/collect"));
+    configuration.queueFilePath = queue.filePath(QStringLiteral("events.jsonl"));
+    configuration.flushIntervalMs = 10;
+    AnalyticsClient::start(configuration);
+
+    showShelf();
+    chooseMenuEntry(QStringLiteral("联系客服"));
+    QJsonObject help;
+    ASSERT_TRUE(waitFor([&] {
+        for (const QJsonValue& event : service().collected()) {
+            if (event.toObject().value(QStringLiteral("event")).toString() == QStringLiteral("Help"))
+                help = event.toObject().value(QStringLiteral("properties")).toObject();
+        }
+        return !help.isEmpty();
+    }));
+    delete AnalyticsClient::sharedInstance();
+    EXPECT_EQ(help.value(QStringLiteral("userid")).toInteger(), kUserId);
+    EXPECT_EQ(help.value(QStringLiteral("helpChannel")).toString(), QStringLiteral("mox-demo"));
+    EXPECT_TRUE(QDateTime::fromString(help.value(QStringLiteral("helpTime")).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                    .isValid());
+}
+
 // The menu's first two entries push the history and the manage screens.
 TEST_F(BookShelfViewTest, MenuPushesHistoryAndManage)
 {
