@@ -6,13 +6,24 @@
 #include "screens/ListDecoding.h"
 #include "user/UserManager.h"
 
+#include <algorithm>
+
 ShelfSync::ShelfSync(QWidget* loadingView, bool isRefresh, QObject* context, Completion completion)
     : m_userId(UserManager::shared().currentUserId())
     , m_loadingView(loadingView)
     , m_isRefresh(isRefresh)
     , m_context(context)
     , m_completion(std::move(completion))
+    , m_localAtStart(localBookIds())
 {
+}
+
+QList<qint64> ShelfSync::localBookIds()
+{
+    QList<qint64> ids;
+    for (const BookShelfDBModel& row : WCDBManager::selectAllBooks().value_or(QList<BookShelfDBModel>()))
+        ids.append(row.bookId);
+    return ids;
 }
 
 void ShelfSync::start(QWidget* loadingView, bool isRefresh, QObject* context, Completion completion)
@@ -41,6 +52,18 @@ void ShelfSync::pageArrived(const ResponData& respon)
     if (page->size() >= kPageSize) {
         requestPage();
         return;
+    }
+    const QList<qint64> local = localBookIds();
+    for (qint64 bookId : local) {
+        const bool listed = std::any_of(m_entries.cbegin(), m_entries.cend(),
+            [bookId](const BookShelfModel& entry) { return entry.book && entry.book->bookId == bookId; });
+        if (!listed && !m_localAtStart.contains(bookId)) {
+            // Added meanwhile: these pages may predate it on the server too.
+            m_localAtStart = local;
+            m_entries.clear();
+            requestPage();
+            return;
+        }
     }
     const ShelfReconciliation outcome = WCDBManager::filterRemoveLocalBook(m_entries, ShelfListCompleteness::Complete);
     finish(outcome == ShelfReconciliation::Reconciled);

@@ -17,6 +17,10 @@ class ResponData;
 // then reconciles: a book missing from a partial list is not gone from the
 // server. A failed or malformed page reconciles nothing.
 //
+// A book put on the device shelf while the pages were on their way (the
+// detail page adds the row once the service took the book) may be missing
+// from them: then the sync starts over instead of removing it.
+//
 // A sync owns itself: it runs to its end (and reconciles) even when the
 // screen that started it has gone; only the screen's completion is dropped.
 class ShelfSync : public QObject {
@@ -37,6 +41,7 @@ private:
     void requestPage();
     void pageArrived(const ResponData& respon);
     void finish(bool synced);
+    static QList<qint64> localBookIds();
 
     qint64 m_userId = 0;
     QPointer<QWidget> m_loadingView;
@@ -44,4 +49,6 @@ private:
     QPointer<QObject> m_context;
     Completion m_completion;
     QList<BookShelfModel> m_entries;
+    // The user's books on the device when the first page was asked for.
+    QList<qint64> m_localAtStart;
 };

@@ -174,3 +174,20 @@ TEST_F(BookShelfSyncTest, LocallyAddedBookShowsAtOnce)
     EXPECT_EQ(shelf->bookshelfs().at(0).bookId, 1005);
     EXPECT_TRUE(shelf->collectionView()->isVisible());
 }
+
+// A book put on the shelf while the sync's pages were on their way is not
+// in them; the sync fetches again instead of removing the new book.
+TEST_F(BookShelfSyncTest, BookAddedDuringSyncIsKept)
+{
+    service().setFault({ { "path", "/union/mox-demo/collect/book/list/" }, { "delayMs", 500 } });
+    BookShelfViewController* shelf = showShelf();
+    ASSERT_TRUE(waitFor([&] { return shelfListOffsets().size() == 1; }));
+    // What the detail page does once the service took the book.
+    putOnServerShelf({ 1005 });
+    putOnLocalShelf(1005);
+
+    ASSERT_TRUE(waitFor([&] { return shelfListOffsets().size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return !shelf->bookshelfs().isEmpty(); }));
+    EXPECT_EQ(shelfRowIds(), QList<qint64>({ 1005 }));
+    EXPECT_TRUE(hasArchive(1005));
+}
