@@ -4,8 +4,8 @@
 
 #include <compare>
 
-// A position in a sectioned list: the section and the row (a collection
-// view's item) within it.
+// A position in a sectioned list: the row of a table or the item of a
+// collection (the same number under two names).
 struct IndexPath {
     int section = 0;
     int row = 0;

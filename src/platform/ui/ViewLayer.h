@@ -12,6 +12,8 @@
 // border drawn over them. The layer is the view's graphics effect (made on
 // first use); it costs nothing while alpha is 1 and radius and border are 0.
 // A view whose alpha is near 0 lets touches through to what lies beneath.
+// Opaque views added to a view with a layer in effect are guarded when they
+// are direct children; deeper ones on the layer's next change.
 class ViewLayer final : public QGraphicsEffect {
     Q_OBJECT
 public:
@@ -42,10 +44,12 @@ public:
 
 protected:
     void draw(QPainter* painter) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit ViewLayer(QWidget* view);
     void changed();
+    void guardOpaqueDescendants();
 
     QPointer<QWidget> m_view;
     QPointer<Animation> m_fade;

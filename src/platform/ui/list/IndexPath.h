@@ -1,4 +1,0 @@
-#pragma once
-
-// The lists use the one IndexPath of the foundation.
-#include "foundation/IndexPath.h"
