@@ -6,7 +6,10 @@ Fault Fault::fromJson(const QJsonObject& object)
 {
     Fault fault;
     fault.prefix = object.value(QStringLiteral("path")).toString();
-    fault.params = object.value(QStringLiteral("params")).toObject();
+    // Compared as text, so 3 and "3" name the same fault.
+    const QJsonObject params = object.value(QStringLiteral("params")).toObject();
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it)
+        fault.params.insert(it.key(), it.value().toVariant().toString());
     fault.delayMs = qBound(0, object.value(QStringLiteral("delayMs")).toInt(), 60000);
     fault.httpStatus = object.value(QStringLiteral("httpStatus")).toInt();
     if (fault.httpStatus < 100 || fault.httpStatus > 599)
@@ -30,8 +33,7 @@ bool Fault::appliesTo(const QString& path, const QJsonObject& requestParams) con
     if (!path.startsWith(prefix))
         return false;
     for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
-        if (!requestParams.contains(it.key())
-            || requestParams.value(it.key()).toVariant().toString() != it.value().toVariant().toString())
+        if (!requestParams.contains(it.key()) || requestParams.value(it.key()).toVariant().toString() != it.value().toString())
             return false;
     }
     return true;
