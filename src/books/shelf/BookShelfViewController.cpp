@@ -49,6 +49,15 @@ Button* barButton(int tag, const QString& imageName, QWidget* parent)
     return button;
 }
 
+QList<qint64> bookIds(const QList<BookShelfDBModel>& rows)
+{
+    QList<qint64> ids;
+    ids.reserve(rows.size());
+    for (const BookShelfDBModel& row : rows)
+        ids.append(row.bookId);
+    return ids;
+}
+
 } // namespace
 
 BookShelfViewController::BookShelfViewController(QObject* parent)
@@ -152,8 +161,10 @@ void BookShelfViewController::viewDidLoad()
 void BookShelfViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
-    // Rows added elsewhere (the detail page, the reader) show before the sync answers.
-    reloadShelf();
+    // Rows added or reordered elsewhere (the detail page, the reader) show
+    // before the sync answers.
+    if (bookIds(WCDBManager::selectAllBooks().value_or(QList<BookShelfDBModel>())) != bookIds(m_bookshelfs))
+        reloadShelf();
     refreshData();
     m_collectionView->setContentOffset(QPointF(0, 0), false);
 }
@@ -187,6 +198,9 @@ void BookShelfViewController::syncFinished(bool synced, std::function<void(const
     if (m_header)
         m_header->endRefreshing();
     if (synced) {
+        // A failure shown by an earlier sync gives way to the shelf.
+        hideSpaceView(view());
+        m_containerView->show();
         reloadShelf();
         return;
     }

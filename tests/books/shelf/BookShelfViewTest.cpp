@@ -155,27 +155,40 @@ TEST_F(BookShelfViewTest, CustomerServiceEntryFollowsTheOption)
 TEST_F(BookShelfViewTest, CustomerServiceReportsHelp)
 {
     QTemporaryDir queue;
-    AnalyticsConfiguration configuration;
-    configuration.collectorAddress = QUrl(service().baseUrl() + QStringLiteral("/collect"));
-    configuration.queueFilePath = queue.filePath(QStringLiteral("events.jsonl"));
-    configuration.flushIntervalMs = 10;
-    AnalyticsClient::start(configuration);
-
+    startAnalytics(queue);
     showShelf();
     chooseMenuEntry(QStringLiteral("联系客服"));
-    QJsonObject help;
-    ASSERT_TRUE(waitFor([&] {
-        for (const QJsonValue& event : service().collected()) {
-            if (event.toObject().value(QStringLiteral("event")).toString() == QStringLiteral("Help"))
-                help = event.toObject().value(QStringLiteral("properties")).toObject();
-        }
-        return !help.isEmpty();
-    }));
-    delete AnalyticsClient::sharedInstance();
-    EXPECT_EQ(help.value(QStringLiteral("userid")).toInteger(), kUserId);
-    EXPECT_EQ(help.value(QStringLiteral("helpChannel")).toString(), QStringLiteral("mox-demo"));
-    EXPECT_TRUE(QDateTime::fromString(help.value(QStringLiteral("helpTime")).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+    const QList<QJsonObject> help = collectedEvents(QStringLiteral("Help"));
+    ASSERT_EQ(help.size(), 1);
+    EXPECT_EQ(help.at(0).value(QStringLiteral("userid")).toInteger(), kUserId);
+    EXPECT_EQ(help.at(0).value(QStringLiteral("helpChannel")).toString(), QStringLiteral("mox-demo"));
+    EXPECT_TRUE(QDateTime::fromString(help.at(0).value(QStringLiteral("helpTime")).toString(),
+        QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                     .isValid());
+}
+
+// Shown books report "show_book" and a tapped one "click_book", from the
+// shelf page; the add tile reports nothing.
+TEST_F(BookShelfViewTest, BooksReportShowAndClick)
+{
+    service().setFault({ { "path", "/union/mox-demo/collect/book/list/" }, { "code", 500 } });
+    putOnLocalShelf(1001, kUserId, 2000);
+    putOnLocalShelf(1002, kUserId, 1000);
+    QTemporaryDir queue;
+    startAnalytics(queue);
+    showShelf();
+    clickItem(1);
+    clickItem(2);
+
+    const QList<QJsonObject> shown = collectedEvents(QStringLiteral("show_book"));
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown.at(0).value(QStringLiteral("novelID")).toInteger(), 1001);
+    EXPECT_EQ(shown.at(1).value(QStringLiteral("novelID")).toInteger(), 1002);
+    const QList<QJsonObject> clicked = collectedEvents(QStringLiteral("click_book"));
+    ASSERT_EQ(clicked.size(), 1);
+    EXPECT_EQ(clicked.at(0).value(QStringLiteral("novelID")).toInteger(), 1002);
+    EXPECT_EQ(clicked.at(0).value(QStringLiteral("pageName")).toString(), QStringLiteral("书架"));
+    EXPECT_EQ(clicked.at(0).value(QStringLiteral("moduleName")).toString(), QStringLiteral("书架"));
 }
 
 // The menu's first two entries push the history and the manage screens.

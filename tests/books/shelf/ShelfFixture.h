@@ -4,6 +4,7 @@
 #include "UiTestFixture.h"
 #include "WaitFor.h"
 
+#include "analytics/AnalyticsClient.h"
 #include "archive/ArchiveBook.h"
 #include "archive/SdkPaths.h"
 #include "db/WCDBManager.h"
@@ -86,6 +87,7 @@ protected:
     {
         UiTestFixture::TearDown();
         drainMainQueue();
+        delete AnalyticsClient::sharedInstance();
         QHRoute::setUrlRouteHandleOver({});
         RequestFeedback::install(nullptr);
         SdkCredentials::shared().setAppid(std::nullopt);
@@ -189,6 +191,34 @@ protected:
                 offsets.append(object.value(QStringLiteral("params")).toObject().value(QStringLiteral("offset")).toString());
         }
         return offsets;
+    }
+
+    // Starts the analytics client on the service's collector, its queue in `folder`.
+    static void startAnalytics(const QTemporaryDir& folder)
+    {
+        AnalyticsConfiguration configuration;
+        configuration.collectorAddress = QUrl(service().baseUrl() + QStringLiteral("/collect"));
+        configuration.queueFilePath = folder.filePath(QStringLiteral("events.jsonl"));
+        configuration.flushIntervalMs = 10;
+        AnalyticsClient::start(configuration);
+    }
+    // The properties of each collected event of that name, once the events
+    // sent so far have all arrived.
+    static QList<QJsonObject> collectedEvents(const QString& name)
+    {
+        AnalyticsClient::sharedInstance()->track(QStringLiteral("marker"));
+        QJsonArray events;
+        EXPECT_TRUE(waitFor([&] {
+            events = service().collected();
+            return !events.isEmpty()
+                && events.last().toObject().value(QStringLiteral("event")).toString() == QStringLiteral("marker");
+        }));
+        QList<QJsonObject> found;
+        for (const QJsonValue& event : events) {
+            if (event.toObject().value(QStringLiteral("event")).toString() == name)
+                found.append(event.toObject().value(QStringLiteral("properties")).toObject());
+        }
+        return found;
     }
 
     // Shows the screen as the root of a navigation stack in the window.
