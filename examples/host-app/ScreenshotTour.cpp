@@ -3,8 +3,9 @@
 #include "ConsoleDemo.h"
 #include "HostApp.h"
 #include "HostScreen.h"
-#include "ShelfTourSteps.h"
 #include "ReaderTavSDK.h"
+#include "ShelfTourSteps.h"
+#include "StorefrontTourSteps.h"
 
 #include "screens/SpaceViews.h"
 #include "screens/TabBarController.h"
@@ -62,6 +63,8 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
                     tab->dismiss(false);
             } },
     };
+    for (auto& [fileName, action] : storefrontTourSteps(m_app))
+        m_steps.append({ fileName, std::move(action) });
     m_steps += shelfTourSteps(m_app);
 }
 

@@ -76,24 +76,24 @@ void fillShelfThenOpen(HostApp* app, int index = 0)
 QList<ScreenshotTour::Step> shelfTourSteps(HostApp* app)
 {
     return {
-        { QStringLiteral("09-shelf-grid.png"),
+        { QStringLiteral("30-shelf-grid.png"),
             [app] {
                 recordHistory();
                 fillShelfThenOpen(app);
             },
             kShelfSettleMs },
-        { QStringLiteral("10-shelf-list.png"),
+        { QStringLiteral("31-shelf-list.png"),
             [] {
                 if (BookShelfViewController* shelf = kitShelf())
                     shelf->popupMenuDidSelect(nullptr, BookShelfMenu::Layout);
             },
             kShelfSettleMs },
-        { QStringLiteral("11-shelf-menu.png"),
+        { QStringLiteral("32-shelf-menu.png"),
             [] {
                 if (BookShelfViewController* shelf = kitShelf())
                     shelf->btnDidClicked(shelf->btnMore());
             } },
-        { QStringLiteral("12-shelf-manage.png"),
+        { QStringLiteral("33-shelf-manage.png"),
             [] {
                 BookShelfViewController* shelf = kitShelf();
                 if (!shelf)
@@ -110,7 +110,7 @@ QList<ScreenshotTour::Step> shelfTourSteps(HostApp* app)
                 }
             },
             kShelfSettleMs },
-        { QStringLiteral("13-shelf-history.png"),
+        { QStringLiteral("34-shelf-history.png"),
             [] {
                 BookShelfViewController* shelf = kitShelf();
                 if (!shelf)
