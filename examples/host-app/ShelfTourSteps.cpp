@@ -39,6 +39,9 @@ BookShelfViewController* kitShelf()
     kit::TabBarController* tabBar = ReaderTavSDK::shared().tabBarController();
     if (!tabBar)
         return nullptr;
+    // Routed screens an earlier visit left over the tab bar go first.
+    if (NavigationController* outer = tabBar->navigationController())
+        outer->popToRootViewController(false);
     tabBar->setSelectedIndex(0);
     auto* navigation = qobject_cast<NavigationController*>(tabBar->selectedViewController());
     return navigation ? qobject_cast<BookShelfViewController*>(navigation->viewControllers().value(0)) : nullptr;
