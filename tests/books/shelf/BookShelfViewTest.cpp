@@ -10,6 +10,7 @@
 #include "analytics/AnalyticsClient.h"
 #include "host/SdkHost.h"
 
+#include "screens/SpaceViews.h"
 #include "ui/ClassRegistry.h"
 #include "ui/TabBarController.h"
 #include "ui/list/CollectionView.h"
@@ -17,6 +18,7 @@
 #include "ui/views/PopupMenu.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -279,6 +281,25 @@ TEST_F(BookShelfViewTest, BookOpensReaderAndAddTileOpensStoreFront)
     QTest::mouseClick(shelf->btnSearch(), Qt::LeftButton);
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened.at(1).url, QStringLiteral("moxpath://search"));
+}
+
+// The empty state's button leads to the store-front tab.
+TEST_F(BookShelfViewTest, EmptyShelfLeadsToStoreFront)
+{
+    service().setFault({ { "path", "/union/mox-demo/collect/book/list/" }, { "code", 500 } });
+    auto* tabs = new TabBarController;
+    shelf = new BookShelfViewController;
+    tabs->setViewControllers({ new NavigationController(shelf), new BaseViewController });
+    window->setRootViewController(tabs);
+    showWindow();
+    ASSERT_TRUE(waitFor([&] { return spaceView(shelf->view()) != nullptr; })) << shelfListOffsets().join(',').toStdString();
+    // The failure view lies over the empty state until its retry is tapped.
+    auto* retry = spaceView(shelf->view())->findChild<QPushButton*>();
+    ASSERT_NE(retry, nullptr);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_TRUE(shelf->btnFindBook()->isVisible());
+    QTest::mouseClick(shelf->btnFindBook(), Qt::LeftButton);
+    EXPECT_EQ(tabs->selectedIndex(), 1);
 }
 
 #include "BookShelfViewTest.moc"
