@@ -3,6 +3,7 @@
 #include "ConsoleDemo.h"
 #include "HostApp.h"
 #include "HostScreen.h"
+#include "ReaderTourSteps.h"
 #include "ReaderTavSDK.h"
 #include "ShelfTourSteps.h"
 #include "StorefrontTourSteps.h"
@@ -63,6 +64,8 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
                     tab->dismiss(false);
             } },
     };
+    for (const auto& [fileName, action] : readerTourSteps(app))
+        m_steps.append({ fileName, action });
     for (auto& [fileName, action] : storefrontTourSteps(m_app))
         m_steps.append({ fileName, std::move(action) });
     m_steps += shelfTourSteps(m_app);
