@@ -107,10 +107,7 @@ std::optional<Fault> ContentServer::beginExchange(const httplib::Request& reques
                        { QStringLiteral("params"), parts.params },
                        { QStringLiteral("body"), fromStd(request.body) },
                        { QStringLiteral("time"), QDateTime::currentMSecsSinceEpoch() } });
-    const std::optional<Fault> fault = m_faults.match(parts.path);
-    if (fault && fault->delayMs > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
-    return fault;
+    return m_faults.match(parts.path, parts.params);
 }
 
 void ContentServer::sendAnswer(httplib::Response& response, ApiAnswer answer, const std::optional<Fault>& fault) const
@@ -120,6 +117,9 @@ void ContentServer::sendAnswer(httplib::Response& response, ApiAnswer answer, co
     if (fault && fault->emptyList && answer.code == ApiOk)
         answer.data = FaultSwitches::emptied(answer.data);
     std::string body = compact(answer.toJson());
+    // The answer is made at once and held back, as from a slow network.
+    if (fault && fault->delayMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
     if (fault && fault->malformed)
         body.resize(body.size() / 2);
     response.status = fault && fault->httpStatus ? fault->httpStatus : 200;
