@@ -199,10 +199,11 @@ ReusableView* KDFilterView::cellForItem(CollectionView* collectionView, const In
     return cell;
 }
 
-QSizeF KDFilterView::sizeForItem(CollectionView* collectionView, const IndexPath&)
+QSizeF KDFilterView::sizeForItem(CollectionView*, const IndexPath&)
 {
-    // Four chips to a row across the grid's width.
-    return QSizeF(std::floor(collectionView->viewport()->width() / 4.0), kChipHeight);
+    // Four chips to a row across the grid, which reaches 4 points past the
+    // panel's margins on each side.
+    return QSizeF(std::floor((kScreenWidth() - 2 * kSide + 8) / 4), kChipHeight);
 }
 
 QMarginsF KDFilterView::insetForSection(CollectionView*, int)
