@@ -4,6 +4,7 @@
 #include "HostApp.h"
 #include "HostScreen.h"
 #include "ReaderTavSDK.h"
+#include "RankCategoryTourSteps.h"
 #include "StorefrontTourSteps.h"
 
 #include "screens/SpaceViews.h"
@@ -66,6 +67,8 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
             } },
     };
     for (auto& [fileName, action] : storefrontTourSteps(m_app))
+        m_steps.append({ fileName, std::move(action) });
+    for (auto& [fileName, action] : rankCategoryTourSteps(m_app))
         m_steps.append({ fileName, std::move(action) });
 }
 

@@ -115,6 +115,10 @@ TEST_F(BookRankScreenTest, EachChannelListsItsBillboardsAndTheFirstBillboardsBoo
             billboards.append(cell->lbRank()->text());
             EXPECT_EQ(cell->ivIcon()->isVisible(), i == 0);
             EXPECT_EQ(cell->lbRank()->font().bold(), i == 0);
+            // The chosen row's ground as painted, clear of the name and the marker.
+            const QImage painted = cell->grab().toImage();
+            const QPoint corner(cell->width() - 3, 3);
+            EXPECT_EQ(painted.pixelColor(corner * painted.devicePixelRatio()), i == 0 ? kColorF7 : QColor(Qt::white));
         }
         EXPECT_EQ(billboards, c.billboards);
         EXPECT_EQ(shown->selectedBillBoard()->id, c.firstBillboard);

@@ -79,7 +79,10 @@ TEST_F(CategoryIndexTest, SectionsOfTilesAndAdvertisementSlotsInTheOrderOfThePag
         EXPECT_STREQ(cell->metaObject()->className(), c.cell);
         if (auto* tile = qobject_cast<BookCityCategoryCell*>(cell)) {
             EXPECT_EQ(tile->lbTitle()->text(), modules.at(c.section)->items.first().name);
-            EXPECT_EQ(tile->lbTitle()->palette().color(QPalette::Window), c.label);
+            // As painted: the strip under the name, clear of the text.
+            const QImage painted = tile->grab().toImage();
+            const QPoint strip = tile->lbTitle()->geometry().topLeft() + QPoint(4, 4);
+            EXPECT_EQ(painted.pixelColor(strip * painted.devicePixelRatio()), c.label);
         }
         auto* header = qobject_cast<BookCitySectionHeaderView*>(shown(index, ElementKind::Header, c.section));
         if (c.header) {

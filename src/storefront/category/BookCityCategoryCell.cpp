@@ -23,7 +23,6 @@ BookCityCategoryCell::BookCityCategoryCell(QWidget* parent)
     ViewLayer::setCornerRadius(m_containerView, 6);
     m_lbTitle->setObjectName(QStringLiteral("lbTitle"));
     m_lbTitle->setAlignment(Qt::AlignCenter);
-    m_lbTitle->setAutoFillBackground(true);
 }
 
 void BookCityCategoryCell::setBkModel(const BookListModel& bkModel)
@@ -35,9 +34,8 @@ void BookCityCategoryCell::setBkModel(const BookListModel& bkModel)
 
 void BookCityCategoryCell::setTitleBackground(const QColor& color)
 {
-    QPalette palette = m_lbTitle->palette();
-    palette.setColor(QPalette::Window, color);
-    m_lbTitle->setPalette(palette);
+    // A style sheet: the lists paint their cells' backgrounds from the style.
+    m_lbTitle->setStyleSheet(QStringLiteral("background: %1; color: %2;").arg(color.name(), kColor4A.name()));
 }
 
 void BookCityCategoryCell::resizeEvent(QResizeEvent*)

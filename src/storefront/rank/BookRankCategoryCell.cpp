@@ -16,7 +16,7 @@ BookRankCategoryCell::BookRankCategoryCell(QWidget* parent)
     , m_lbRank(StoreFrontStyle::label(m_containerView, 12, kColor4A))
 {
     m_containerView->setObjectName(QStringLiteral("containerView"));
-    m_containerView->setAutoFillBackground(true);
+    m_containerView->setAttribute(Qt::WA_StyledBackground);
     m_lbRank->setObjectName(QStringLiteral("lbRank"));
     m_lbRank->setAlignment(Qt::AlignCenter);
     m_ivIcon->setObjectName(QStringLiteral("ivIcon"));
@@ -36,9 +36,9 @@ void BookRankCategoryCell::setChosen(bool chosen)
     m_chosen = chosen;
     m_ivIcon->setVisible(chosen);
     m_lbRank->setFont(StoreFrontStyle::font(12, chosen));
-    QPalette palette = m_containerView->palette();
-    palette.setColor(QPalette::Window, chosen ? kColorF7 : QColor(Qt::white));
-    m_containerView->setPalette(palette);
+    // A style sheet: the lists paint their cells' backgrounds from the style.
+    m_containerView->setStyleSheet(
+        QStringLiteral("background: %1;").arg((chosen ? kColorF7 : QColor(Qt::white)).name()));
 }
 
 void BookRankCategoryCell::resizeEvent(QResizeEvent* event)

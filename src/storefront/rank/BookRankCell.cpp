@@ -17,11 +17,14 @@ constexpr int kIndexWidth = 34;
 constexpr int kCoverWidth = 52;
 constexpr int kCoverHeight = 68;
 
+// The palette for readers of the colour, the style sheet for the paint: a
+// label inside the kit's lists draws its text from the style.
 void setColor(QLabel* label, const QColor& color)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
 }
 
 } // namespace
@@ -44,6 +47,8 @@ BookRankCell::BookRankCell(QWidget* parent)
     m_ivIndex->setContentMode(ImageView::ContentMode::AspectFit);
     m_lbIndex->setAlignment(Qt::AlignCenter);
     m_lbIndex->raise();
+    setColor(m_lbAuthor, kColor9B);
+    setColor(m_lbHot, kColorTheme);
 }
 
 void BookRankCell::setRow(int row)
