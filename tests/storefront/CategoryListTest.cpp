@@ -79,7 +79,7 @@ protected:
 
     static FilterItemCell* chip(BookCategoryViewController* list, const QString& name)
     {
-        for (int item = 0; item < panel(list)->categoryCv()->numberOfItems(0); ++item) {
+        for (int item = 0; item < panel(list)->chipCount(); ++item) {
             FilterItemCell* cell = chip(list, item);
             if (cell && cell->lbCategory()->text() == name)
                 return cell;
@@ -224,7 +224,7 @@ TEST_F(CategoryListTest, TheCategoryFileRoundTripsAndFillsTheFilterBeforeTheFetc
     service.setFault({ { "path", kClassPath }, { "code", 500 }, { "msg", "busy" } });
     BookCategoryViewController* second = openList(0, "完结", "1");
     EXPECT_EQ(second->categorys().size(), stored->size());
-    EXPECT_EQ(panel(second)->categoryCv()->numberOfItems(0), stored->size() + 1);
+    EXPECT_EQ(panel(second)->chipCount(), stored->size() + 1);
     EXPECT_EQ(second->dropView()->dropViewHeight(), KDFilterView::panelHeight(stored->size()));
 
     // A damaged file reads as nothing.

@@ -55,6 +55,7 @@ KDFilterView::KDFilterView(QWidget* parent)
     }
     for (const char* title : kWordCountTitles) {
         Button* button = makeChoiceButton(QString::fromUtf8(title), this);
+        button->setFont(FilterStyle::font(12));
         button->setTapHandler([this](Button* tapped) { chooseWordCount(tapped); });
         m_bookWorkCountArray.append(button);
     }
@@ -160,6 +161,12 @@ void KDFilterView::setCategorys(const QList<BookListModel>& categorys)
     resizeEvent(nullptr);
 }
 
+void KDFilterView::showEvent(QShowEvent*)
+{
+    // The grid was laid out for a hidden panel; lay it out for what shows.
+    m_categoryCv->reloadData();
+}
+
 qreal KDFilterView::pillWidth()
 {
     return (kScreenWidth() - 2 * kSide - 3 * kPillSpacing) / 4;
@@ -187,13 +194,15 @@ void KDFilterView::resizeEvent(QResizeEvent*)
 
 int KDFilterView::numberOfItems(CollectionView*, int)
 {
-    return int(m_categorys.size()) + 1;
+    return (chipCount() + 3) / 4 * 4;
 }
 
 ReusableView* KDFilterView::cellForItem(CollectionView* collectionView, const IndexPath& indexPath)
 {
-    auto* cell = collectionView->dequeueReusableView<FilterItemCell>();
     const int item = indexPath.item();
+    if (item >= chipCount())
+        return nullptr;
+    auto* cell = collectionView->dequeueReusableView<FilterItemCell>();
     cell->lbCategory()->setText(item == 0 ? QStringLiteral("全部") : m_categorys.value(item - 1).name);
     cell->setChosen(item == m_selectedIndex);
     return cell;
@@ -234,7 +243,7 @@ QSizeF KDFilterView::referenceSizeForFooter(CollectionView*, int)
 void KDFilterView::didSelectItem(CollectionView*, const IndexPath& indexPath)
 {
     const int item = indexPath.item();
-    if (item < 0 || item > m_categorys.size())
+    if (item < 0 || item >= chipCount())
         return;
     m_selectedIndex = item;
     m_booklist = item == 0 ? std::nullopt : std::optional<BookListModel>(m_categorys.at(item - 1));

@@ -61,6 +61,9 @@ public:
     // status group).
     static int panelHeight(std::optional<qsizetype> categoryCount);
     static int chipTopHeight(qsizetype categoryCount);
+    // The chips, "全部" first; the grid pads its last row with empty places
+    // so that every chip stays in its column.
+    int chipCount() const { return int(m_categorys.size()) + 1; }
 
     int numberOfItems(CollectionView* collectionView, int section) override;
     ReusableView* cellForItem(CollectionView* collectionView, const IndexPath& indexPath) override;
@@ -74,6 +77,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     Button* makeChoiceButton(const QString& title, QWidget* parent);
