@@ -1,5 +1,8 @@
 #include "ReaderScreens.h"
 
+#include "endpage/EndPageScreens.h"
+
 void registerReaderScreens()
 {
+    registerEndPageScreens();
 }

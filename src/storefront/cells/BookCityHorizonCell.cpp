@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr qreal kCoverRatio = 97.0 / 74.0;
 constexpr qreal kNameSize = 16;
 
 AttributedLabel* makeLabel(QWidget* parent, const QString& name, const QColor& color, int lines)
@@ -76,7 +75,7 @@ void BookCityHorizonCell::configBookName()
 void BookCityHorizonCell::resizeEvent(QResizeEvent*)
 {
     const int top = 12;
-    const int coverWidth = std::max(0, qRound((height() - 24) / kCoverRatio));
+    const int coverWidth = std::max(0, qRound((height() - 24) / StoreFrontStyle::kCoverRatio));
     m_ivCover->setGeometry(0, top, coverWidth, height() - 24);
     const int left = coverWidth + 12;
     const int textWidth = std::max(0, width() - left);
