@@ -3,6 +3,7 @@
 #include "ConsoleDemo.h"
 #include "HostApp.h"
 #include "HostScreen.h"
+#include "ReaderTourSteps.h"
 #include "ReaderTavSDK.h"
 #include "RankCategoryTourSteps.h"
 #include "StorefrontTourSteps.h"
@@ -66,6 +67,8 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
                     tab->dismiss(false);
             } },
     };
+    for (const auto& [fileName, action] : readerTourSteps(app))
+        m_steps.append({ fileName, action });
     for (auto& [fileName, action] : storefrontTourSteps(m_app))
         m_steps.append({ fileName, std::move(action) });
     for (auto& [fileName, action] : rankCategoryTourSteps(m_app))
