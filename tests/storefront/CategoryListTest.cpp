@@ -262,11 +262,13 @@ TEST_F(CategoryListTest, AChosenSubCategoryIsFoundAgainInAFreshList)
         service.setFault({ { "path", kClassPath } });
         list->requestCategory();
         ASSERT_TRUE(waitFor([&] { return list->categorys().size() == 10; }));
+        QTest::mouseClick(list->filterButton(), Qt::LeftButton);
         const int selected = panel(list)->selectedIndex();
         FilterItemCell* highlighted = chip(list, selected);
         ASSERT_TRUE(highlighted);
         EXPECT_EQ(highlighted->lbCategory()->text(), c.shownAfterFetch);
         EXPECT_TRUE(highlighted->isChosen());
+        QTest::mouseClick(list->filterButton(), Qt::LeftButton);
         EXPECT_EQ(param(confirm(list, {}), "subCategoryId"), c.sentId);
         ASSERT_TRUE(CategoryArchive::write({ category(25, "青春校园"), category(24, "悬疑推理"), category(12, "都市生活"),
             category(99, "旧分类") }));

@@ -76,6 +76,7 @@ void PagedListLoader::showState(const QString& stateKey, int count)
     m_pullDelay.cancel();
     m_stateKey = stateKey;
     ++m_sequence;
+    m_pending.reset();
     m_shownCount = count;
     m_screen->setPageNum(1);
     endRefreshing();

@@ -5,7 +5,6 @@
 #include "foundation/Log.h"
 #include "ui/Animation.h"
 #include "ui/TapGestureRecognizer.h"
-#include "ui/ViewLayer.h"
 
 KDDropView::KDDropView(const QRect& frame, std::function<void(int, int)> selectClosure, QWidget* parent)
     : QWidget(parent)
@@ -24,11 +23,11 @@ void KDDropView::setMaskView()
     auto* mask = new QWidget(this);
     mask->setObjectName(QStringLiteral("maskViewSS"));
     mask->setGeometry(rect());
-    mask->setAutoFillBackground(true);
-    QPalette palette = mask->palette();
-    palette.setColor(QPalette::Window, QColor(0, 0, 0, qRound(0.45 * 255)));
-    mask->setPalette(palette);
-    ViewLayer::setAlpha(mask, 0);
+    // A translucent ground rather than a faded view: the panel above it
+    // repaints on its own.
+    mask->setAttribute(Qt::WA_StyledBackground);
+    mask->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 0.45);"));
+    mask->hide();
     auto* tap = new TapGestureRecognizer(mask);
     connect(tap, &TapGestureRecognizer::recognized, this, [this] { tapAction(); });
     m_maskViewSS = mask;
@@ -58,19 +57,18 @@ void KDDropView::showMenu(bool show)
     m_maskViewSS->setGeometry(rect());
     m_maskViewSS->lower();
     m_maskViewSS->show();
-    ViewLayer::setAlpha(m_maskViewSS, 1);
     setHidden(!show);
     m_isSelected = show;
     if (show) {
         raise();
+        // Sized before it shows, so the chips are laid out once, at full size.
+        m_filterView->setGeometry(0, 0, width(), openHeight());
         m_filterView->show();
         m_filterView->raise();
-        m_filterView->setGeometry(0, 0, width(), openHeight());
         return;
     }
     m_filterView->hide();
     m_filterView->setGeometry(0, 0, width(), 1);
-    ViewLayer::setAlpha(m_maskViewSS, 0);
     m_maskViewSS->hide();
 }
 
@@ -90,10 +88,8 @@ void KDDropView::tapAction()
             if (!finished)
                 return;
             m_filterView->hide();
-            if (m_maskViewSS) {
-                ViewLayer::setAlpha(m_maskViewSS, 0);
+            if (m_maskViewSS)
                 m_maskViewSS->hide();
-            }
             hide();
             m_isSelected = false;
         });

@@ -157,7 +157,9 @@ void KDFilterView::setCategorys(const QList<BookListModel>& categorys)
             }
         }
     }
-    m_categoryCv->reloadData();
+    // A hidden panel lays its chips out when it shows.
+    if (isVisible())
+        m_categoryCv->reloadData();
     resizeEvent(nullptr);
 }
 
