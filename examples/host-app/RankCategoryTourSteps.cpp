@@ -44,28 +44,28 @@ void showTab(int index)
 QList<std::pair<QString, std::function<void()>>> rankCategoryTourSteps(HostApp* app)
 {
     return {
-        { QStringLiteral("30-rank-boys.png"),
+        { QStringLiteral("50-rank-boys.png"),
             [app] {
                 app->showHostScreen();
                 ReaderTavSDK::shared().setPresentingViewController(app->hostScreen());
                 QHRoute::open(QStringLiteral("moxpath://rank"));
             } },
-        { QStringLiteral("31-rank-girls.png"),
+        { QStringLiteral("51-rank-girls.png"),
             [] {
                 if (auto* rank = topScreen<BookRankViewController>(); rank && rank->pageViewController())
                     rank->pageViewController()->setSelectedIndex(1);
             } },
-        { QStringLiteral("32-category-index.png"), [] { showTab(2); } },
-        { QStringLiteral("33-category-list.png"),
+        { QStringLiteral("52-category-index.png"), [] { showTab(2); } },
+        { QStringLiteral("53-category-list.png"),
             [] { QHRoute::openCategory(11, QStringLiteral("东方玄幻"), 0); } },
-        { QStringLiteral("34-category-finished.png"),
+        { QStringLiteral("54-category-finished.png"),
             [] {
                 if (NavigationController* stack = kitStack())
                     stack->popToRootViewController(false);
                 // The finished books' list, as a host's address opens it.
                 QHRoute::open(QStringLiteral("moxpath://category/0?name=完结&isOver=1"));
             } },
-        { QStringLiteral("35-category-filter-open.png"),
+        { QStringLiteral("55-category-filter-open.png"),
             [] {
                 auto* list = topScreen<BookCategoryViewController>();
                 if (!list)
