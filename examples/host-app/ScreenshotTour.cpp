@@ -5,6 +5,7 @@
 #include "HostScreen.h"
 #include "ReaderTourSteps.h"
 #include "ReaderTavSDK.h"
+#include "RankCategoryTourSteps.h"
 #include "SearchTourSteps.h"
 #include "ShelfTourSteps.h"
 #include "StorefrontTourSteps.h"
@@ -71,6 +72,8 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
         m_steps.append({ fileName, std::move(action) });
     m_steps += shelfTourSteps(m_app);
     for (auto& [fileName, action] : searchTourSteps(m_app))
+        m_steps.append({ fileName, std::move(action) });
+    for (auto& [fileName, action] : rankCategoryTourSteps(m_app))
         m_steps.append({ fileName, std::move(action) });
 }
 
