@@ -208,6 +208,28 @@ TEST_F(CategoryListTest, TheFinishedListAsksForFinishedBooksFromItsFirstPage)
     EXPECT_TRUE(plain->categorys().isEmpty());
 }
 
+TEST_F(CategoryListTest, TheFlagIsTakenAsTextOrAsTheRoutersInteger)
+{
+    const struct {
+        QVariant isOver;
+        QString expected;
+    } cases[] = {
+        { QStringLiteral("1"), QStringLiteral("1") },
+        { 1, QStringLiteral("1") }, // the book city's finished-works tile, through the router
+        { 0, QStringLiteral("0") },
+        { false, QStringLiteral("0") }, // the router's absent flag
+        { QVariant(), QStringLiteral("0") },
+        { 1.0, QStringLiteral("0") },
+    };
+    for (const auto& c : cases) {
+        QVariantMap params { { QStringLiteral("name"), QStringLiteral("完结作品") } };
+        if (c.isOver.isValid())
+            params.insert(QStringLiteral("isOver"), c.isOver);
+        BookCategoryViewController list(params, { QStringLiteral("0") });
+        EXPECT_EQ(list.isOver(), c.expected) << c.isOver.toString().toStdString();
+    }
+}
+
 TEST_F(CategoryListTest, TheCategoryFileRoundTripsAndFillsTheFilterBeforeTheFetch)
 {
     // Written by the fetch, as the records the service sent.

@@ -28,6 +28,22 @@ namespace {
 
 const QLatin1String kSubCategory("sub_category");
 
+// The flag as text. The router's own category open hands it over as an
+// integer (the book city's finished-works tile gives 1), which must open the
+// finished list just as "isOver=1" in an address does.
+QString isOverText(const QVariant& isOver)
+{
+    switch (isOver.typeId()) {
+    case QMetaType::QString:
+        return isOver.toString();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return QString::number(isOver.toLongLong());
+    default:
+        return QStringLiteral("0");
+    }
+}
+
 } // namespace
 
 BookCategoryViewController::BookCategoryViewController(
@@ -37,8 +53,7 @@ BookCategoryViewController::BookCategoryViewController(
     const QVariant name = params.value(QStringLiteral("name"));
     if (name.metaType() == QMetaType::fromType<QString>())
         m_name = name.toString();
-    const QVariant isOver = params.value(QStringLiteral("isOver"));
-    m_isOver = isOver.metaType() == QMetaType::fromType<QString>() ? isOver.toString() : QStringLiteral("0");
+    m_isOver = isOverText(params.value(QStringLiteral("isOver")));
     if (!captures.isEmpty() && captures.first()) {
         bool ok = false;
         const qint64 id = captures.first()->toLongLong(&ok);
