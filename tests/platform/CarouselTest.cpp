@@ -1,7 +1,7 @@
 #include "ui/PlatformUI.h"
 #include "ui/views/Carousel.h"
 
-#include "WaitFor.h"
+#include "ManualClock.h"
 
 #include <QTest>
 
@@ -63,21 +63,49 @@ protected:
         QTest::mouseRelease(&carousel, Qt::LeftButton, {}, QPoint(180 + dx, 60));
     }
 
+    // Outlives the carousel, whose timers stop on it.
+    ManualClock clock;
     Carousel carousel;
     Banners banners;
 };
 
-TEST_F(CarouselTest, SlidesOnItsOwnAndWrapsAround)
+TEST_F(CarouselTest, SlidesOnItsOwnAtItsIntervalAndWrapsAround)
 {
     attach();
-    carousel.setInfinite(true);
-    carousel.setAutomaticSlidingInterval(0.05);
+    carousel.setAutomaticSlidingInterval(3);
     QList<int> seen;
     QObject::connect(&carousel, &Carousel::currentIndexChanged, &carousel, [&seen](int index) { seen.append(index); });
-    ASSERT_TRUE(waitFor([&seen] { return seen.size() >= 4; }));
-    EXPECT_EQ(seen.mid(0, 4), (QList<int> { 1, 2, 0, 1 }));
+    clock.advance(2999);
+    EXPECT_TRUE(seen.isEmpty());
+    clock.advance(1);
+    EXPECT_EQ(seen, (QList<int> { 1 }));
+    // Half-way through the slide both pages show, the new one coming in from the right.
+    clock.advance(150);
+    ASSERT_NE(carousel.currentCell(), nullptr);
+    EXPECT_EQ(shownIndex(), 0);
+    EXPECT_LT(carousel.currentCell()->x(), -carousel.width() / 2);
+    clock.advance(150 + Animation::kFrameIntervalMs);
+    EXPECT_EQ(shownIndex(), 1);
+    EXPECT_EQ(carousel.currentCell()->pos(), QPoint(0, 0));
+
+    // Automatic slides start over at the first item even when not endless.
+    clock.advance(6000 - 300 - Animation::kFrameIntervalMs);
+    EXPECT_EQ(seen, (QList<int> { 1, 2, 0 }));
+
+    // A swipe restarts the wait for the next automatic slide.
+    clock.advance(1000);
+    swipe(-100);
+    EXPECT_EQ(seen, (QList<int> { 1, 2, 0, 1 }));
+    clock.advance(2999);
+    EXPECT_EQ(seen.size(), 4);
+    clock.advance(1);
+    EXPECT_EQ(seen, (QList<int> { 1, 2, 0, 1, 2 }));
+
     carousel.setAutomaticSlidingInterval(0);
-    ASSERT_TRUE(waitFor([this] { return shownIndex() == carousel.currentIndex(); }));
+    clock.advance(10'000);
+    EXPECT_EQ(seen.size(), 5);
+    EXPECT_EQ(shownIndex(), carousel.currentIndex());
+    EXPECT_EQ(clock.activeTimers(), 0u);
 }
 
 TEST_F(CarouselTest, OneItemNeverSlides)
@@ -86,7 +114,7 @@ TEST_F(CarouselTest, OneItemNeverSlides)
     attach();
     carousel.setAutomaticSlidingInterval(0.01);
     swipe(-100);
-    drainMainQueue();
+    clock.advance(1000);
     EXPECT_EQ(carousel.currentIndex(), 0);
     EXPECT_EQ(shownIndex(), 0);
 }

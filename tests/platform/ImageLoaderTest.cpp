@@ -1,7 +1,9 @@
 #include "ui/image/ImageLoader.h"
+#include "ui/Animation.h"
 #include "ui/image/ImageView.h"
 
 #include "LocalContentService.h"
+#include "ManualClock.h"
 #include "WaitFor.h"
 
 #include <QDir>
@@ -52,17 +54,34 @@ protected:
 
 std::unique_ptr<LocalContentService> ImageLoaderTest::service;
 
-TEST_F(ImageLoaderTest, PlaceholderFirstThenTheCoverFadesIn)
+TEST_F(ImageLoaderTest, PlaceholderFirstThenTheCoverFadesInOverOneSecond)
 {
+    ManualClock clock;
     ImageView view;
+    view.resize(40, 40);
     QSignalSpy finished(&view, &ImageView::imageLoadFinished);
     view.setImageUrl(cover("1001"), placeholderImage(), ImageView::Transition::Fade);
     EXPECT_EQ(view.image(), placeholderImage());
     ASSERT_TRUE(waitFor([&finished] { return !finished.isEmpty(); }));
     EXPECT_TRUE(finished.first().first().toBool());
     EXPECT_EQ(shown(view), coverFile("1001"));
+    const QPoint centre(20, 20);
+    EXPECT_EQ(view.grab().toImage().pixelColor(centre), QColor(Qt::magenta)) << "the placeholder shows as the fade starts";
+
+    clock.advance(ImageView::kFadeMs / 2);
     EXPECT_TRUE(view.isFading());
-    EXPECT_TRUE(waitFor([&view] { return !view.isFading(); }, 3000));
+    const QColor halfway = view.grab().toImage().pixelColor(centre);
+    EXPECT_NE(halfway, QColor(Qt::magenta));
+    clock.advance(ImageView::kFadeMs / 2 - Animation::kFrameIntervalMs);
+    EXPECT_TRUE(view.isFading()) << "still fading just before one second";
+    clock.advance(2 * Animation::kFrameIntervalMs);
+    EXPECT_FALSE(view.isFading());
+    ImageView settled;
+    settled.resize(view.size());
+    settled.setImage(coverFile("1001"));
+    const QColor coverColour = settled.grab().toImage().pixelColor(centre);
+    EXPECT_EQ(view.grab().toImage().pixelColor(centre), coverColour);
+    EXPECT_NE(halfway, coverColour);
 }
 
 TEST_F(ImageLoaderTest, FailedLoadsKeepThePlaceholder)

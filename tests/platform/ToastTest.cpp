@@ -1,13 +1,15 @@
+#include "ManualClock.h"
 #include "UiTestFixture.h"
 #include "WaitFor.h"
 
 #include "ui/ActivityIndicatorView.h"
+#include "ui/Animation.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/Toast.h"
 #include "ui/ToastView.h"
 #include "ui/ViewController.h"
 
-#include <QElapsedTimer>
+#include <QGraphicsOpacityEffect>
 
 namespace {
 
@@ -26,29 +28,51 @@ protected:
     QWidget* view = nullptr;
 };
 
-TEST_F(ToastTest, ToastStaysForTwoSecondsThenGoes)
+TEST_F(ToastTest, ToastStaysItsDurationThenFadesAndTheQueuedOneFollows)
 {
-    QElapsedTimer shown;
-    shown.start();
-    Toast::show(view, QStringLiteral("网络异常，请重新尝试！"));
-    ToastView* toast = Toast::currentToast(view);
-    ASSERT_NE(toast, nullptr);
-    EXPECT_EQ(toast->text(), QStringLiteral("网络异常，请重新尝试！"));
-    EXPECT_EQ(toast->duration(), 2000);
-    EXPECT_TRUE(toast->isVisible());
-    ASSERT_TRUE(waitFor([&] { return Toast::currentToast(view) == nullptr; }, 4000));
-    EXPECT_GE(shown.elapsed(), 2000);
-}
+    struct Case {
+        const char* name;
+        bool animations;
+        int fadeMs;
+    };
+    const Case cases[] = {
+        { "animations off", false, 0 },
+        { "fading out", true, 200 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualClock clock;
+        PlatformUI::setAnimationsEnabled(c.animations);
+        Toast::show(view, QStringLiteral("网络异常，请重新尝试！"));
+        Toast::show(view, QStringLiteral("二"), 30);
+        QPointer<ToastView> toast = Toast::currentToast(view);
+        ASSERT_NE(toast, nullptr);
+        EXPECT_EQ(toast->text(), QStringLiteral("网络异常，请重新尝试！"));
+        EXPECT_EQ(toast->duration(), 2000);
+        EXPECT_TRUE(toast->isVisible());
+        EXPECT_EQ(Toast::queuedCount(view), 1);
 
-TEST_F(ToastTest, QueuedToastsFollowOneAnother)
-{
-    Toast::show(view, QStringLiteral("一"), 30);
-    Toast::show(view, QStringLiteral("二"), 30);
-    EXPECT_EQ(Toast::currentToast(view)->text(), QStringLiteral("一"));
-    EXPECT_EQ(Toast::queuedCount(view), 1);
-    ASSERT_TRUE(waitFor([&] { return Toast::currentToast(view) && Toast::currentToast(view)->text() == QStringLiteral("二"); }));
-    EXPECT_EQ(Toast::queuedCount(view), 0);
-    EXPECT_TRUE(waitFor([&] { return Toast::currentToast(view) == nullptr; }));
+        clock.advance(1999);
+        EXPECT_EQ(Toast::currentToast(view), toast.data()) << "stays its full two seconds";
+        EXPECT_EQ(toast->graphicsEffect(), nullptr);
+        clock.advance(1);
+        if (c.animations) {
+            clock.advance(c.fadeMs / 2);
+            EXPECT_EQ(Toast::currentToast(view), toast.data()) << "still fading";
+            auto* effect = qobject_cast<QGraphicsOpacityEffect*>(toast->graphicsEffect());
+            ASSERT_NE(effect, nullptr);
+            EXPECT_NEAR(effect->opacity(), 0.5, 0.1);
+            clock.advance(c.fadeMs / 2 + Animation::kFrameIntervalMs);
+        }
+        ASSERT_NE(Toast::currentToast(view), nullptr);
+        EXPECT_EQ(Toast::currentToast(view)->text(), QStringLiteral("二"));
+        EXPECT_EQ(Toast::queuedCount(view), 0);
+        clock.advance(30 + c.fadeMs + Animation::kFrameIntervalMs);
+        EXPECT_EQ(Toast::currentToast(view), nullptr);
+        drainMainQueue();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(view->findChildren<ToastView*>().isEmpty());
+    }
 }
 
 TEST_F(ToastTest, HideAllKeepsTheIndicatorAndDropsTheQueue)

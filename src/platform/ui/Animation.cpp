@@ -1,25 +1,31 @@
 #include "Animation.h"
 
 namespace {
-// The platform's default ease-in-ease-out curve.
-qreal easeInOut(qreal t)
+qreal eased(Animation::Curve curve, qreal t)
 {
+    switch (curve) {
+    case Animation::Curve::EaseOut:
+        return 1 - (1 - t) * (1 - t) * (1 - t);
+    case Animation::Curve::EaseInOut:
+        break;
+    }
     return t * t * (3 - 2 * t);
 }
 }
 
-Animation::Animation(QObject* context, int durationMs, Step step, Completion completion)
+Animation::Animation(QObject* context, int durationMs, Step step, Completion completion, Curve curve)
     : QObject(context)
     , m_start(Clock::current().now())
     , m_duration(std::max(durationMs, 0))
+    , m_curve(curve)
     , m_step(std::move(step))
     , m_completion(std::move(completion))
 {
 }
 
-Animation* Animation::start(QObject* context, int durationMs, Step step, Completion completion)
+Animation* Animation::start(QObject* context, int durationMs, Step step, Completion completion, Curve curve)
 {
-    auto* animation = new Animation(context, durationMs, std::move(step), std::move(completion));
+    auto* animation = new Animation(context, durationMs, std::move(step), std::move(completion), curve);
     animation->m_timer.start(kFrameIntervalMs, [animation] { animation->tick(); });
     return animation;
 }
@@ -34,7 +40,7 @@ void Animation::tick()
         return;
     }
     if (m_step)
-        m_step(easeInOut(qreal(elapsed) / m_duration));
+        m_step(eased(m_curve, qreal(elapsed) / m_duration));
 }
 
 void Animation::stop()

@@ -16,21 +16,27 @@ public:
     using Step = std::function<void(qreal progress)>;
     using Completion = std::function<void(bool finished)>;
 
+    // Ease in and out, the platform's default; ease out for things that are
+    // thrown and settle (slides, scroll offsets).
+    enum class Curve { EaseInOut, EaseOut };
+
     static constexpr int kFrameIntervalMs = 16;
 
-    static Animation* start(QObject* context, int durationMs, Step step, Completion completion = {});
+    static Animation* start(QObject* context, int durationMs, Step step, Completion completion = {},
+        Curve curve = Curve::EaseInOut);
 
     // Leaves the animated value where it is and completes with false.
     void stop();
     bool isRunning() const { return m_timer.isActive(); }
 
 private:
-    Animation(QObject* context, int durationMs, Step step, Completion completion);
+    Animation(QObject* context, int durationMs, Step step, Completion completion, Curve curve);
     void tick();
     void complete(bool finished);
 
     qint64 m_start = 0;
     int m_duration = 0;
+    Curve m_curve;
     Step m_step;
     Completion m_completion;
     ClockTimer m_timer;

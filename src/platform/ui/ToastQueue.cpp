@@ -1,11 +1,11 @@
 #include "ToastQueue.h"
 
+#include "Animation.h"
+#include "DelayedTask.h"
 #include "PlatformUI.h"
 #include "ScreenMetrics.h"
 
 #include <QGraphicsOpacityEffect>
-#include <QPropertyAnimation>
-#include <QTimer>
 
 namespace {
 constexpr const char* kObjectName = "moxToastQueue";
@@ -48,8 +48,7 @@ void ToastQueue::showNext()
     toast->show();
     toast->raise();
     m_current = toast;
-    // A coarse timer may fire 5 % early; the toast stays its full duration.
-    QTimer::singleShot(next.durationMs, Qt::PreciseTimer, toast, [this, toast] { expire(toast); });
+    DelayedTask::schedule(next.durationMs, toast, [this, toast] { expire(toast); });
 }
 
 void ToastQueue::expire(ToastView* toast)
@@ -60,12 +59,9 @@ void ToastQueue::expire(ToastView* toast)
     }
     auto* effect = new QGraphicsOpacityEffect(toast);
     toast->setGraphicsEffect(effect);
-    auto* fade = new QPropertyAnimation(effect, "opacity", toast);
-    fade->setDuration(kFadeMs);
-    fade->setStartValue(1.0);
-    fade->setEndValue(0.0);
-    connect(fade, &QPropertyAnimation::finished, this, [this, toast] { finish(toast); });
-    fade->start();
+    Animation::start(
+        toast, kFadeMs, [effect](qreal progress) { effect->setOpacity(1 - progress); },
+        [this, toast](bool) { finish(toast); });
 }
 
 void ToastQueue::finish(ToastView* toast)

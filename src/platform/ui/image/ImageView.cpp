@@ -4,29 +4,16 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QVariantAnimation>
 
 ImageView::ImageView(QWidget* parent)
     : QWidget(parent)
-    , m_fadeAnimation(new QVariantAnimation(this))
 {
-    m_fadeAnimation->setDuration(kFadeMs);
-    m_fadeAnimation->setStartValue(0.0);
-    m_fadeAnimation->setEndValue(1.0);
-    connect(m_fadeAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_fade = value.toReal();
-        update();
-    });
-    connect(m_fadeAnimation, &QVariantAnimation::finished, this, [this] {
-        m_previous = QImage();
-        m_fade = 1;
-        update();
-    });
 }
 
 void ImageView::setImage(const QImage& image)
 {
-    m_fadeAnimation->stop();
+    if (m_fadeAnimation)
+        m_fadeAnimation->stop();
     m_previous = QImage();
     m_fade = 1;
     m_image = image;
@@ -51,7 +38,7 @@ void ImageView::setCornerRadius(qreal radius)
 
 bool ImageView::isFading() const
 {
-    return m_fadeAnimation->state() == QAbstractAnimation::Running;
+    return m_fadeAnimation && m_fadeAnimation->isRunning();
 }
 
 void ImageView::setImageUrl(const QUrl& url, const QImage& placeholder, Transition transition)
@@ -76,10 +63,22 @@ void ImageView::setImageUrl(const QUrl& url, const QImage& placeholder, Transiti
 
 void ImageView::fadeTo(const QImage& image)
 {
+    if (m_fadeAnimation)
+        m_fadeAnimation->stop();
     m_previous = m_image;
     m_image = image;
     m_fade = 0;
-    m_fadeAnimation->start();
+    m_fadeAnimation = Animation::start(
+        this, kFadeMs,
+        [this](qreal progress) {
+            m_fade = progress;
+            update();
+        },
+        [this](bool) {
+            m_previous = QImage();
+            m_fade = 1;
+            update();
+        });
     update();
 }
 

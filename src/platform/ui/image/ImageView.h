@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ui/Animation.h"
+
 #include <QImage>
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
-
-class QVariantAnimation;
 
 // Shows an image, scaled by its content mode; an image loaded from an
 // address can cross-fade in over the placeholder.
@@ -43,7 +44,7 @@ private:
     QImage m_image;
     QImage m_previous;
     qreal m_fade = 1;
-    QVariantAnimation* m_fadeAnimation = nullptr;
+    QPointer<Animation> m_fadeAnimation;
     ContentMode m_contentMode = ContentMode::ScaleToFill;
     qreal m_cornerRadius = 0;
     QUrl m_url;

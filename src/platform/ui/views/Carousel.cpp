@@ -3,8 +3,6 @@
 #include "ui/PlatformUI.h"
 
 #include <QMouseEvent>
-#include <QTimer>
-#include <QVariantAnimation>
 
 namespace {
 constexpr int kSlideMs = 300;
@@ -15,22 +13,7 @@ constexpr int kSwipeDistance = 40;
 Carousel::Carousel(QWidget* parent)
     : QWidget(parent)
     , m_pool(this)
-    , m_timer(new QTimer(this))
-    , m_slide(new QVariantAnimation(this))
 {
-    connect(m_timer, &QTimer::timeout, this, [this] { step(1, true); });
-    m_slide->setDuration(kSlideMs);
-    m_slide->setEasingCurve(QEasingCurve::OutCubic);
-    m_slide->setStartValue(0.0);
-    m_slide->setEndValue(1.0);
-    connect(m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        const int shift = qRound(value.toReal() * width()) * m_slideDirection;
-        if (m_currentCell)
-            m_currentCell->move(-shift, 0);
-        if (m_incomingCell)
-            m_incomingCell->move(m_slideDirection * width() - shift, 0);
-    });
-    connect(m_slide, &QVariantAnimation::finished, this, &Carousel::finishSlide);
 }
 
 Carousel::~Carousel() = default;
@@ -55,9 +38,9 @@ void Carousel::setAutomaticSlidingInterval(qreal seconds)
 void Carousel::updateTimer()
 {
     if (m_interval > 0 && m_count > 1) {
-        m_timer->start(int(m_interval * 1000));
+        m_timer.start(qRound64(m_interval * 1000), [this] { step(1, true); });
     } else {
-        m_timer->stop();
+        m_timer.stop();
     }
 }
 
@@ -76,7 +59,8 @@ ReusableView* Carousel::makeCell(int index)
 
 void Carousel::reloadData()
 {
-    m_slide->stop();
+    if (m_slide)
+        m_slide->stop();
     m_pool.recycle(m_currentCell);
     m_pool.recycle(m_incomingCell);
     CarouselDataSource* source = m_dataSource.get();
@@ -109,10 +93,9 @@ void Carousel::step(int direction, bool automatic)
 
 void Carousel::slideTo(int index, int direction, bool animated)
 {
-    if (m_slide->state() == QAbstractAnimation::Running) {
+    // A slide still running lands first (its completion finishes it).
+    if (m_slide)
         m_slide->stop();
-        finishSlide();
-    }
     m_incomingCell = makeCell(index);
     m_current = index;
     m_slideDirection = direction;
@@ -123,7 +106,16 @@ void Carousel::slideTo(int index, int direction, bool animated)
     }
     if (m_incomingCell)
         m_incomingCell->move(direction * width(), 0);
-    m_slide->start();
+    m_slide = Animation::start(
+        this, kSlideMs,
+        [this](qreal progress) {
+            const int shift = qRound(progress * width()) * m_slideDirection;
+            if (m_currentCell)
+                m_currentCell->move(-shift, 0);
+            if (m_incomingCell)
+                m_incomingCell->move(m_slideDirection * width() - shift, 0);
+        },
+        [this](bool) { finishSlide(); }, Animation::Curve::EaseOut);
     // A manual turn restarts the wait for the next automatic one.
     updateTimer();
 }
@@ -140,7 +132,7 @@ void Carousel::finishSlide()
 void Carousel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_currentCell && m_slide->state() != QAbstractAnimation::Running)
+    if (m_currentCell && !isSliding())
         m_currentCell->setGeometry(rect());
 }
 

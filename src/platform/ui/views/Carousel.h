@@ -2,14 +2,13 @@
 
 #include "CarouselDataSource.h"
 
+#include "ui/Animation.h"
+#include "ui/ClockTimer.h"
 #include "ui/list/ReusableViewPool.h"
 #include "ui/list/WeakInterface.h"
 
 #include <QPointer>
 #include <QWidget>
-
-class QTimer;
-class QVariantAnimation;
 
 // Pages of items side by side, one in view: dragged sideways, or sliding on
 // its own at an interval. Endless scrolling wraps from the last item to the
@@ -50,6 +49,7 @@ private:
     void step(int direction, bool automatic);
     void slideTo(int index, int direction, bool animated);
     void finishSlide();
+    bool isSliding() const { return m_slide && m_slide->isRunning(); }
     void updateTimer();
     ReusableView* makeCell(int index);
 
@@ -62,8 +62,8 @@ private:
     int m_current = 0;
     QPointer<ReusableView> m_currentCell;
     QPointer<ReusableView> m_incomingCell;
-    QTimer* m_timer;
-    QVariantAnimation* m_slide;
+    ClockTimer m_timer;
+    QPointer<Animation> m_slide;
     int m_slideDirection = 1;
     QPoint m_pressPos;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class ImageView;
+class QLabel;
+class QWidget;
+
+// The look the store front's cells share.
+namespace StoreFrontStyle {
+
+QFont font(qreal pointSize, bool bold = false);
+QLabel* label(QWidget* parent, qreal pointSize, const QColor& color, bool bold = false);
+// A cover image view with rounded corners, cropping to fill.
+ImageView* cover(QWidget* parent, qreal cornerRadius = 4);
+// Loads a cover from the service with the kit's placeholder and a fade.
+void loadCover(ImageView* view, const QString& address, const QString& placeholder = QStringLiteral("mox_sdk_default"));
+
+} // namespace StoreFrontStyle
