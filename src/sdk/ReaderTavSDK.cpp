@@ -11,6 +11,7 @@
 #include "foundation/UserDefaults.h"
 #include "ui/ApplicationStateNotifier.h"
 #include "ui/ClassRegistry.h"
+#include "ui/Clock.h"
 #include "host/KitHost.h"
 #include "host/PageMap.h"
 #include "network/RequestFeedback.h"
@@ -25,7 +26,6 @@
 #include "settings/KitSettings.h"
 #include "user/UserManager.h"
 
-#include <QDateTime>
 
 const double ReaderMoxSDKVersionNumber = 202104260930.0;
 const char ReaderMoxSDKVersionString[] = "4.0.0";
@@ -162,7 +162,7 @@ void ReaderTavSDK::startUsageAnalytics()
         });
         client->login(uid);
     }
-    defaults.setString(kLastOpenTimeKey, QString::number(QDateTime::currentMSecsSinceEpoch()));
+    defaults.setString(kLastOpenTimeKey, QString::number(Clock::current().currentMSecsSinceEpoch()));
 }
 
 void ReaderTavSDK::registerUser()

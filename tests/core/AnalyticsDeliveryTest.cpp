@@ -1,6 +1,7 @@
 #include "analytics/AnalyticsClient.h"
 
 #include "LocalContentService.h"
+#include "ManualClock.h"
 #include "WaitFor.h"
 
 #include <QJsonDocument>
@@ -54,6 +55,9 @@ protected:
 
 TEST_F(AnalyticsDelivery, EventsReachTheCollectorWithCommonPropertiesAndLoginId)
 {
+    ManualClock clock;
+    const QDateTime tracked(QDate(2025, 2, 3), QTime(4, 5, 6, 789));
+    clock.setCurrentDateTime(tracked);
     m_configuration.autoTrackEvents = AnalyticsConfiguration::AppStart;
     AnalyticsClient client(m_configuration);
     client.registerSuperProperties({ { QStringLiteral("uid"), QStringLiteral("0") },
@@ -71,6 +75,7 @@ TEST_F(AnalyticsDelivery, EventsReachTheCollectorWithCommonPropertiesAndLoginId)
     EXPECT_EQ(properties.value(QStringLiteral("uid")).toString(), QStringLiteral("0"));
     EXPECT_EQ(properties.value(QStringLiteral("channel")).toString(), QStringLiteral("own value wins"));
     EXPECT_EQ(first.value(QStringLiteral("login_id")).toString(), QStringLiteral("100001"));
+    EXPECT_EQ(first.value(QStringLiteral("time")).toInteger(), tracked.toMSecsSinceEpoch()) << "the clock's time";
 }
 
 TEST_F(AnalyticsDelivery, EventsWaitOutACollectorOutage)

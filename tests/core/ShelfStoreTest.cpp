@@ -1,3 +1,4 @@
+#include "ManualClock.h"
 #include "StoreFixture.h"
 
 #include "db/ObjectTable.h"
@@ -234,6 +235,9 @@ TEST_F(ShelfStore, ReadTimeMarksTheBookReadAndListsItFirst)
     ASSERT_EQ(listed->size(), 2);
     EXPECT_EQ(listed->at(0).bookId, 11);
 
+    ManualClock clock;
+    const QDateTime readAt(QDate(2025, 5, 6), QTime(7, 8, 9, 999));
+    clock.setCurrentDateTime(readAt);
     WCDBManager::updateReadTime(10);
     WCDBManager::updateReadTime(99); // not on the shelf: nothing happens
     listed = WCDBManager::selectAllBooks();
@@ -241,9 +245,7 @@ TEST_F(ShelfStore, ReadTimeMarksTheBookReadAndListsItFirst)
     ASSERT_EQ(listed->size(), 2);
     EXPECT_EQ(listed->at(0).bookId, 10);
     EXPECT_TRUE(listed->at(0).isRead);
-    const double now = double(QDateTime::currentSecsSinceEpoch()) * 1000.0;
-    EXPECT_NEAR(listed->at(0).lastReadTime, now, 2000.0);
-    EXPECT_EQ(std::fmod(listed->at(0).lastReadTime, 1000.0), 0.0);
+    EXPECT_EQ(listed->at(0).lastReadTime, double(readAt.toSecsSinceEpoch()) * 1000.0) << "whole seconds of the clock";
 }
 
 TEST_F(ShelfStore, NoCurrentUserListsNothingAndReconcilesWithoutDeleting)

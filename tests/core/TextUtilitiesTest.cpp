@@ -1,3 +1,5 @@
+#include "ManualClock.h"
+
 #include "utils/ChapterText.h"
 #include "utils/DictionaryText.h"
 #include "utils/HexColor.h"
@@ -181,6 +183,10 @@ TEST(RelativeTime, Table)
         EXPECT_EQ(callTimeAfterNow(now.addSecs(-ago), now), text) << ago;
     const QDateTime thirtyDays = now.addSecs(-2592000);
     EXPECT_EQ(callTimeAfterNow(thirtyDays, now), thirtyDays.toLocalTime().toString(QStringLiteral("yyyy-MM-dd")));
+
+    ManualClock clock;
+    clock.setCurrentDateTime(now);
+    EXPECT_EQ(callTimeAfterNow(now.addSecs(-3600)), QStringLiteral("1小时前")) << "now is the clock's";
 }
 
 TEST(TextDigest, Md5IsUpperCaseHex)

@@ -39,6 +39,31 @@ TEST(AnimationTest, RunsOnTheClockAndCompletesOnceWithWhetherItFinished)
     EXPECT_EQ(clock.activeTimers(), 0u);
 }
 
+TEST(AnimationTest, CurvesShapeTheProgress)
+{
+    struct Case {
+        const char* name;
+        Animation::Curve curve;
+        qreal atAQuarter;
+        qreal atHalf;
+    };
+    const Case cases[] = {
+        { "ease in and out", Animation::Curve::EaseInOut, 0.15625, 0.5 },
+        { "ease out", Animation::Curve::EaseOut, 0.578125, 0.875 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualClock clock;
+        QObject context;
+        qreal progress = -1;
+        Animation::start(&context, 64 * Animation::kFrameIntervalMs, [&](qreal p) { progress = p; }, {}, c.curve);
+        clock.advance(16 * Animation::kFrameIntervalMs);
+        EXPECT_DOUBLE_EQ(progress, c.atAQuarter);
+        clock.advance(16 * Animation::kFrameIntervalMs);
+        EXPECT_DOUBLE_EQ(progress, c.atHalf);
+    }
+}
+
 TEST(AnimationTest, ContextGoingStopsWithoutCompletion)
 {
     ManualClock clock;

@@ -1,6 +1,7 @@
 #include "ui/LongPressGestureRecognizer.h"
 #include "ui/TapGestureRecognizer.h"
 
+#include "ManualClock.h"
 #include "WaitFor.h"
 
 #include <QApplication>
@@ -45,24 +46,18 @@ struct PressedView {
     std::vector<Report> reports;
 };
 
-// Presses a second view at the same moment: once it has begun, a timer of
-// the first view would have fired too.
-void waitPastThePressDuration(PressedView& control)
-{
-    control.mouse(QEvent::MouseButtonPress, QPointF(1, 1));
-    ASSERT_TRUE(waitFor([&] { return !control.reports.empty(); }, 3000));
-    control.mouse(QEvent::MouseButtonRelease, QPointF(1, 1));
-}
-
 TEST(LongPressGestureRecognizerTest, PressHeldStillBeginsThenMovesAndEnds)
 {
+    ManualClock clock;
     PressedView pressed;
     EXPECT_EQ(pressed.recognizer->minimumPressDuration(), 500);
     EXPECT_EQ(pressed.recognizer->allowableMovement(), 10);
     pressed.mouse(QEvent::MouseButtonPress, QPointF(50, 60));
     pressed.mouse(QEvent::MouseMove, QPointF(56, 68)); // exactly 10 points: still allowed
+    clock.advance(499);
     EXPECT_TRUE(pressed.reports.empty());
-    ASSERT_TRUE(waitFor([&] { return !pressed.reports.empty(); }, 3000));
+    clock.advance(1);
+    ASSERT_FALSE(pressed.reports.empty());
     EXPECT_EQ(pressed.reports.front().state, State::Began);
     EXPECT_EQ(pressed.reports.front().location, QPointF(56, 68));
 
@@ -105,10 +100,10 @@ TEST(LongPressGestureRecognizerTest, MovingTooFarLiftingEarlyOrOtherButtonsRepor
             } },
     };
     for (const auto& c : cases) {
+        ManualClock clock;
         PressedView pressed;
-        PressedView control;
         c.press(pressed);
-        waitPastThePressDuration(control);
+        clock.advance(1000);
         EXPECT_TRUE(pressed.reports.empty()) << c.name;
         EXPECT_NE(pressed.recognizer->state(), State::Began) << c.name;
     }
@@ -116,12 +111,16 @@ TEST(LongPressGestureRecognizerTest, MovingTooFarLiftingEarlyOrOtherButtonsRepor
 
 TEST(LongPressGestureRecognizerTest, TouchesArriveAsMouseEvents)
 {
+    ManualClock clock;
     PressedView pressed;
     pressed.view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pressed.view));
     QPointingDevice* device = QTest::createTouchDevice();
     QTest::touchEvent(&pressed.view, device).press(0, QPoint(30, 40), &pressed.view);
-    ASSERT_TRUE(waitFor([&] { return !pressed.reports.empty(); }, 3000));
+    // The press arrives as a mouse event once the event loop has run.
+    ASSERT_TRUE(waitFor([&] { return pressed.recognizer->state() == State::Possible && clock.activeTimers() == 1; }));
+    clock.advance(500);
+    ASSERT_FALSE(pressed.reports.empty());
     QTest::touchEvent(&pressed.view, device).release(0, QPoint(30, 40), &pressed.view);
     ASSERT_TRUE(waitFor([&] { return pressed.reports.size() == 2; }));
     EXPECT_EQ(pressed.reports[0].state, State::Began);
@@ -133,6 +132,7 @@ TEST(LongPressGestureRecognizerTest, TouchesArriveAsMouseEvents)
 // reaches the parent, a long press does not end in a tap.
 TEST(LongPressGestureRecognizerTest, ParentTapRecognizerStillSeesQuickTaps)
 {
+    ManualClock clock;
     QWidget parent;
     parent.resize(300, 300);
     auto* tap = new TapGestureRecognizer(&parent);
@@ -149,7 +149,8 @@ TEST(LongPressGestureRecognizerTest, ParentTapRecognizerStillSeesQuickTaps)
     EXPECT_TRUE(pressed.reports.empty());
 
     pressed.mouse(QEvent::MouseButtonPress, QPointF(20, 20));
-    ASSERT_TRUE(waitFor([&] { return !pressed.reports.empty(); }, 3000));
+    clock.advance(500);
+    ASSERT_FALSE(pressed.reports.empty());
     pressed.mouse(QEvent::MouseMove, QPointF(22, 22), &parent);
     pressed.mouse(QEvent::MouseButtonRelease, QPointF(22, 22), &parent);
     EXPECT_EQ(taps, 1);

@@ -1,4 +1,5 @@
 #include "KitFixture.h"
+#include "ManualClock.h"
 
 #include "analytics/AnalyticsClient.h"
 #include "screens/BaseViewController.h"
@@ -113,6 +114,28 @@ TEST_F(LifecycleReportTest, LifecycleReportsCarryTimeStampsAndPageEntries)
     const QVariantMap last = delegate->reports.last().parameter;
     EXPECT_LE(last.value(kTimeKeys[2]).toDouble(), last.value(kTimeKeys[0]).toDouble())
         << "the former disappearance stays until replaced";
+}
+
+TEST_F(LifecycleReportTest, TimeStampsAreTheClocksTimeOfEachEvent)
+{
+    ManualClock clock;
+    const QDateTime shown(QDate(2025, 6, 30), QTime(23, 59, 59, 500));
+    clock.setCurrentDateTime(shown);
+    auto delegate = std::make_shared<FakeLifecycleDelegate>(std::set<Message> { Message::ViewDidAppear,
+        Message::ViewDidDisappear });
+    kit().setReaderLifecycleDelegate(delegate);
+    kit().openTavSdkFromViewController(host);
+    clock.advance(2500);
+    tabBar()->setSelectedIndex(1);
+    const double shownAt = shown.toMSecsSinceEpoch() / 1000.0;
+    ASSERT_GE(delegate->reports.size(), 2);
+    const Report& appeared = delegate->reports[0];
+    ASSERT_EQ(appeared.message, Message::ViewDidAppear);
+    EXPECT_EQ(appeared.parameter.value("viewDidAppearTimeInterval").toDouble(), shownAt);
+    const Report& left = delegate->reports[1];
+    ASSERT_EQ(left.message, Message::ViewDidDisappear);
+    EXPECT_EQ(left.parameter.value("viewDidDisappearTimeInterval").toDouble(), shownAt + 2.5);
+    EXPECT_EQ(left.parameter.value("viewDidAppearTimeInterval").toDouble(), shownAt);
 }
 
 TEST_F(LifecycleReportTest, UnimplementedLifecycleMessagesAreNeverSent)

@@ -2,8 +2,9 @@
 
 #include "AnalyticsUploader.h"
 
+#include "ui/Clock.h"
+
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QPointer>
 
 namespace {
@@ -87,7 +88,7 @@ QJsonObject AnalyticsClient::makeEvent(const QString& event, const QVariantMap& 
     merged.insert(properties);
     QJsonObject object {
         { QStringLiteral("event"), event },
-        { QStringLiteral("time"), QDateTime::currentMSecsSinceEpoch() },
+        { QStringLiteral("time"), Clock::current().currentMSecsSinceEpoch() },
         { QStringLiteral("properties"), QJsonObject::fromVariantMap(merged) },
     };
     if (!m_loginId.isEmpty())

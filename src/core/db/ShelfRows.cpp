@@ -1,6 +1,6 @@
 #include "ShelfRows.h"
 
-#include <QDateTime>
+#include "ui/Clock.h"
 
 RowFilter shelfRowsOfBook(qint64 bookId)
 {
@@ -30,6 +30,6 @@ void markShelfRowRead(ObjectTable<BookShelfDBModel>& table, qint64 bookId, std::
     if (chapterId)
         row.chapterId = *chapterId;
     // Milliseconds, at whole-second resolution.
-    row.lastReadTime = double(QDateTime::currentSecsSinceEpoch()) * 1000.0;
+    row.lastReadTime = double(Clock::current().currentDateTime().toSecsSinceEpoch()) * 1000.0;
     table.update(row, shelfRowsOfBook(bookId));
 }

@@ -5,6 +5,7 @@
 #include "host/SdkHost.h"
 #include "network/ResponData.h"
 #include "screens/ScreenAnalytics.h"
+#include "ui/Clock.h"
 #include "ui/NavigationController.h"
 #include "ui/NavigationItem.h"
 #include "ui/TabBarController.h"
@@ -123,7 +124,7 @@ void BaseViewController::viewDidDisappear(bool animated)
 
 void BaseViewController::report(LifecycleMessage message, std::optional<QDateTime>& date)
 {
-    date = QDateTime::currentDateTime();
+    date = Clock::current().currentDateTime();
     const SdkHost* host = SdkHost::shared();
     const std::shared_ptr<ReaderLifecycleDelegate> delegate = host ? host->readerLifecycleDelegate() : nullptr;
     if (delegate && delegate->implements(message))

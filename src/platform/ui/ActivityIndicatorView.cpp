@@ -7,6 +7,7 @@
 namespace {
 constexpr int kSize = 100;
 constexpr int kSpokes = 12;
+constexpr int kStepMs = 80;
 }
 
 ActivityIndicatorView::ActivityIndicatorView(QWidget* parent)
@@ -14,13 +15,12 @@ ActivityIndicatorView::ActivityIndicatorView(QWidget* parent)
 {
     resize(kSize, kSize);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_timer.setInterval(80);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        m_angle = (m_angle + 360 / kSpokes) % 360;
-        update();
-    });
-    if (PlatformUI::animationsEnabled())
-        m_timer.start();
+    if (PlatformUI::animationsEnabled()) {
+        m_timer.start(kStepMs, [this] {
+            m_angle = (m_angle + 360 / kSpokes) % 360;
+            update();
+        });
+    }
 }
 
 void ActivityIndicatorView::paintEvent(QPaintEvent*)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QTimer>
+#include "ClockTimer.h"
+
 #include <QWidget>
 
 // The spinning activity indicator of the toast component, on a dark square.
@@ -15,6 +16,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QTimer m_timer;
+    ClockTimer m_timer;
     int m_angle = 0;
 };

@@ -60,15 +60,6 @@ bool LongPressGestureRecognizer::follow(QObject* receiver, QEvent* event)
     return consume;
 }
 
-void LongPressGestureRecognizer::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() != m_timer.timerId())
-        return;
-    m_timer.stop();
-    if (m_tracking && m_state == State::Possible)
-        transition(State::Began);
-}
-
 void LongPressGestureRecognizer::press(QPointF globalPosition)
 {
     if (m_tracking)
@@ -78,7 +69,10 @@ void LongPressGestureRecognizer::press(QPointF globalPosition)
     m_start = m_view->mapFromGlobal(globalPosition);
     m_location = m_start;
     qApp->installEventFilter(m_follower);
-    m_timer.start(m_minimumPressDuration, this);
+    m_hold = DelayedTask::schedule(m_minimumPressDuration, this, [this] {
+        if (m_tracking && m_state == State::Possible)
+            transition(State::Began);
+    });
 }
 
 void LongPressGestureRecognizer::move(QPointF globalPosition)
@@ -105,7 +99,7 @@ void LongPressGestureRecognizer::release(QPointF globalPosition)
 
 void LongPressGestureRecognizer::stopTracking(State state)
 {
-    m_timer.stop();
+    m_hold.cancel();
     m_tracking = false;
     qApp->removeEventFilter(m_follower);
     if (state == State::Failed)

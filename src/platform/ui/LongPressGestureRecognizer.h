@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QBasicTimer>
+#include "DelayedTask.h"
+
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -39,7 +40,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
     friend class LongPressFollower;
@@ -59,7 +59,7 @@ private:
     bool m_tracking = false;
     QPointF m_start;
     QPointF m_location;
-    QBasicTimer m_timer;
+    DelayedTask m_hold;
     int m_minimumPressDuration = kMinimumPressDuration;
     qreal m_allowableMovement = kAllowableMovement;
 };

@@ -2,8 +2,6 @@
 
 #include "PlatformUI.h"
 
-#include <QPropertyAnimation>
-
 Transition* Transition::slide(QWidget* view, QPoint from, QPoint to, std::function<void()> completion)
 {
     const int duration = PlatformUI::transitionDuration();
@@ -16,13 +14,14 @@ Transition* Transition::slide(QWidget* view, QPoint from, QPoint to, std::functi
     }
     auto* transition = new Transition(view, to, std::move(completion));
     view->move(from);
-    transition->m_animation = new QPropertyAnimation(view, "pos", transition);
-    transition->m_animation->setDuration(duration);
-    transition->m_animation->setStartValue(from);
-    transition->m_animation->setEndValue(to);
-    transition->m_animation->setEasingCurve(QEasingCurve::OutCubic);
-    connect(transition->m_animation, &QPropertyAnimation::finished, transition, &Transition::complete);
-    transition->m_animation->start();
+    QPointer<QWidget> guard(view);
+    transition->m_animation = Animation::start(
+        transition, duration,
+        [guard, from, to](qreal progress) {
+            if (guard)
+                guard->move(from + (to - from) * progress);
+        },
+        [transition](bool) { transition->complete(); }, Animation::Curve::EaseOut);
     return transition;
 }
 
@@ -36,8 +35,9 @@ Transition::Transition(QWidget* view, QPoint to, std::function<void()> completio
 
 void Transition::finishNow()
 {
-    m_animation->stop();
-    complete();
+    // Stopping completes the transition.
+    if (m_animation)
+        m_animation->stop();
 }
 
 void Transition::complete()

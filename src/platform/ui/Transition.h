@@ -1,13 +1,13 @@
 #pragma once
 
+#include "Animation.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
-
-class QPropertyAnimation;
 
 // A short slide of one view that runs its completion exactly once: at the
 // end of the animation, when finished early, or at once when animations are
@@ -27,5 +27,5 @@ private:
     QPointer<QWidget> m_view;
     QPoint m_to;
     std::function<void()> m_completion;
-    QPropertyAnimation* m_animation = nullptr;
+    QPointer<Animation> m_animation;
 };

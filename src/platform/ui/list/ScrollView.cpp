@@ -4,8 +4,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTimer>
-#include <QVariantAnimation>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -20,17 +18,10 @@ constexpr int kSpringBackMs = 300;
 
 ScrollView::ScrollView(QWidget* parent)
     : QAbstractScrollArea(parent)
-    , m_wheelEnd(new QTimer(this))
 {
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_wheelEnd->setSingleShot(true);
-    m_wheelEnd->setInterval(kWheelEndMs);
-    connect(m_wheelEnd, &QTimer::timeout, this, [this] {
-        m_wheeling = false;
-        endDrag();
-    });
 }
 
 ScrollView::~ScrollView() = default;
@@ -80,14 +71,10 @@ void ScrollView::setContentOffset(const QPointF& offset, bool animated)
         applyOffset(target);
         return;
     }
-    auto* animation = new QVariantAnimation(this);
-    animation->setDuration(kSpringBackMs);
-    animation->setEasingCurve(QEasingCurve::OutCubic);
-    animation->setStartValue(m_offset);
-    animation->setEndValue(target);
-    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) { applyOffset(value.toPointF()); });
-    m_animation = animation;
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    const QPointF from = m_offset;
+    m_animation = Animation::start(
+        this, kSpringBackMs, [this, from, target](qreal progress) { applyOffset(from + (target - from) * progress); }, {},
+        Animation::Curve::EaseOut);
 }
 
 void ScrollView::setContentSize(const QSizeF& size)
@@ -96,7 +83,7 @@ void ScrollView::setContentSize(const QSizeF& size)
         return;
     m_contentSize = size;
     emit contentGeometryChanged();
-    if (!isDragging() && !m_animation)
+    if (!isDragging() && !isAnimatingOffset())
         applyOffset(clamped(m_offset));
 }
 
@@ -165,7 +152,7 @@ bool ScrollView::viewportEvent(QEvent* event)
     case QEvent::Resize: {
         const bool result = QAbstractScrollArea::viewportEvent(event);
         boundsSizeDidChange();
-        if (!isDragging() && !m_animation)
+        if (!isDragging() && !isAnimatingOffset())
             applyOffset(clamped(m_offset));
         return result;
     }
@@ -262,7 +249,11 @@ void ScrollView::handleWheel(QWheelEvent* event)
     const QPointF unbanded = inside + (m_offset - inside) * 2;
     const QPointF target = rubberBanded(unbanded + delta);
     m_wheeling = true;
-    m_wheelEnd->start();
+    m_wheelEnd.cancel();
+    m_wheelEnd = DelayedTask::schedule(kWheelEndMs, this, [this] {
+        m_wheeling = false;
+        endDrag();
+    });
     applyOffset(target);
     event->accept();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "ui/Animation.h"
+#include "ui/DelayedTask.h"
+
 #include <QAbstractScrollArea>
 #include <QMarginsF>
 #include <QPointF>
 #include <QPointer>
 #include <QSizeF>
-
-class QTimer;
-class QVariantAnimation;
 
 // A scrolling surface with an explicit content offset, content size and
 // content inset. Dragging with the mouse and the wheel move the offset; past
@@ -70,6 +70,7 @@ private:
     void release();
     void handleWheel(class QWheelEvent* event);
     void endDrag();
+    bool isAnimatingOffset() const { return m_animation && m_animation->isRunning(); }
 
     QPointF m_offset;
     QSizeF m_contentSize;
@@ -83,6 +84,6 @@ private:
     QPointF m_pressPos; // global
     QPointer<ScrollView> m_dragHandedTo;
     QPointF m_pressOffset;
-    QTimer* m_wheelEnd = nullptr;
-    QPointer<QVariantAnimation> m_animation;
+    DelayedTask m_wheelEnd;
+    QPointer<Animation> m_animation;
 };
