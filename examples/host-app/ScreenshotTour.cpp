@@ -4,6 +4,7 @@
 #include "HostApp.h"
 #include "HostScreen.h"
 #include "ReaderTavSDK.h"
+#include "StorefrontTourSteps.h"
 
 #include "screens/SpaceViews.h"
 #include "screens/TabBarController.h"
@@ -64,6 +65,8 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
                     tab->dismiss(false);
             } },
     };
+    for (auto& [fileName, action] : storefrontTourSteps(m_app))
+        m_steps.append({ fileName, std::move(action) });
 }
 
 void ScreenshotTour::start()

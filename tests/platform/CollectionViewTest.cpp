@@ -2,6 +2,9 @@
 
 #include "WaitFor.h"
 
+#include "ui/UiInteractions.h"
+
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -121,8 +124,13 @@ TEST_F(CollectionViewTest, TapReportsTheItem)
 {
     ReusableView* tile = view.cellForItem({ 1, 2 });
     ASSERT_NE(tile, nullptr);
+    tile->setAccessibleName(QStringLiteral("斗罗大陆"));
+    QSignalSpy clicked(&UiInteractions::shared(), &UiInteractions::elementClicked);
     QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(grid.selected, (QList<IndexPath> { { 1, 2 } }));
+    ASSERT_EQ(clicked.count(), 1) << "listeners hear the tap on the cell";
+    EXPECT_EQ(clicked[0][0].value<QWidget*>(), tile);
+    EXPECT_EQ(clicked[0][1].toString(), QStringLiteral("斗罗大陆"));
 }
 
 // A cell holding a horizontal list, as the rank strip of the store front.

@@ -1,5 +1,6 @@
 #include "UiTestFixture.h"
 #include "WaitFor.h"
+#include "WindowPixels.h"
 
 #include "ui/BarButtonItem.h"
 #include "ui/NavigationBar.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+
+#include <functional>
 
 namespace {
 
@@ -168,6 +171,56 @@ TEST_F(NavigationControllerTest, OuterStackOverATabBarShowsItsBarOnlyAbovePushed
     EXPECT_FALSE(tabBar->view()->isVisible()) << "the whole tab level is covered";
     EXPECT_FALSE(shelf->isAppeared());
     EXPECT_TRUE(routed->isAppeared());
+}
+
+
+// Each screen's bar look shows while it is on top and gives way to the next
+// screen's own look, across pushes and pops.
+TEST_F(NavigationControllerTest, EachScreensBarLookShowsWhileItIsOnTop)
+{
+    NavigationBar* bar = nav->navigationBar();
+    auto* title = bar->findChild<QLabel*>();
+    ASSERT_NE(title, nullptr);
+    auto* detail = titled(QStringLiteral("书籍详情"));
+    QPalette red = detail->view()->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    detail->view()->setPalette(red);
+    NavigationItem* look = detail->navigationItem();
+    look->setBarAlpha(0);
+    look->setContentUnderBar(true);
+    look->setTitleColor(QColor(0, 0, 0, 0));
+    look->setTintColor(Qt::white);
+    look->setHidesBackButton(true);
+    auto* chapters = titled(QStringLiteral("目录"));
+    const int barHeight = bar->sizeHint().height();
+    const QPoint inBar(300, 20);
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        ViewController* top;
+        bool backVisible;
+        int viewTop;
+        int titleAlpha;
+        QColor barPixel;
+    };
+    const Step steps[] = {
+        { "root", [] {}, root, false, barHeight, 255, Qt::white },
+        { "push a see-through screen", [&] { nav->pushViewController(detail, false); }, detail, false, 0, 0, Qt::red },
+        { "push a plain screen", [&] { nav->pushViewController(chapters, false); }, chapters, true, barHeight, 255, Qt::white },
+        { "pop back", [&] { nav->popViewController(false); }, detail, false, 0, 0, Qt::red },
+        { "scroll fades the bar in", [&] { look->setBarAlpha(1); look->setTitleColor(Qt::black); }, detail, false, 0, 255, Qt::white },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        ASSERT_EQ(nav->topViewController(), step.top);
+        EXPECT_EQ(bar->backButton()->isVisible(), step.backVisible);
+        EXPECT_EQ(step.top->view()->mapTo(window.get(), QPoint(0, 0)).y(), step.viewTop);
+        EXPECT_EQ(title->palette().color(QPalette::WindowText).alpha(), step.titleAlpha);
+        EXPECT_EQ(waitForPixel(window.get(), inBar, [&](const QColor& colour) { return colour == step.barPixel; }), step.barPixel);
+    }
+    EXPECT_EQ(bar->backButton()->palette().color(QPalette::ButtonText), QColor(Qt::white)) << "the see-through screen's tint";
 }
 
 }

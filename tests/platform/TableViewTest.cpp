@@ -2,7 +2,10 @@
 
 #include "WaitFor.h"
 
+#include "ui/UiInteractions.h"
+
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -137,11 +140,16 @@ TEST_F(TableViewTest, EditingSelectsSeveralRowsAndLeavingClearsThem)
 TEST_F(TableViewTest, TapOutsideEditingKeepsOneSelection)
 {
     rows.counts = { 5 };
+    rows.text = [](const IndexPath& p) { return QStringLiteral("第%1章").arg(p.row + 1); };
     attach();
+    QSignalSpy clicked(&UiInteractions::shared(), &UiInteractions::elementClicked);
     clickRow(1);
     clickRow(3);
     EXPECT_EQ(rows.events, (QList<QString> { "select 1", "deselect 1", "select 3" }));
     EXPECT_EQ(table.indexPathsForSelectedRows(), (QList<IndexPath> { { 0, 3 } }));
+    ASSERT_EQ(clicked.count(), 2) << "listeners hear each tap, with the cell's first label";
+    EXPECT_EQ(clicked[1][0].value<QWidget*>(), table.cellForRow({ 0, 3 }));
+    EXPECT_EQ(clicked[1][1].toString(), QStringLiteral("第4章"));
 }
 
 TEST_F(TableViewTest, DeletingRowsKeepsTheSelectionOfTheRowsThatStay)

@@ -3,6 +3,7 @@
 #include "ui/ViewController.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,37 @@ TEST(ViewControllerTest, ContainersAreFoundUpTheParentChain)
     EXPECT_EQ(tabBar->navigationController(), &outer);
     EXPECT_EQ(tabBar->tabBarController(), nullptr);
     EXPECT_EQ(screen->window(), nullptr);
+}
+
+
+class FrameLaidScreen : public ViewController {
+public:
+    QList<QSize> layouts;
+
+protected:
+    void viewDidLayoutSubviews() override { layouts.append(view()->size()); }
+};
+
+TEST(ViewControllerTest, LayoutHookRunsOnFirstShowAndOnEachResize)
+{
+    FrameLaidScreen screen;
+    QWidget* view = screen.view();
+    EXPECT_TRUE(screen.layouts.isEmpty()) << "nothing is laid out before the view is shown or sized";
+    view->resize(320, 480);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    EXPECT_EQ(screen.layouts, QList<QSize> { QSize(320, 480) }) << "a size given while hidden arrives with the show";
+    view->resize(375, 812);
+    EXPECT_EQ(screen.layouts.last(), QSize(375, 812));
+    const auto count = screen.layouts.size();
+    view->hide();
+    view->show();
+    EXPECT_EQ(screen.layouts.size(), count) << "showing again at the same size lays out nothing";
+
+    FrameLaidScreen unsized;
+    unsized.view()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(unsized.view()));
+    EXPECT_EQ(unsized.layouts.size(), 1) << "the first show lays out once";
 }
 
 }

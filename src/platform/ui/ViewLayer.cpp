@@ -120,9 +120,31 @@ void ViewLayer::setBorder(qreal width, const QColor& color)
     changed();
 }
 
+// Qt leaves the region under an opaque descendant of a view with an effect
+// unpainted, as if the descendant covered it, so a faded or rounded view
+// would show stale pixels there. A widget with an effect counts as not
+// opaque, so opaque descendants get a plain (disabled, free) layer of their own.
+void ViewLayer::guardOpaqueDescendants()
+{
+    if (!m_view)
+        return;
+    const QList<QWidget*> descendants = m_view->findChildren<QWidget*>();
+    for (QWidget* descendant : descendants) {
+        if (descendant->isWindow() || descendant->graphicsEffect())
+            continue;
+        const QBrush fill = descendant->palette().brush(descendant->backgroundRole());
+        const bool opaque = descendant->testAttribute(Qt::WA_OpaquePaintEvent)
+            || (descendant->autoFillBackground() && fill.style() != Qt::NoBrush && fill.isOpaque());
+        if (opaque)
+            of(descendant);
+    }
+}
+
 void ViewLayer::changed()
 {
     const bool plain = m_opacity >= 1 && m_cornerRadius <= 0 && (m_borderWidth <= 0 || m_borderColor.alpha() == 0);
+    if (!plain)
+        guardOpaqueDescendants();
     setEnabled(!plain);
     update();
     if (m_view)

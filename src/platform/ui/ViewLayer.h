@@ -12,6 +12,8 @@
 // border drawn over them. The layer is the view's graphics effect (made on
 // first use); it costs nothing while alpha is 1 and radius and border are 0.
 // A view whose alpha is near 0 lets touches through to what lies beneath.
+// Opaque views added inside a view after its layer took effect are guarded
+// on the layer's next change only (see guardOpaqueDescendants).
 class ViewLayer final : public QGraphicsEffect {
     Q_OBJECT
 public:
@@ -46,6 +48,7 @@ protected:
 private:
     explicit ViewLayer(QWidget* view);
     void changed();
+    void guardOpaqueDescendants();
 
     QPointer<QWidget> m_view;
     QPointer<Animation> m_fade;
