@@ -6,12 +6,11 @@
 #include "screens/BaseViewController.h"
 
 #include "ui/list/TableView.h"
+#include "ui/views/Button.h"
 
 #include <QPointer>
 
 #include <optional>
-
-class Button;
 
 // A book's whole catalogue as one list, volumes one after another, with the
 // chapter the user is reading marked and scrolled into view; the bar button

@@ -38,7 +38,7 @@ BookDetailBackdrop::BookDetailBackdrop(QWidget* pageView)
     blur->setBlurHints(QGraphicsBlurEffect::QualityHint);
     m_imageView->setGraphicsEffect(blur);
     const QRect frame = origialFrame().toRect();
-    for (QWidget* view : { m_shadowView.data(), m_blurView.data(), m_imageView.data() }) {
+    for (QWidget* view : std::initializer_list<QWidget*> { m_shadowView, m_blurView, m_imageView }) {
         view->setGeometry(frame);
         view->lower();
     }

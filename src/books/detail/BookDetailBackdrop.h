@@ -5,8 +5,8 @@
 #include <QRectF>
 #include <QUrl>
 
-class ImageView;
-class QWidget;
+#include "ui/image/ImageView.h"
+
 
 // The detail page's cover behind its table: blurred, veiled once the book
 // has loaded, moving up with the content and stretching from its top edge

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BookDetailBackdrop.h"
+#include "BookDetailHeaderView.h"
 #include "BookDetailModuleItem.h"
 
 #include "models/BookDetailModel.h"
@@ -7,15 +9,13 @@
 #include "screens/BaseViewController.h"
 
 #include "ui/list/TableView.h"
+#include "ui/views/Button.h"
 
 #include <QPointer>
 
 #include <memory>
 #include <optional>
 
-class BookDetailBackdrop;
-class BookDetailHeaderView;
-class Button;
 
 // The modules the page shows, one section each. Shared so that the ad cell
 // can keep the host's view and its height in its module.
