@@ -1,6 +1,7 @@
 #include "ScreenshotTour.h"
 
 #include "ConsoleDemo.h"
+#include "DetailTourSteps.h"
 #include "HostApp.h"
 #include "HostScreen.h"
 #include "ReaderTavSDK.h"
@@ -66,6 +67,8 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
             } },
     };
     for (auto& [fileName, action] : storefrontTourSteps(m_app))
+        m_steps.append({ fileName, std::move(action) });
+    for (auto& [fileName, action] : detailTourSteps(m_app))
         m_steps.append({ fileName, std::move(action) });
 }
 

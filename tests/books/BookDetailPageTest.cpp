@@ -364,8 +364,10 @@ TEST_F(BookDetailPageTest, TheBarFadesInOverTheFirst250PointsOfScrolling)
         { 125, 0.5, false, 0.5 },
         { 150, 0.6, true, 0.6 },
         { 249, 0.996, true, 0.996 },
-        // From 250 on the bar keeps its last look.
-        { 600, 0.996, true, 0.996 },
+        { 600, 1, true, 1 },
+        { 0, 0, false, 0 },
+        // One step past the fade, as a fast flick gives, still shows the whole bar.
+        { 900, 1, true, 1 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);

@@ -5,7 +5,6 @@
 #include "utils/NumberFormat.h"
 
 #include "text/SystemFont.h"
-#include "ui/ViewLayer.h"
 #include "ui/image/ImageView.h"
 #include "ui/views/AttributedLabel.h"
 
@@ -46,11 +45,8 @@ BookDetailHeaderView::BookDetailHeaderView(QWidget* parent)
     m_ivCover->setCornerRadius(4);
     m_ivCover->setGeometry(BookDetailCellStyle::kMargin, 20, kCoverWidth, kCoverHeight);
 
-    m_containerReadCountView->setAutoFillBackground(true);
-    QPalette pill = m_containerReadCountView->palette();
-    pill.setColor(QPalette::Window, QColor(255, 248, 235));
-    m_containerReadCountView->setPalette(pill);
-    ViewLayer::setCornerRadius(m_containerReadCountView, 12);
+    m_containerReadCountView->setAttribute(Qt::WA_StyledBackground);
+    m_containerReadCountView->setStyleSheet(QStringLiteral("background: rgb(255, 248, 235); border-radius: 12px;"));
 
     m_tagRow->setAutoFillBackground(true);
     QPalette white = m_tagRow->palette();

@@ -87,8 +87,9 @@ void BookDetailViewController::viewDidLoad()
 
     m_detailTv = new TableView(root);
     m_backdrop = new BookDetailBackdrop(root);
+    // A clear table over the backdrop; its rows paint their own white.
+    m_detailTv->setAutoFillBackground(false);
     m_detailTv->viewport()->setAutoFillBackground(false);
-    m_detailTv->setStyleSheet(QStringLiteral("background: transparent;"));
     m_headerView = new BookDetailHeaderView;
     m_headerView->resize(int(kScreenWidth()), BookDetailHeaderView::kHeight);
     connect(m_headerView, &BookDetailHeaderView::heightChanged, this, [this] {
@@ -393,9 +394,9 @@ void BookDetailViewController::didScroll(TableView* tableView)
 
 void BookDetailViewController::fadeNavigationBar(qreal y)
 {
-    if (y >= kFadeDistance)
-        return;
-    const qreal r = y / kFadeDistance;
+    // Past the fade the bar is whole, also when one scroll step jumped over
+    // the last points of the fade.
+    const qreal r = std::min(y, kFadeDistance) / kFadeDistance;
     NavigationItem* item = navigationItem();
     item->setBarAlpha(r);
     setBackTint(r > 0.5 ? kColor4A : QColor(Qt::white));
