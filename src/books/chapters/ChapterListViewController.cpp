@@ -114,6 +114,7 @@ void ChapterListViewController::takeAnswer(const ResponData& respon)
         }
         return;
     }
+    hideSpaceView(view());
     QList<ChapterList> chapters;
     for (const Volume& volume : *volumes)
         chapters.append(volume.chapterList);

@@ -34,6 +34,9 @@ public:
     Button* btnSequence() const { return m_btnSequence; }
     TableView* chapterlistTv() const { return m_chapterlistTv; }
 
+    // The catalogue answer: the volumes' chapters in order, or the failure
+    // view with retry when it holds no catalogue and nothing is shown yet.
+    void takeAnswer(const ResponData& respon);
     // Reads the reading position the reader archived and marks its chapter.
     void reloadAction();
     void changeSequence();
@@ -51,7 +54,6 @@ protected:
 
 private:
     void requestChapters();
-    void takeAnswer(const ResponData& respon);
     void reloadList();
     // Hands the chapter to the reader below and goes back to it.
     void returnToReader(const ChapterList& chapter);
