@@ -62,6 +62,9 @@ PXReaderView::PXReaderView(const QRectF& frame, QWidget* parent)
     , m_textBackend(TextLayoutBackend::standard())
 {
     setGeometry(frame.toRect());
+    // A bitmap arrives on its own turn of the main loop; nothing else would
+    // bring it (or the background it was drawn for) to the screen.
+    connect(&m_layer, &RGAsyncLayer::contentsChanged, this, qOverload<>(&QWidget::update));
     m_layer.setNeedsDisplay();
     m_longPress = new LongPressGestureRecognizer(this);
     connect(m_longPress, &LongPressGestureRecognizer::stateChanged, this, [this] { longHandler(*m_longPress); });

@@ -1,5 +1,7 @@
 #include "analytics/AnalyticsClient.h"
 #include "analytics/BookAnalytics.h"
+#include "ui/list/CollectionView.h"
+#include "ui/list/TableView.h"
 
 #include "LocalContentService.h"
 #include "WaitFor.h"
@@ -59,6 +61,25 @@ TEST(BookAnalytics, PropertiesFromTheBookAndItsContext)
         { QStringLiteral("module_sort"), 5 },
     };
     EXPECT_EQ(*properties, expected);
+}
+
+// A list screen holds the list views and the book events side by side: the
+// index path a table hands its delegate goes into the event as it is.
+TEST(BookAnalytics, ListIndexPathsGoStraightIntoTheEvent)
+{
+    struct ShelfDelegate : TableViewDelegate {
+        void didSelectRow(TableView*, const IndexPath& indexPath) override
+        {
+            properties = statProperties(nullptr, &screen, indexPath, book(7));
+        }
+        QObject screen;
+        std::optional<QVariantMap> properties;
+    };
+    ShelfDelegate delegate;
+    delegate.didSelectRow(nullptr, IndexPath::forItem(4, 2));
+    ASSERT_TRUE(delegate.properties);
+    EXPECT_EQ(delegate.properties->value(QStringLiteral("rowPos")), 2);
+    EXPECT_EQ(delegate.properties->value(QStringLiteral("colPos")), 4);
 }
 
 TEST(BookAnalytics, BookAndNameResolution)

@@ -172,3 +172,26 @@ TEST_F(ContentService, WrongSecretIsRefusedByTheService)
     EXPECT_EQ(answer.status.value_or(ResponDataStatus()).code, 1003);
     EXPECT_EQ(feedback->toasts(), QStringList({ QStringLiteral("签名错误") }));
 }
+
+// The kit leaves "?" and "/" unescaped in query values; the service takes
+// such a word like any other and reads it back intact.
+TEST_F(ContentService, SearchWordsWithQueryMarksReachTheService)
+{
+    const QString words[] = { QStringLiteral("a?b"), QStringLiteral("星河?"), QStringLiteral("?"),
+        QStringLiteral("a?b?c/d"), QStringLiteral("谁?&x=1") };
+    for (const QString& word : words) {
+        service().reset();
+        const ResponData answer = send(RequestSearchResult(word, 1));
+        EXPECT_EQ(answer.result(), ResponResult::success) << word.toStdString();
+        EXPECT_EQ(answer.status.value_or(ResponDataStatus()).code, 0) << word.toStdString();
+        EXPECT_TRUE(answer.data.value_or(QJsonValue()).toObject().value(QLatin1String("items")).isArray())
+            << word.toStdString();
+        const QJsonArray requests = service().requests();
+        ASSERT_EQ(requests.size(), 1) << word.toStdString();
+        const QJsonObject request = requests.first().toObject();
+        EXPECT_EQ(request.value(QLatin1String("params")).toObject().value(QLatin1String("searchName")).toString(), word);
+        EXPECT_TRUE(request.value(QLatin1String("query")).toString().contains(QLatin1Char('?')))
+            << "the log keeps the query as it was sent: " << request.value(QLatin1String("query")).toString().toStdString();
+    }
+    EXPECT_TRUE(feedback->toasts().isEmpty()) << feedback->toasts().join(',').toStdString();
+}

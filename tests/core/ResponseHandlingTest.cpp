@@ -12,6 +12,7 @@
 namespace {
 
 const QString networkToast = QStringLiteral("网络异常，请重新尝试！");
+const QByteArray byteOrderMark("\xEF\xBB\xBF");
 
 } // namespace
 
@@ -82,6 +83,14 @@ TEST_F(ResponseHandling, ResultAndToastTable)
         { "bare null", 200, "null", ResponResult::serviceFailure, {}, {} },
         { "bare true", 200, "true", ResponResult::serviceFailure, {}, {} },
         { "array", 200, R"([{"code":0}])", ResponResult::serviceFailure, {}, {} },
+        { "success after a byte-order mark", 200, byteOrderMark + R"({"code":0,"data":{"a":1}})", ResponResult::success,
+            {}, {} },
+        { "failure after a byte-order mark", 200, byteOrderMark + R"({"code":4,"msg":"无权限"})",
+            ResponResult::serviceFailure, { "无权限" }, {} },
+        { "byte-order mark alone", 200, byteOrderMark, ResponResult::networkFailure, { networkToast },
+            TransportFailure::notJson },
+        { "two byte-order marks", 200, byteOrderMark + byteOrderMark + "{}", ResponResult::networkFailure,
+            { networkToast }, TransportFailure::notJson },
     };
     QWidget view;
     for (const Case& c : cases) {
@@ -96,7 +105,7 @@ TEST_F(ResponseHandling, ResultAndToastTable)
         for (const auto& event : feedback->events)
             EXPECT_EQ(event.view, &view) << c.name;
         EXPECT_EQ(answer->httpCode(), c.status) << c.name;
-        if (!c.body.startsWith('{')) {
+        if (!c.body.sliced(c.body.startsWith(byteOrderMark) ? byteOrderMark.size() : 0).startsWith('{')) {
             EXPECT_FALSE(answer->status.has_value()) << c.name;
             EXPECT_FALSE(answer->json.has_value()) << c.name;
             EXPECT_FALSE(answer->data.has_value()) << c.name;

@@ -108,6 +108,11 @@ TEST_F(RouteTest, ParsingFindsTheScreenAndItsCaptures)
             RouteCaptures { QStringLiteral("5"), QStringLiteral("/x") } },
         { "moxpath://nothing/1", std::nullopt, std::nullopt },
         { "moxpath://book/abc", std::nullopt, std::nullopt },
+        { "moxpath://book/9223372036854775807", RoutedBook::routeRegexKey(),
+            RouteCaptures { QStringLiteral("9223372036854775807") } },
+        { "moxpath://book/9223372036854775808", std::nullopt, std::nullopt },
+        { "moxpath://book/18446744073709551616", std::nullopt, std::nullopt },
+        { "moxpath://optional/99999999999999999999/x", std::nullopt, std::nullopt },
         { "moxpath://broken/1", std::nullopt, std::nullopt },
         { "moxpath://x?moxpath://book/1", std::nullopt, std::nullopt },
     };

@@ -6,7 +6,7 @@
 #include "ui/TabBar.h"
 #include "ui/TabBarController.h"
 
-#include <QToolButton>
+#include "ui/views/Button.h"
 
 namespace {
 

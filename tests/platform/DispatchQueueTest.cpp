@@ -1,13 +1,16 @@
 #include "ManualQueue.h"
 #include "WaitFor.h"
 #include "foundation/DispatchQueue.h"
+#include "foundation/SerialQueue.h"
 
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 TEST(DispatchQueue, SerialQueueRunsTasksInOrderOffTheMainThread)
@@ -65,6 +68,39 @@ TEST(DispatchQueue, QueueReleasedByItsOwnTaskFinishesSafely)
     });
     holder.reset();
     EXPECT_TRUE(waitFor([&] { return ran.load(); }));
+}
+
+TEST(DispatchQueue, StoppedSerialQueueEndsItsRunningTaskAndRefusesTheRest)
+{
+    SerialQueue queue(QStringLiteral("test.stop"));
+    std::promise<void> started;
+    std::promise<void> release;
+    std::atomic<int> ran = 0;
+    queue.async([&, released = release.get_future().share()] {
+        started.set_value();
+        released.wait();
+        ++ran;
+    });
+    queue.async([&] { ++ran; });
+    started.get_future().wait();
+
+    std::thread stopper([&] { queue.stop(); });
+    ASSERT_TRUE(waitFor([&] { return queue.isStopped(); }));
+    release.set_value(); // stop() has dropped the waiting task and now waits for this one
+    stopper.join();
+    EXPECT_EQ(ran, 1);
+
+    queue.async([&] { ++ran; });
+    queue.sync([&] { ++ran; }); // returns at once
+    EXPECT_EQ(ran, 1);
+
+    SerialQueue selfStopping(QStringLiteral("test.stop.self"));
+    selfStopping.sync([&] {
+        selfStopping.stop();
+        ++ran;
+    });
+    EXPECT_EQ(ran, 2);
+    EXPECT_TRUE(selfStopping.isStopped());
 }
 
 TEST(ManualQueue, HoldsTasksUntilStepped)

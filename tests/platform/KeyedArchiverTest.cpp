@@ -59,6 +59,9 @@ TEST(KeyedArchiver, TreesRoundTripThroughAFileWithTheirKinds)
         2.5,
         false,
         QVariantMap(),
+        // A service text cut inside an emoji: its unpaired surrogate is kept.
+        QStringLiteral("笑\U0001F600").chopped(1),
+        QVariantMap { { QStringLiteral("\U0001F600").sliced(1), QVariantList { QStringLiteral("a\U0001F600b").remove(1, 1) } } },
     };
     for (const QVariant& root : roots) {
         SCOPED_TRACE(printable(root).toStdString());
@@ -157,11 +160,14 @@ TEST(KeyedArchiver, DamagedTruncatedAndForeignDataDecodeAsAbsent)
 TEST(KeyedArchiver, WellFormedCborOfForeignKindsDecodesAsAbsent)
 {
     // Bodies under a correct header that archives never write: a tag
-    // (date/time), undefined, a map with an integer key, arrays nested far
-    // deeper than any tree the kit keeps.
+    // (date/time), the tag of text kept as UTF-16 around an odd number of
+    // bytes and around text, undefined, a map with an integer key, arrays
+    // nested far deeper than any tree the kit keeps.
     const QByteArray header = KeyedArchiver::archivedData(true)->left(5);
     const QByteArray bodies[] = {
         QByteArray("\xc1\x1a\x51\x4b\x67\xb0", 6),
+        QByteArray("\xda\x00\x4d\x58\x55\x43\x3d\xd8\x00", 9),
+        QByteArray("\xda\x00\x4d\x58\x55\x62\x61\x62", 8),
         QByteArray("\xf7", 1),
         QByteArray("\xa1\x01\x02", 3),
         QByteArray(100000, '\x81') + '\x00',

@@ -220,7 +220,7 @@ TEST_F(NavigationControllerTest, EachScreensBarLookShowsWhileItIsOnTop)
         EXPECT_EQ(title->palette().color(QPalette::WindowText).alpha(), step.titleAlpha);
         EXPECT_EQ(waitForPixel(window.get(), inBar, [&](const QColor& colour) { return colour == step.barPixel; }), step.barPixel);
     }
-    EXPECT_EQ(bar->backButton()->palette().color(QPalette::ButtonText), QColor(Qt::white)) << "the see-through screen's tint";
+    EXPECT_EQ(bar->backButton()->currentTitleColor(), QColor(Qt::white)) << "the see-through screen's tint";
 }
 
 }

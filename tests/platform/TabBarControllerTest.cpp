@@ -6,7 +6,7 @@
 #include "ui/TabBarController.h"
 #include "ui/TabBarItem.h"
 
-#include <QToolButton>
+#include "ui/views/Button.h"
 
 namespace {
 

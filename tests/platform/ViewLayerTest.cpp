@@ -133,6 +133,15 @@ TEST_F(ViewLayerTest, CornerRadiusClipsChildrenAndKeepsTheOwnersTouchFlag)
     EXPECT_EQ(at(100, 150), QColor(Qt::blue)) << "the border runs along the edge";
     EXPECT_EQ(at(100, 152), QColor(Qt::red)) << "inside the border the child shows";
 
+    // An opaque child added to a half-faded card blends with the screen
+    // beneath it, not with the card's former picture.
+    ViewLayer::setAlpha(card, 0.5);
+    ASSERT_TRUE(waitForPixels(window.get(), [&](const QImage& pixels) { return windowPixel(pixels, window.get(), { 100, 200 }).green() < 200; }));
+    coloured(card, Qt::green, QRect(0, 0, 100, 100));
+    const QColor blended = waitForPixel(window.get(), { 100, 200 }, [](const QColor& colour) { return colour.green() > 250; });
+    EXPECT_NEAR(blended.red(), 127, 3) << "half green over white";
+    EXPECT_NEAR(blended.blue(), 127, 3);
+
     // A view its owner made transparent for touches stays so after a fade.
     card->setAttribute(Qt::WA_TransparentForMouseEvents);
     ViewLayer::setAlpha(card, 0);

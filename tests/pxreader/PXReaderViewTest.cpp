@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,13 @@ protected:
     {
         return !image.isNull()
             && std::all_of(image.constBits(), image.constBits() + image.sizeInBytes(), [](uchar byte) { return byte == 0; });
+    }
+
+    // What the user sees: the window's pixels as the event loop last painted
+    // them, read from the screen (grabbing the widget would paint it anew).
+    static QColor onScreen(QWidget& window, QPoint point)
+    {
+        return window.screen()->grabWindow(window.winId(), point.x(), point.y(), 1, 1).toImage().pixelColor(0, 0);
     }
 
     static QColor pixelAt(const PXReaderView& view, QPointF point)
@@ -311,6 +320,31 @@ TEST_F(PXReaderViewTest, SpacerOnlyPageDrawsNothingAndGetsNoTails)
     draw();
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(isBlank(view->layer().contents()));
+}
+
+TEST_F(PXReaderViewTest, ShownPageRepaintsWhenItsBitmapArrives)
+{
+    const QPoint glyph(15, 5);
+    const QPoint paper(60, 100);
+    auto view = makeView(page({ textLine(0, 50, PXLineEndType::paragraph) }, {}));
+    view->setBackgroundColor(Qt::white);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    ASSERT_EQ(render->pending(), 1u) << "the page's first bitmap is still on its way";
+    EXPECT_NE(onScreen(*view, glyph), QColor(Qt::black));
+
+    draw();
+    EXPECT_TRUE(waitFor([&] { return onScreen(*view, glyph) == QColor(Qt::black); }, 1000))
+        << "a freshly shown page shows its text once drawn";
+    EXPECT_EQ(onScreen(*view, paper), QColor(Qt::white));
+
+    // A theme change redraws the page in new colours.
+    config->mainBody.textColor = Qt::yellow;
+    view->setBackgroundColor(Qt::darkBlue);
+    view->renderParagraphMessage();
+    draw();
+    EXPECT_TRUE(waitFor([&] { return onScreen(*view, glyph) == QColor(Qt::yellow); }, 1000));
+    EXPECT_EQ(onScreen(*view, paper), QColor(Qt::darkBlue));
 }
 
 TEST_F(PXReaderViewTest, ViewDestroyedWithItsDrawPendingIsSafe)

@@ -17,6 +17,7 @@
 #include "ui/TabBarItem.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QToolButton>
 #include <QPushButton>
 
@@ -77,8 +78,30 @@ TEST_F(KitStackTest, TabRootOpensTheStackOnTheShelf)
     EXPECT_TRUE(tabBar()->isTabBarVisible());
     TabBarController later;
     later.setViewControllers({ new ViewController });
-    EXPECT_EQ(later.tabBar()->button(0)->palette().color(QPalette::ButtonText), QColor(0xE9, 0x44, 0x16))
+    EXPECT_EQ(later.tabBar()->button(0)->currentTitleColor(), QColor(0xE9, 0x44, 0x16))
         << "tab bars made afterwards take the theme colour";
+}
+
+// No phone screen shows a focus frame: the kit's buttons, tabs and bar
+// items take no focus from a tap, so none keeps a frame after it.
+TEST_F(KitStackTest, TapsLeaveNoFocusOnTheKitsButtons)
+{
+    kit().openTavSdkFromViewController(host);
+    ASSERT_NE(tabBar(), nullptr);
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        Button* tab = tabBar()->tabBar()->button(index);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, tab->mapTo(window.get(), tab->rect().center()));
+        ASSERT_TRUE(waitFor([&] { return tabBar()->selectedIndex() == index; }));
+        tabRoot(index)->view();
+        drainMainQueue();
+        const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
+        ASSERT_FALSE(buttons.isEmpty());
+        for (QAbstractButton* button : buttons)
+            EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->metaObject()->className() << " " << button->text().toStdString();
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_EQ(qobject_cast<QAbstractButton*>(focused), nullptr) << "a tap left focus on a button";
+    }
 }
 
 TEST_F(KitStackTest, BackButtonOfATabRootDismissesTheWholeStack)

@@ -1,9 +1,8 @@
 #include "ContentServer.h"
 
 #include "JsonFile.h"
+#include "LenientHttpServer.h"
 #include "RequestParts.h"
-
-#include <httplib.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -34,7 +33,7 @@ ContentServer::ContentServer(const QString& dataFolder, const QString& signingCo
     : m_dataFolder(dataFolder)
     , m_catalogue(Catalogue::fromFolder(dataFolder))
     , m_storeFront(StoreFront::fromFile(QDir(dataFolder).filePath(QStringLiteral("storefront.json"))))
-    , m_server(std::make_unique<httplib::Server>())
+    , m_server(std::make_unique<LenientHttpServer>())
 {
     const QDir folder(dataFolder);
     PhraseBank phrases = PhraseBank::fromFile(folder.filePath(QStringLiteral("phrases.json")));

@@ -22,10 +22,16 @@ bool isStatusOnlyError(QNetworkReply::NetworkError error)
 
 std::optional<QJsonValue> jsonValue(const QByteArray& body)
 {
+    // A UTF-8 byte-order mark (some proxies add one) would land inside the
+    // wrapping below, where JSON allows none: it goes first.
+    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
+    const QByteArrayView text = body.startsWith(byteOrderMark) ? QByteArrayView(body).sliced(byteOrderMark.size())
+                                                                : QByteArrayView(body);
     // QJsonDocument takes only objects and arrays at the top: wrap the body in
     // an array and require exactly one element.
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson('[' + body + ']', &error);
+    const QByteArray wrapped = QByteArray(1, '[').append(text).append(']');
+    const QJsonDocument document = QJsonDocument::fromJson(wrapped, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray() || document.array().size() != 1)
         return std::nullopt;
     return document.array().first();

@@ -9,7 +9,8 @@ class QNetworkReply;
 namespace TransportDecoding {
 
 // A JSON value of any kind, a bare number, text or null included; none when
-// the body is no single JSON value.
+// the body is no single JSON value. A leading UTF-8 byte-order mark is
+// skipped.
 std::optional<QJsonValue> jsonValue(const QByteArray& body);
 
 TransportResponse response(QNetworkReply& reply, const QString& method, bool cancelledByCaller, double timeSpent);

@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 QList<QHRoute::Route>& QHRoute::urlRouteSore()
 {
     static QList<Route> table;
@@ -56,6 +58,22 @@ QVariantMap QHRoute::getQueryDictionary(const QString& url)
     return query;
 }
 
+namespace {
+
+// A capture of digits alone is an id, read as a 64-bit number: one beyond
+// that range would reach its screen wrapped or as 0, so the route matches
+// nothing instead.
+bool isUnreadableId(const QString& capture)
+{
+    const bool digitsOnly = !capture.isEmpty()
+        && std::all_of(capture.cbegin(), capture.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    bool fits = false;
+    capture.toLongLong(&fits);
+    return digitsOnly && !fits;
+}
+
+} // namespace
+
 QHRoute::Parsed QHRoute::routeParsing(const QString& url)
 {
     Parsed parsed;
@@ -68,7 +86,6 @@ QHRoute::Parsed QHRoute::routeParsing(const QString& url)
         const QRegularExpressionMatch match = expression.match(path);
         if (!match.hasMatch())
             continue;
-        parsed.pattern = route.pattern;
         RouteCaptures captures;
         for (int group = 1; group <= expression.captureCount(); ++group) {
             if (match.capturedStart(group) < 0)
@@ -76,6 +93,10 @@ QHRoute::Parsed QHRoute::routeParsing(const QString& url)
             else
                 captures.append(match.captured(group));
         }
+        if (std::any_of(captures.cbegin(), captures.cend(),
+                [](const std::optional<QString>& capture) { return capture && isUnreadableId(*capture); }))
+            continue;
+        parsed.pattern = route.pattern;
         parsed.captures = captures;
         break;
     }

@@ -41,7 +41,8 @@ public:
 
     static void open(const QString& url, std::optional<bool> modal = std::nullopt,
         const std::optional<QVariantMap>& params = std::nullopt);
-    // The matching pattern (none when none matches), the query and the captures.
+    // The matching pattern (none when none matches), the query and the
+    // captures. A capture of digits that does not fit in 64 bits matches nothing.
     static Parsed routeParsing(const QString& url);
     // name=value pairs after the first "?", as written (no percent-decoding).
     static QVariantMap getQueryDictionary(const QString& url);

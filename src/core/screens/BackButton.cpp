@@ -12,6 +12,7 @@ QPushButton* makeBackButton(QSize size)
     button->setObjectName(QStringLiteral("kitBackButton"));
     button->setFixedSize(size);
     button->setFlat(true);
+    button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; padding: 0 0 0 4px; }"));
     const QPixmap image = imageWithColor(SDKImageLoader::image(QStringLiteral("btn_back")), kColor4A);
     if (!image.isNull()) {

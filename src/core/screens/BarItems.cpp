@@ -37,6 +37,7 @@ void createRightBarItem(ViewController* screen, std::function<void()> action)
     auto* button = new QPushButton;
     button->setFixedSize(40, 40);
     button->setFlat(true);
+    button->setFocusPolicy(Qt::NoFocus);
     const QPixmap image = SDKImageLoader::image(QStringLiteral("mox_sdk_shelf_search"));
     if (!image.isNull()) {
         button->setIcon(QIcon(image));

@@ -53,6 +53,7 @@ void PendingScreen::loadView()
         auto* entry = new QPushButton(QStringLiteral("进入书城"), view);
         entry->setObjectName(QStringLiteral("storeFrontEntry"));
         entry->setFixedSize(160, 40);
+        entry->setFocusPolicy(Qt::NoFocus);
         entry->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #%1; border-radius: 20px; }")
                                  .arg(kColorTheme.name().mid(1)));
         connect(entry, &QPushButton::clicked, this, &PendingScreen::openStoreFront);

@@ -24,6 +24,7 @@ void SpaceView::setup()
     m_messgaeLabel->setStyleSheet(QStringLiteral("color: #9B9B9B; font-size: 14px;"));
     m_button = new QPushButton(m_stackView);
     m_button->setFixedSize(120, 36);
+    m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setStyleSheet(QStringLiteral("QPushButton { color: #9B9B9B; font-size: 14px; background: transparent;"
                                            " border: 0.5px solid #D7D7D7; border-radius: 18px; }"));
     connect(m_button, &QPushButton::clicked, this, &SpaceView::clickButton);

@@ -2,10 +2,39 @@
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QtEndian>
 
 #include <limits>
 
 namespace {
+
+// CBOR text is UTF-8, which cannot carry an unpaired surrogate (a service
+// text cut inside an emoji). Such text is kept as its UTF-16 code units,
+// little-endian, in a byte string under this tag, so it comes back exact.
+constexpr QCborTag kUtf16TextTag = QCborTag(0x4d5855);
+
+QCborValue textToCbor(const QString& text)
+{
+    if (text.isValidUtf16())
+        return QCborValue(text);
+    QByteArray units(text.size() * 2, Qt::Uninitialized);
+    qToLittleEndian<char16_t>(text.utf16(), text.size(), units.data());
+    return QCborValue(kUtf16TextTag, units);
+}
+
+std::optional<QString> textFromCbor(const QCborValue& value)
+{
+    if (value.isString())
+        return value.toString();
+    if (!value.isTag() || value.tag() != kUtf16TextTag || !value.taggedValue().isByteArray())
+        return std::nullopt;
+    const QByteArray units = value.taggedValue().toByteArray();
+    if (units.size() % 2 != 0)
+        return std::nullopt;
+    QString text(units.size() / 2, Qt::Uninitialized);
+    qFromLittleEndian<char16_t>(units.constData(), text.size(), text.data());
+    return text;
+}
 
 std::optional<QCborValue> listToCbor(const QVariantList& list)
 {
@@ -26,7 +55,7 @@ std::optional<QCborValue> mapToCbor(const QVariantMap& map)
         std::optional<QCborValue> encoded = CborVariant::toCbor(it.value());
         if (!encoded)
             return std::nullopt;
-        encodedMap.insert(it.key(), *encoded);
+        encodedMap.insert(textToCbor(it.key()), *encoded);
     }
     return QCborValue(encodedMap);
 }
@@ -48,10 +77,11 @@ std::optional<QVariant> mapToVariant(const QCborMap& encodedMap)
 {
     QVariantMap map;
     for (auto it = encodedMap.constBegin(); it != encodedMap.constEnd(); ++it) {
+        const std::optional<QString> key = textFromCbor(it.key());
         std::optional<QVariant> decoded = CborVariant::toVariant(it.value());
-        if (!it.key().isString() || !decoded)
+        if (!key || !decoded)
             return std::nullopt;
-        map.insert(it.key().toString(), *decoded);
+        map.insert(*key, *decoded);
     }
     return QVariant(map);
 }
@@ -84,7 +114,7 @@ std::optional<QCborValue> CborVariant::toCbor(const QVariant& value)
     case QMetaType::Double:
         return QCborValue(value.toDouble());
     case QMetaType::QString:
-        return QCborValue(value.toString());
+        return textToCbor(value.toString());
     case QMetaType::QByteArray:
         return QCborValue(value.toByteArray());
     case QMetaType::QStringList:
@@ -110,7 +140,10 @@ std::optional<QVariant> CborVariant::toVariant(const QCborValue& value)
     case QCborValue::Double:
         return QVariant(value.toDouble());
     case QCborValue::String:
-        return QVariant(value.toString());
+    case QCborValue::Tag:
+        if (const std::optional<QString> text = textFromCbor(value))
+            return QVariant(*text);
+        return std::nullopt;
     case QCborValue::ByteArray:
         return QVariant(value.toByteArray());
     case QCborValue::Array:

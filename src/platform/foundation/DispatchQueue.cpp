@@ -7,7 +7,7 @@
 #include <QThreadPool>
 
 #include <mutex>
-
+#include <vector>
 
 namespace {
 
@@ -48,6 +48,49 @@ private:
     std::mutex m_handOff;
 };
 
+// Every serial queue's worker ends with the application object, before the
+// statics that often hold the queue: a worker that outlived it would tear its
+// thread-local Qt state (the font cache) down after Qt's own, a crash at exit.
+class LiveSerialQueues {
+public:
+    void add(const std::shared_ptr<SerialQueue>& queue)
+    {
+        std::lock_guard lock(m_mutex);
+        std::erase_if(m_queues, [](const std::weak_ptr<SerialQueue>& live) { return live.expired(); });
+        m_queues.push_back(queue);
+        // Called once per application object: the list empties as it goes.
+        if (!m_stopRegistered) {
+            qAddPostRoutine(&LiveSerialQueues::stopAll);
+            m_stopRegistered = true;
+        }
+    }
+
+    static LiveSerialQueues& shared()
+    {
+        static LiveSerialQueues queues;
+        return queues;
+    }
+
+private:
+    static void stopAll()
+    {
+        std::vector<std::weak_ptr<SerialQueue>> queues;
+        {
+            std::lock_guard lock(shared().m_mutex);
+            queues.swap(shared().m_queues);
+            shared().m_stopRegistered = false;
+        }
+        for (const std::weak_ptr<SerialQueue>& live : queues) {
+            if (const std::shared_ptr<SerialQueue> queue = live.lock())
+                queue->stop();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::vector<std::weak_ptr<SerialQueue>> m_queues;
+    bool m_stopRegistered = false;
+};
+
 } // namespace
 
 DispatchQueue& DispatchQueue::main()
@@ -58,7 +101,9 @@ DispatchQueue& DispatchQueue::main()
 
 std::shared_ptr<DispatchQueue> DispatchQueue::serial(const QString& label)
 {
-    return std::make_shared<SerialQueue>(label);
+    auto queue = std::make_shared<SerialQueue>(label);
+    LiveSerialQueues::shared().add(queue);
+    return queue;
 }
 
 void DispatchQueue::utilityAsync(Task task)

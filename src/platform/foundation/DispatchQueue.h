@@ -22,7 +22,9 @@ public:
 
     // The main queue: the Qt event loop of the application object.
     static DispatchQueue& main();
-    // A new serial queue with its own worker thread.
+    // A new serial queue with its own worker thread. The worker ends when the
+    // application object is destroyed: tasks still waiting are dropped, later
+    // ones refused (see SerialQueue::stop).
     static std::shared_ptr<DispatchQueue> serial(const QString& label);
     // Shared pool for low-priority work whose order does not matter.
     static void utilityAsync(Task task);

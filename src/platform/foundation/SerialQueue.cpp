@@ -10,6 +10,7 @@ struct SerialQueue::State {
     std::condition_variable wake;
     std::deque<Task> tasks;
     bool stopping = false;
+    bool stopped = false;
 
     void run()
     {
@@ -42,16 +43,46 @@ SerialQueue::~SerialQueue()
         m_state->stopping = true;
     }
     m_state->wake.notify_one();
+    if (!m_worker.joinable())
+        return;
     if (isCurrent())
         m_worker.detach();
     else
         m_worker.join();
 }
 
+void SerialQueue::stop()
+{
+    std::deque<Task> dropped;
+    {
+        std::lock_guard lock(m_state->mutex);
+        if (m_state->stopped)
+            return;
+        m_state->stopping = true;
+        m_state->stopped = true;
+        dropped.swap(m_state->tasks);
+    }
+    m_state->wake.notify_one();
+    // Released outside the lock: what a task holds may send work here as it goes.
+    dropped.clear();
+    if (isCurrent())
+        m_worker.detach();
+    else
+        m_worker.join();
+}
+
+bool SerialQueue::isStopped() const
+{
+    std::lock_guard lock(m_state->mutex);
+    return m_state->stopped;
+}
+
 void SerialQueue::async(Task task)
 {
     {
         std::lock_guard lock(m_state->mutex);
+        if (m_state->stopped)
+            return; // the task goes when this returns, outside the lock
         m_state->tasks.push_back(std::move(task));
     }
     m_state->wake.notify_one();
@@ -63,11 +94,13 @@ void SerialQueue::sync(Task task)
         task();
         return;
     }
-    std::promise<void> done;
-    auto finished = done.get_future();
-    async([&] {
+    // The queued task alone owns the promise: dropped unrun by stop(), it
+    // breaks the promise and the wait ends.
+    auto done = std::make_shared<std::promise<void>>();
+    auto finished = done->get_future();
+    async([&task, done = std::move(done)] {
         task();
-        done.set_value();
+        done->set_value();
     });
     finished.wait();
 }

@@ -16,9 +16,16 @@ public:
     SerialQueue& operator=(const SerialQueue&) = delete;
 
     QString label() const override { return m_label; }
+    // Once stopped, a task is dropped unrun (sync returns at once).
     void async(Task task) override;
     void sync(Task task) override;
     bool isCurrent() const override;
+
+    // Drops the tasks still waiting, lets the running one finish and ends the
+    // worker (without waiting when called from the worker itself). For the
+    // application's end, when the workers must go before Qt does.
+    void stop();
+    bool isStopped() const;
 
 private:
     struct State;

@@ -2,11 +2,16 @@
 
 #include <QtMath>
 
+#include <algorithm>
+#include <cmath>
+
 QFont systemFont(qreal pointSize)
 {
     // Named first: with the default family, Chinese comes from fallback
     // fonts and the curly quotes are drawn narrow.
     QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(qMax(1, qRound(pointSize)));
+    // Bounded before rounding: a huge size would overflow the integer.
+    const qreal size = std::isnan(pointSize) ? 1 : std::clamp(pointSize, qreal(1), qreal(kLargestFontSize));
+    font.setPixelSize(qRound(size));
     return font;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "foundation/ClassNameProtocol.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <type_traits>
 
 // Makes views and screens by class name: our stand-in for loading an
 // interface file named after the class. Main thread only.
@@ -13,10 +14,9 @@ class ClassRegistry {
 public:
     using Factory = std::function<QObject*()>;
 
-    template <typename T>
+    template <ClassNameProtocol::DeclaresQObject T>
     static void registerClass(const QString& name)
     {
-        static_assert(std::is_base_of_v<QObject, T>, "registered classes are QObjects");
         registerFactory(name, [] { return static_cast<QObject*>(new T); });
     }
     // A later registration of the same name replaces the former.

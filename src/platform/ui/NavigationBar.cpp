@@ -3,33 +3,33 @@
 #include "BarButtonItem.h"
 #include "NavigationItem.h"
 #include "ScreenMetrics.h"
+#include "views/Button.h"
 
-#include <QApplication>
 #include <QPainter>
 
 namespace {
 constexpr int kSideMargin = 8;
 constexpr const char* kMadeByBar = "madeByNavigationBar";
+const QColor kDefaultTint(Qt::black);
 }
 
 NavigationBar::NavigationBar(QWidget* parent)
     : QWidget(parent)
     , m_titleLabel(new QLabel(this))
-    , m_backButton(new QToolButton(this))
+    , m_backButton(new Button(this))
 {
     QFont titleFont = m_titleLabel->font();
     titleFont.setPixelSize(17);
     titleFont.setWeight(QFont::DemiBold);
     m_titleLabel->setFont(titleFont);
     m_titleLabel->setAlignment(Qt::AlignCenter);
-    m_backButton->setText(QStringLiteral("‹"));
+    m_backButton->setTitle(QStringLiteral("‹"));
+    m_backButton->setAccessibleName(QStringLiteral("返回"));
     QFont backFont = m_backButton->font();
     backFont.setPixelSize(30);
     m_backButton->setFont(backFont);
-    m_backButton->setAutoRaise(true);
-    m_backButton->setFocusPolicy(Qt::NoFocus);
     m_backButton->hide();
-    connect(m_backButton, &QToolButton::clicked, this, &NavigationBar::backRequested);
+    connect(m_backButton, &Button::clicked, this, &NavigationBar::backRequested);
 }
 
 QSize NavigationBar::sizeHint() const
@@ -87,18 +87,13 @@ void NavigationBar::applyAppearance()
     QPalette titlePalette = m_titleLabel->palette();
     titlePalette.setColor(QPalette::WindowText, title);
     m_titleLabel->setPalette(titlePalette);
-    QList<QToolButton*> tinted { m_backButton };
+    QList<Button*> tinted { m_backButton };
     for (QWidget* view : { m_leftView.data(), m_rightView.data() }) {
         if (view && view->property(kMadeByBar).toBool())
-            tinted.append(static_cast<QToolButton*>(view));
+            tinted.append(static_cast<Button*>(view));
     }
-    for (QToolButton* button : tinted) {
-        QPalette palette = button->palette();
-        const QColor color = tint.isValid() ? tint : QApplication::palette(button).color(QPalette::ButtonText);
-        palette.setColor(QPalette::ButtonText, color);
-        palette.setColor(QPalette::WindowText, color);
-        button->setPalette(palette);
-    }
+    for (Button* button : tinted)
+        button->setTitleColor(tint.isValid() ? tint : kDefaultTint);
     update();
 }
 
@@ -111,14 +106,16 @@ QWidget* NavigationBar::viewFor(BarButtonItem* item)
         custom->show();
         return custom;
     }
-    auto* button = new QToolButton(this);
+    auto* button = new Button(this);
     button->setProperty(kMadeByBar, true);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setText(item->title());
-    button->setIcon(item->image());
-    button->setToolButtonStyle(item->image().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
-    connect(button, &QToolButton::clicked, item, &BarButtonItem::triggered);
+    if (item->image().isNull()) {
+        button->setTitle(item->title());
+    } else {
+        button->setImage(item->image().pixmap(QSize(24, 24), devicePixelRatioF()));
+        button->setAccessibleName(item->title());
+    }
+    button->setContentInsets(QMargins(6, 0, 6, 0));
+    connect(button, &Button::clicked, item, &BarButtonItem::triggered);
     button->show();
     return button;
 }

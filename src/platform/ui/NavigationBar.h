@@ -2,8 +2,9 @@
 
 #include <QLabel>
 #include <QPointer>
-#include <QToolButton>
 #include <QWidget>
+
+#include "views/Button.h"
 
 class BarButtonItem;
 class NavigationItem;
@@ -22,7 +23,7 @@ public:
     NavigationItem* item() const { return m_item; }
 
     QString titleText() const;
-    QToolButton* backButton() const { return m_backButton; }
+    Button* backButton() const { return m_backButton; }
     QWidget* leftView() const { return m_leftView; }
     QWidget* rightView() const { return m_rightView; }
 
@@ -46,7 +47,7 @@ private:
     QString m_screenTitle;
     bool m_canGoBack = false;
     QLabel* m_titleLabel = nullptr;
-    QToolButton* m_backButton = nullptr;
+    Button* m_backButton = nullptr;
     QPointer<QWidget> m_leftView;
     QPointer<QWidget> m_rightView;
     QPointer<QWidget> m_titleView;

@@ -2,6 +2,7 @@
 
 #include "ScreenMetrics.h"
 #include "TabBarItem.h"
+#include "views/Button.h"
 
 #include <QPainter>
 
@@ -13,6 +14,17 @@ QColor& defaultTint()
 }
 const QColor kUnselectedTitle(0x99, 0x99, 0x99);
 constexpr int kIconSize = 25;
+
+// Tab images show at the tab's icon size whatever size they come in.
+QPixmap iconSized(const QPixmap& image)
+{
+    if (image.isNull() || image.deviceIndependentSize().toSize() == QSize(kIconSize, kIconSize))
+        return image;
+    const qreal ratio = image.devicePixelRatio();
+    QPixmap sized = image.scaled(QSize(kIconSize, kIconSize) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    sized.setDevicePixelRatio(ratio);
+    return sized;
+}
 }
 
 TabBar::TabBar(QWidget* parent)
@@ -45,15 +57,14 @@ void TabBar::setItems(const QList<TabBarItem*>& items, const QStringList& fallba
     m_fallbackTitles = fallbackTitles;
     for (int i = 0; i < items.size(); ++i) {
         m_items.append(items[i]);
-        auto* button = new QToolButton(this);
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setIconSize(QSize(kIconSize, kIconSize));
+        // A phone tab: no hover frame, no focus frame.
+        auto* button = new Button(this);
+        button->setImagePosition(Button::ImagePosition::Above);
+        button->setImageTitleSpacing(2);
         QFont font = button->font();
         font.setPixelSize(10);
         button->setFont(font);
-        connect(button, &QToolButton::clicked, this, [this, i] { emit tapped(i); });
+        connect(button, &Button::clicked, this, [this, i] { emit tapped(i); });
         connect(items[i], &TabBarItem::changed, button, [this, i] { refreshButton(i); });
         m_buttons.append(button);
         button->show();
@@ -71,7 +82,7 @@ void TabBar::setSelectedIndex(int index)
         refreshButton(i);
 }
 
-QToolButton* TabBar::button(int index) const
+Button* TabBar::button(int index) const
 {
     return index >= 0 && index < m_buttons.size() ? m_buttons[index] : nullptr;
 }
@@ -79,19 +90,17 @@ QToolButton* TabBar::button(int index) const
 void TabBar::refreshButton(int index)
 {
     TabBarItem* item = m_items.value(index);
-    QToolButton* button = m_buttons.value(index);
+    Button* button = m_buttons.value(index);
     if (!item || !button)
         return;
     const bool selected = index == m_selected;
     const QString title = item->title().isEmpty() ? m_fallbackTitles.value(index) : item->title();
-    button->setText(title);
-    button->setIcon(QIcon(selected ? item->selectedImage() : item->image()));
+    button->setTitle(title);
+    button->setImage(iconSized(selected ? item->selectedImage() : item->image()));
     QColor color = selected ? item->selectedTitleColor() : item->titleColor();
     if (!color.isValid())
         color = selected ? m_tint : kUnselectedTitle;
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, color);
-    button->setPalette(palette);
+    button->setTitleColor(color);
 }
 
 void TabBar::resizeEvent(QResizeEvent*)

@@ -3,8 +3,9 @@
 #include <QColor>
 #include <QList>
 #include <QPointer>
-#include <QToolButton>
 #include <QWidget>
+
+#include "views/Button.h"
 
 class TabBarItem;
 
@@ -23,7 +24,7 @@ public:
     void setItems(const QList<TabBarItem*>& items, const QStringList& fallbackTitles);
     void setSelectedIndex(int index);
     int count() const { return static_cast<int>(m_buttons.size()); }
-    QToolButton* button(int index) const;
+    Button* button(int index) const;
 
     QSize sizeHint() const override;
 
@@ -39,7 +40,7 @@ private:
 
     QList<QPointer<TabBarItem>> m_items;
     QStringList m_fallbackTitles;
-    QList<QToolButton*> m_buttons;
+    QList<Button*> m_buttons;
     int m_selected = -1;
     QColor m_tint;
 };

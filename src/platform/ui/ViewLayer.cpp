@@ -2,6 +2,7 @@
 
 #include "PlatformUI.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,6 +16,14 @@ ViewLayer::ViewLayer(QWidget* view)
     , m_view(view)
 {
     setEnabled(false);
+    view->installEventFilter(this);
+}
+
+bool ViewLayer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view && event->type() == QEvent::ChildPolished && isEnabled())
+        guardOpaqueDescendants();
+    return QGraphicsEffect::eventFilter(watched, event);
 }
 
 ViewLayer* ViewLayer::of(QWidget* view)

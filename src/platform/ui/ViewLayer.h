@@ -12,8 +12,8 @@
 // border drawn over them. The layer is the view's graphics effect (made on
 // first use); it costs nothing while alpha is 1 and radius and border are 0.
 // A view whose alpha is near 0 lets touches through to what lies beneath.
-// Opaque views added inside a view after its layer took effect are guarded
-// on the layer's next change only (see guardOpaqueDescendants).
+// Opaque views added to a view with a layer in effect are guarded when they
+// are direct children; deeper ones on the layer's next change.
 class ViewLayer final : public QGraphicsEffect {
     Q_OBJECT
 public:
@@ -44,6 +44,7 @@ public:
 
 protected:
     void draw(QPainter* painter) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit ViewLayer(QWidget* view);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IndexPath.h"
+#include "foundation/IndexPath.h"
 
 #include <QRectF>
 

@@ -22,7 +22,7 @@ public:
     // A class known to the class-name registry, under its class name.
     void registerClassName(const QString& className) { m_pool.registerClassName(className); }
     // Registers T with the class-name registry too.
-    template <class T>
+    template <ClassNameProtocol::DeclaresQObject T>
     void registerClass()
     {
         m_pool.registerClass<T>();

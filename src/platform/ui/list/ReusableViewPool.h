@@ -13,7 +13,7 @@
 #include <functional>
 
 // The reuse identifier of a cell class: its class name.
-template <class T>
+template <ClassNameProtocol::DeclaresQObject T>
 QString classReuseIdentifier()
 {
     return ClassNameProtocol::className<T>();
@@ -31,7 +31,7 @@ public:
     // Views made through the class-name registry, the class name being the
     // identifier.
     void registerClassName(const QString& className);
-    template <class T>
+    template <ClassNameProtocol::DeclaresQObject T>
     void registerClass()
     {
         const QString name = classReuseIdentifier<T>();
