@@ -82,8 +82,9 @@ TEST_F(BookCityAdCellTest, RenderedSizeGivesTheSlotHeightAtTheCellWidth)
     for (const Case& c : cases) {
         const auto height = BookCityAdCell::slotHeight(c.rendered, 345);
         ASSERT_EQ(height.has_value(), c.height.has_value()) << c.rendered.width() << "x" << c.rendered.height();
-        if (height)
+        if (height) {
             EXPECT_DOUBLE_EQ(*height, *c.height);
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "ui/refresh/RefreshHeader.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QPushButton>
 
 namespace {
@@ -177,8 +178,9 @@ TEST_F(BookCityPageTest, AFailedPullUpKeepsTheModulesAndStepsThePageBack)
     auto* page = showPage(BookCityType::bkSelected);
     const qsizetype first = page->bookCityModels().size();
     service.setFault({ { "path", kChoicePath }, { "malformed", true } });
+    QSignalSpy failures(page->loader(), &PagedListLoader::loadFailed);
     pullUp(page);
-    ASSERT_TRUE(waitFor([&] { return pageRequests().size() == 2 && !page->loader()->pendingRequest(); }));
+    ASSERT_TRUE(waitFor([&] { return failures.count() == 1; }));
     EXPECT_EQ(page->pageNum(), 1);
     EXPECT_EQ(page->bookCityModels().size(), first);
     EXPECT_FALSE(spaceView(page->view()) && spaceView(page->view())->isVisible());
@@ -218,9 +220,9 @@ TEST_F(BookCityPageTest, BillboardTabsSwitchBetweenTheTwoBillboardsTheyName)
     BookCitySectionHeaderView* head = header(page, section);
     EXPECT_EQ(head->lbTitle()->text(), QStringLiteral("全网热推榜单"));
     EXPECT_EQ(head->lbMore()->text(), QStringLiteral("完整榜单"));
-    EXPECT_EQ(head->btnFirst()->text(), module->items.at(0).name);
-    EXPECT_EQ(head->btnSec()->text(), module->items.at(1).name);
-    EXPECT_EQ(BookCitySectionHeaderView::backgroundColor(head->btnFirst()), kColorTheme);
+    EXPECT_EQ(head->btnFirst()->title(), module->items.at(0).name);
+    EXPECT_EQ(head->btnSec()->title(), module->items.at(1).name);
+    EXPECT_EQ(head->btnFirst()->currentBackgroundColor(), kColorTheme);
     EXPECT_EQ(shownNames(page, section).first(), module->items.at(0).items.at(0).bookName);
 
     QTest::mouseClick(header(page, section)->btnSec(), Qt::LeftButton);
@@ -228,8 +230,8 @@ TEST_F(BookCityPageTest, BillboardTabsSwitchBetweenTheTwoBillboardsTheyName)
     EXPECT_EQ(shownNames(page, section).first(), module->items.at(1).items.at(0).bookName);
     head = header(page, section);
     EXPECT_EQ(head->selectedButton(), head->btnSec());
-    EXPECT_EQ(BookCitySectionHeaderView::backgroundColor(head->btnSec()), kColorTheme);
-    EXPECT_EQ(BookCitySectionHeaderView::titleColor(head->btnFirst()), kColor9B);
+    EXPECT_EQ(head->btnSec()->currentBackgroundColor(), kColorTheme);
+    EXPECT_EQ(head->btnFirst()->currentTitleColor(), kColor9B);
 
     // A pull-down brings the choice of the answer back.
     pullDown(page);

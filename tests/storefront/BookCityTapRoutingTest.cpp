@@ -56,10 +56,11 @@ TEST_F(BookCityTapRoutingTest, TapsLeadByModuleAndPageKind)
         // The kit's tab level has no address.
         EXPECT_TRUE(url.isEmpty() ? opened.first().url.isEmpty() : opened.first().url.startsWith(url))
             << opened.first().url.toStdString();
-        if (c.tabIndex)
+        if (c.tabIndex) {
             EXPECT_EQ(opened.first().params.value(QStringLiteral("tabIndex")), QLatin1String(c.tabIndex));
-        else
+        } else {
             EXPECT_FALSE(opened.first().params.contains(QStringLiteral("tabIndex")));
+        }
         EXPECT_EQ(KitHost::shared().presentingViewController, c.page == BookCityType::bkHome ? page : nullptr);
     }
 }

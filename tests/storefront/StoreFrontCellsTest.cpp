@@ -135,8 +135,9 @@ TEST_F(StoreFrontCellsTest, TheRankCardsGradientCoversItsHeaderAtEveryWidth)
     EXPECT_EQ(card.gradientView()->colors().value(0), QColor(0, 255, 0));
     EXPECT_EQ(card.lbSecondName()->text(), QString()) << "a shorter billboard leaves no name of the former";
     EXPECT_EQ(card.lbThirdName()->text(), QString());
-    const QColor body = card.containerBottomView()->palette().color(QPalette::Window);
-    EXPECT_EQ(body, QColor(245, 233, 216));
+    const QImage shown = card.grab().toImage();
+    const qreal scale = shown.width() / qreal(card.width());
+    EXPECT_EQ(shown.pixelColor(QPoint(card.width() - 20, 240) * scale), QColor(245, 233, 216)) << "the body's colour";
 }
 
 TEST_F(StoreFrontCellsTest, RankCardBookAreasOpenTheirBooksAndOnlyTheirs)

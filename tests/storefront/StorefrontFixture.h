@@ -62,8 +62,9 @@ protected:
         page->view()->show();
         page->beginAppearanceTransition(true, false);
         page->endAppearanceTransition();
-        if (waitForModules)
+        if (waitForModules) {
             EXPECT_TRUE(waitFor([page] { return !page->bookCityModels().isEmpty(); }));
+        }
         page->bookCityCv()->layoutIfNeeded();
         return page;
     }

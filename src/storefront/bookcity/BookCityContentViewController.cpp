@@ -32,7 +32,6 @@
 #include "ui/image/ImageView.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -329,8 +328,8 @@ void BookCityContentViewController::configureHeader(
     }
     // Each tab button names the billboard it shows; without a second
     // billboard there is no second tab.
-    header->btnFirst()->setText(module->items.isEmpty() ? QString() : module->items.at(0).name);
-    header->btnSec()->setText(module->items.size() > 1 ? module->items.at(1).name : QString());
+    header->btnFirst()->setTitle(module->items.isEmpty() ? QString() : module->items.at(0).name);
+    header->btnSec()->setTitle(module->items.size() > 1 ? module->items.at(1).name : QString());
     header->btnSec()->setVisible(module->items.size() > 1);
     header->setButtonThemeColor(kColorTheme);
     header->setIdx(BookCityModuleLayout::selectedBillboard(*module).value_or(0));

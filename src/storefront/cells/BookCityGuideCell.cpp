@@ -5,6 +5,7 @@
 #include "analytics/BookAnalytics.h"
 #include "utils/KitConstants.h"
 
+#include "ui/ViewLayer.h"
 #include "ui/image/ImageView.h"
 
 #include <QLabel>
@@ -16,6 +17,7 @@ BookCityGuideCell::BookCityGuideCell(QWidget* parent)
     , m_ivCover(StoreFrontStyle::cover(m_containerView, 4))
     , m_lbTitle(StoreFrontStyle::label(this, 12, kColor4A))
 {
+    ViewLayer::setCornerRadius(m_containerView, 4);
     m_lbTitle->setAlignment(Qt::AlignCenter);
     m_lbTitle->hide();
 }

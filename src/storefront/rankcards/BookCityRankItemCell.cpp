@@ -10,11 +10,11 @@
 #include "utils/KitConstants.h"
 #include "utils/SDKImageLoader.h"
 
+#include "ui/ViewLayer.h"
 #include "ui/image/ImageView.h"
 #include "ui/views/GradientView.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace {
 
@@ -23,11 +23,9 @@ constexpr int kPadding = 12;
 constexpr int kFirstTag = 101;
 constexpr qreal kCoverRatio = 97.0 / 74.0;
 
-QPushButton* areaButton(QWidget* parent)
+Button* areaButton(QWidget* parent)
 {
-    auto* button = new QPushButton(parent);
-    button->setFlat(true);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    auto* button = new Button(parent);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -60,19 +58,20 @@ BookCityRankItemCell::BookCityRankItemCell(QWidget* parent)
     , m_btnMore(areaButton(m_containerTopView))
 {
     m_containerView->setObjectName(QStringLiteral("containerView"));
+    ViewLayer::setCornerRadius(m_containerView, 6);
     m_lbFirstIntro->setWordWrap(true);
     m_lbFirstIntro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_ivArrow->setContentMode(ImageView::ContentMode::AspectFit);
     m_btnMore->setObjectName(QStringLiteral("btnMore"));
-    m_btnMore->setText(QStringLiteral("更多"));
+    m_btnMore->setTitle(QStringLiteral("更多"));
+    m_btnMore->setTitleColor(Qt::white);
     m_btnMore->setFont(StoreFrontStyle::font(13));
-    m_btnMore->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: white; "
-                                            "text-align: left; }"));
-    connect(m_btnMore, &QPushButton::clicked, this, &BookCityRankItemCell::btnMoreAction);
+    m_btnMore->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(m_btnMore, &Button::clicked, this, &BookCityRankItemCell::btnMoreAction);
     for (int position = 0; position < 3; ++position) {
-        QPushButton* button = areaButton(m_containerBottomView);
-        button->setProperty("tag", kFirstTag + position);
-        connect(button, &QPushButton::clicked, this, [this, position] { btnDidClicked(kFirstTag + position); });
+        Button* button = areaButton(m_containerBottomView);
+        button->setTag(kFirstTag + position);
+        connect(button, &Button::clicked, this, [this, position] { btnDidClicked(kFirstTag + position); });
         m_bookButtons.append(button);
     }
 }
@@ -163,6 +162,6 @@ void BookCityRankItemCell::resizeEvent(QResizeEvent*)
         m_bookButtons[i + 1]->setGeometry(0, y, w, 28);
         y += 32;
     }
-    for (QPushButton* button : m_bookButtons)
+    for (Button* button : m_bookButtons)
         button->raise();
 }

@@ -4,10 +4,10 @@
 #include "network/requests/BookCityType.h"
 
 #include "ui/list/ReusableView.h"
+#include "ui/views/Button.h"
 #include "ui/views/GradientView.h"
 
 #include <QPointer>
-#include <QPushButton>
 
 #include <optional>
 
@@ -35,9 +35,9 @@ public:
     ImageView* ivArrow() const { return m_ivArrow; }
     QWidget* containerTopView() const { return m_containerTopView; }
     QWidget* containerBottomView() const { return m_containerBottomView; }
-    QPushButton* btnMore() const { return m_btnMore; }
+    Button* btnMore() const { return m_btnMore; }
     // The book areas, tagged 101 to 103.
-    QPushButton* bookButton(int position) const { return m_bookButtons.value(position); }
+    Button* bookButton(int position) const { return m_bookButtons.value(position); }
     // The header's gradient, lowest in the header and always its size.
     GradientView* gradientView() const { return m_gradient; }
 
@@ -70,8 +70,8 @@ private:
     ImageView* m_ivThirdBg;
     QLabel* m_lbThirdName;
     ImageView* m_ivArrow;
-    QPushButton* m_btnMore;
-    QList<QPushButton*> m_bookButtons;
+    Button* m_btnMore;
+    QList<Button*> m_bookButtons;
     QPointer<GradientView> m_gradient;
     BookListModel m_booklist;
 };

@@ -6,11 +6,11 @@
 #include "utils/KitConstants.h"
 #include "utils/SDKImageLoader.h"
 
+#include "ui/ViewLayer.h"
 #include "ui/image/ImageView.h"
 
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 
 namespace {
 
@@ -37,10 +37,10 @@ BookCitySectionHeaderView::BookCitySectionHeaderView(QWidget* parent)
     , m_ivMore(new ImageView(m_containerMoreView))
     , m_containerView(new QWidget(this))
     , m_lbTitle(StoreFrontStyle::label(this, 17, kColor4A, true))
-    , m_btnChange(new QPushButton(this))
+    , m_btnChange(new Button(this))
     , m_ivLine(new QWidget(this))
-    , m_btnFirst(new QPushButton(m_containerView))
-    , m_btnSec(new QPushButton(m_containerView))
+    , m_btnFirst(new Button(m_containerView))
+    , m_btnSec(new Button(m_containerView))
     , m_buttonArray { m_btnFirst, m_btnSec }
     , m_buttonThemeColor(kColorTheme)
 {
@@ -58,10 +58,8 @@ BookCitySectionHeaderView::BookCitySectionHeaderView(QWidget* parent)
     m_ivMore->setContentMode(ImageView::ContentMode::AspectFit);
     m_containerMoreView->setObjectName(QStringLiteral("containerMoreView"));
     m_btnChange->setObjectName(QStringLiteral("btnChange"));
-    m_btnChange->setFlat(true);
-    m_btnChange->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
     m_btnChange->setCursor(Qt::PointingHandCursor);
-    connect(m_btnChange, &QPushButton::clicked, this, &BookCitySectionHeaderView::btnChangeAction);
+    connect(m_btnChange, &Button::clicked, this, &BookCitySectionHeaderView::btnChangeAction);
 
     m_ivLine->setAutoFillBackground(true);
     palette = m_ivLine->palette();
@@ -70,14 +68,18 @@ BookCitySectionHeaderView::BookCitySectionHeaderView(QWidget* parent)
     m_ivLine->hide();
 
     m_containerView->setObjectName(QStringLiteral("containerView"));
-    m_containerView->setStyleSheet(QStringLiteral("#containerView { background: #F1F1F1; border-radius: 16px; }"));
-    m_containerView->setAttribute(Qt::WA_StyledBackground);
+    m_containerView->setAutoFillBackground(true);
+    palette = m_containerView->palette();
+    palette.setColor(QPalette::Window, kTabBackground);
+    m_containerView->setPalette(palette);
+    ViewLayer::setCornerRadius(m_containerView, kTabHeight / 2);
     m_btnFirst->setObjectName(QStringLiteral("btnFirst"));
     m_btnSec->setObjectName(QStringLiteral("btnSec"));
-    for (QPushButton* button : m_buttonArray) {
+    for (Button* button : m_buttonArray) {
         button->setFont(StoreFrontStyle::font(14));
+        button->setCornerRadius(kTabHeight / 2);
         button->setCursor(Qt::PointingHandCursor);
-        connect(button, &QPushButton::clicked, this, [this, button] { btnDidClicked(button); });
+        connect(button, &Button::clicked, this, [this, button] { btnDidClicked(button); });
     }
     m_selectedButton = m_buttonArray.value(0);
     setIdx(0);
@@ -94,32 +96,17 @@ void BookCitySectionHeaderView::setIdx(int idx)
 {
     m_idx = idx;
     m_selectedButton = m_buttonArray.value(idx >= 0 && idx < m_buttonArray.size() ? idx : 0);
-    for (QPushButton* button : m_buttonArray)
+    for (Button* button : m_buttonArray)
         style(button, button == m_selectedButton);
 }
 
-QColor BookCitySectionHeaderView::backgroundColor(const QPushButton* button)
+void BookCitySectionHeaderView::style(Button* button, bool selected)
 {
-    return button->property("backgroundColor").value<QColor>();
+    button->setBackgroundColor(selected ? m_buttonThemeColor : kTabBackground);
+    button->setTitleColor(selected ? QColor(Qt::white) : kColor9B);
 }
 
-QColor BookCitySectionHeaderView::titleColor(const QPushButton* button)
-{
-    return button->property("titleColor").value<QColor>();
-}
-
-void BookCitySectionHeaderView::style(QPushButton* button, bool selected)
-{
-    const QColor background = selected ? m_buttonThemeColor : kTabBackground;
-    const QColor title = selected ? QColor(Qt::white) : kColor9B;
-    button->setProperty("backgroundColor", background);
-    button->setProperty("titleColor", title);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px; }")
-                              .arg(background.name(), title.name())
-                              .arg(kTabHeight / 2));
-}
-
-void BookCitySectionHeaderView::btnDidClicked(QPushButton* button)
+void BookCitySectionHeaderView::btnDidClicked(Button* button)
 {
     if (button == m_selectedButton)
         return;

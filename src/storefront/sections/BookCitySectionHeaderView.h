@@ -7,7 +7,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointer>
-#include <QPushButton>
+#include "ui/views/Button.h"
 
 #include <functional>
 #include <optional>
@@ -31,12 +31,12 @@ public:
     ImageView* ivMore() const { return m_ivMore; }
     QWidget* containerView() const { return m_containerView; }
     QLabel* lbTitle() const { return m_lbTitle; }
-    QPushButton* btnChange() const { return m_btnChange; }
+    Button* btnChange() const { return m_btnChange; }
     QWidget* ivLine() const { return m_ivLine; }
-    QPushButton* btnFirst() const { return m_btnFirst; }
-    QPushButton* btnSec() const { return m_btnSec; }
-    QPushButton* selectedButton() const { return m_selectedButton; }
-    const QList<QPushButton*>& buttonArray() const { return m_buttonArray; }
+    Button* btnFirst() const { return m_btnFirst; }
+    Button* btnSec() const { return m_btnSec; }
+    Button* selectedButton() const { return m_selectedButton; }
+    const QList<Button*>& buttonArray() const { return m_buttonArray; }
 
     // Called when the action area is tapped.
     std::function<void()> executeSwitchAction;
@@ -52,20 +52,15 @@ public:
     // selects the first.
     void setIdx(int idx);
 
-    // The colours a tab button shows (for a selected one: the theme colour
-    // and white).
-    static QColor backgroundColor(const QPushButton* button);
-    static QColor titleColor(const QPushButton* button);
-
     void prepareForReuse() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void btnDidClicked(QPushButton* button);
+    void btnDidClicked(Button* button);
     void btnChangeAction();
-    void style(QPushButton* button, bool selected);
+    void style(Button* button, bool selected);
 
     ImageView* m_ivIcon;
     QWidget* m_containerMoreView;
@@ -73,12 +68,12 @@ private:
     ImageView* m_ivMore;
     QWidget* m_containerView;
     QLabel* m_lbTitle;
-    QPushButton* m_btnChange;
+    Button* m_btnChange;
     QWidget* m_ivLine;
-    QPushButton* m_btnFirst;
-    QPushButton* m_btnSec;
-    QPointer<QPushButton> m_selectedButton;
-    QList<QPushButton*> m_buttonArray;
+    Button* m_btnFirst;
+    Button* m_btnSec;
+    QPointer<Button> m_selectedButton;
+    QList<Button*> m_buttonArray;
     QColor m_buttonThemeColor;
     int m_idx = 0;
 };
