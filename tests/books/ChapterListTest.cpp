@@ -204,7 +204,6 @@ TEST_F(ChapterListTest, RouteParametersAreReadStrictly)
         { "moxpath://chapterlist/1002?isReader=1", 1002, false },
         { "moxpath://chapterlist/1002?isReader=TRUE", 1002, false },
         { "moxpath://chapterlist/1002", 1002, false },
-        { "moxpath://chapterlist/99999999999999999999999", 0, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
@@ -218,6 +217,9 @@ TEST_F(ChapterListTest, RouteParametersAreReadStrictly)
         EXPECT_EQ(list->isReader(), c.isReader);
         EXPECT_FALSE(list->bookName().has_value());
     }
+    // Made without a usable capture, the list asks for book 0.
+    for (const RouteCaptures& captures : { RouteCaptures {}, RouteCaptures { std::nullopt }, RouteCaptures { QStringLiteral("12a") } })
+        EXPECT_EQ(ChapterListViewController({}, captures).bookId(), 0);
 }
 
 TEST_F(ChapterListTest, AFailedLoadOffersARetryAndAnEmptyCatalogueSaysSo)

@@ -37,6 +37,13 @@ void BookDetailAdCell::setBookdetail(std::shared_ptr<BookDetailModel> bookdetail
     BookCellAdDelegate* delegate = KitHost::shared().bookCellAdDelegate;
     if (!delegate)
         return;
+    // A view that never rendered is replaced by the new request's.
+    if (QWidget* unrendered = m_bookdetail->adView) {
+        if (unrendered == m_adView)
+            m_adView = nullptr;
+        unrendered->deleteLater();
+        m_bookdetail->adView = nullptr;
+    }
     const std::weak_ptr<BookDetailModel> asking = m_bookdetail;
     QPointer<BookDetailAdCell> cell(this);
     RenderSuccess rendered = [cell, asking](QSize size) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ui/image/ImageView.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
 #include <QUrl>
-
-#include "ui/image/ImageView.h"
 
 
 // The detail page's cover behind its table: blurred, veiled once the book
