@@ -1,5 +1,6 @@
 // The book detail page against the local content service.
 #include "BooksFixture.h"
+#include "FakeCellAds.h"
 
 #include "detail/BookCopyRightCell.h"
 #include "detail/BookDetailAdCell.h"
@@ -8,10 +9,12 @@
 #include "detail/BookFirstChapterCell.h"
 
 #include "db/WCDBManager.h"
+#include "host/KitHost.h"
 #include "screens/SpaceView.h"
 #include "screens/SpaceViews.h"
 #include "shelf/AddBookShelf.h"
 #include "utils/KitConstants.h"
+#include "utils/ScreenConstants.h"
 
 #include "ui/NavigationItem.h"
 #include "ui/Toast.h"
@@ -212,6 +215,29 @@ TEST_F(BookDetailPageTest, ButtonsOfTheBottomBarAndTheIntroductionOpenTheirRoute
     EXPECT_EQ(opened.last().url.section(QLatin1Char('?'), 0, 0), QStringLiteral("moxpath://chapterlist/1003"));
     EXPECT_EQ(opened.last().params.value(QStringLiteral("isReader")).toString(), QStringLiteral("false"));
     EXPECT_EQ(opened.last().params.value(QStringLiteral("name")).toString(), QStringLiteral("万古长夜行"));
+}
+
+TEST_F(BookDetailPageTest, AnAdSlotTakesTheHeightTheHostRenderedAt)
+{
+    FakeCellAds ads;
+    KitHost::shared().bookCellAdDelegate = &ads;
+    auto* page = openDetail(1001);
+    ASSERT_TRUE(page);
+    const int section = sectionOf(page, QStringLiteral("sdk_advert_normal"));
+    ASSERT_TRUE(shownCell(page, section));
+    ASSERT_FALSE(ads.renders.isEmpty());
+    const qsizetype asked = ads.renders.size();
+    ads.renders.first()(QSize(300, 150));
+    page->detailTv()->layoutIfNeeded();
+    EXPECT_NEAR(rowHeight(page, section), kScreenWidth() / 2, 1e-6);
+    auto* cell = qobject_cast<BookDetailAdCell*>(page->detailTv()->cellForRow({ section, 0 }));
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->adView());
+    // A report without a width changes nothing.
+    ads.renders.first()(QSize(0, 300));
+    page->detailTv()->layoutIfNeeded();
+    EXPECT_NEAR(rowHeight(page, section), kScreenWidth() / 2, 1e-6);
+    EXPECT_EQ(ads.renders.size(), asked) << "the rendered slot keeps its view";
 }
 
 struct AddCase {

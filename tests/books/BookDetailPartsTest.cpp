@@ -1,4 +1,5 @@
 // The detail page's texts, frames and cells, one by one.
+#include "FakeCellAds.h"
 #include "UiTestFixture.h"
 #include "WaitFor.h"
 
@@ -114,7 +115,14 @@ TEST(BookDetailParts, RightsNoticeHasItsFiveLinesInOrder)
     EXPECT_EQ(BookCopyRightCell::copyRightText(std::nullopt), QStringLiteral("\n\n\n\n"));
 }
 
-class BookDetailCellTest : public UiTestFixture { };
+class BookDetailCellTest : public UiTestFixture {
+protected:
+    void TearDown() override
+    {
+        KitHost::shared().bookCellAdDelegate = nullptr;
+        UiTestFixture::TearDown();
+    }
+};
 
 TEST_F(BookDetailCellTest, TagsSkipEmptyPiecesAndNoTagsShortenTheHeader)
 {
@@ -170,20 +178,6 @@ TEST_F(BookDetailCellTest, ALongIntroductionEndsInReadMoreAndATapAsksToExpand)
     EXPECT_TRUE(cell.lbIntro()->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
-class FakeCellAds : public BookCellAdDelegate {
-public:
-    bool bookCellShowAd(ViewController*) override { return true; }
-    QWidget* bookCellShowAdView(ViewController*, const std::optional<QVariantMap>&) override { return nullptr; }
-    QWidget* bookCellShowAdView(ViewController*, const std::optional<QVariantMap>&, RenderSuccess renderSuccess) override
-    {
-        ++asked;
-        lastRender = std::move(renderSuccess);
-        return new QWidget;
-    }
-    int asked = 0;
-    RenderSuccess lastRender;
-};
-
 TEST_F(BookDetailCellTest, AnAdSlotTakesTheRenderedAspectAndKeepsItsHeightForAZeroWidth)
 {
     FakeCellAds ads;
@@ -195,16 +189,16 @@ TEST_F(BookDetailCellTest, AnAdSlotTakesTheRenderedAspectAndKeepsItsHeightForAZe
     QList<double> reported;
     cell->updateAdHeight = [&](double height) { reported.append(height); };
     cell->setBookdetail(module);
-    ASSERT_EQ(ads.asked, 1);
+    ASSERT_EQ(ads.renders.size(), 1);
     ASSERT_TRUE(cell->adView());
     EXPECT_EQ(cell->adView()->property("tag").toInt(), BookDetailAdCell::kAdViewTag);
     EXPECT_DOUBLE_EQ(module->adHeight, 0.01) << "no height until the host reports one";
 
-    ads.lastRender(QSize(0, 150));
+    ads.renders.last()(QSize(0, 150));
     EXPECT_DOUBLE_EQ(module->adHeight, 0.01);
     EXPECT_TRUE(reported.isEmpty());
 
-    ads.lastRender(QSize(300, 150));
+    ads.renders.last()(QSize(300, 150));
     EXPECT_DOUBLE_EQ(module->adHeight, 150.0 / 300.0 * kScreenWidth());
     EXPECT_EQ(reported, QList<double> { 150.0 / 300.0 * kScreenWidth() });
 
@@ -212,9 +206,8 @@ TEST_F(BookDetailCellTest, AnAdSlotTakesTheRenderedAspectAndKeepsItsHeightForAZe
     QWidget* shown = cell->adView();
     cell->prepareForReuse();
     cell->setBookdetail(module);
-    EXPECT_EQ(ads.asked, 1);
+    EXPECT_EQ(ads.renders.size(), 1);
     EXPECT_EQ(cell->adView(), shown);
-    KitHost::shared().bookCellAdDelegate = nullptr;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "archive/SdkPaths.h"
 #include "foundation/FileSystemPaths.h"
+#include "host/KitHost.h"
 #include "network/NetWorkManger.h"
 #include "network/RequestFeedback.h"
 #include "network/SdkCredentials.h"
@@ -57,6 +58,7 @@ protected:
     void TearDown() override
     {
         QHRoute::setUrlRouteHandleOver({});
+        KitHost::shared().bookCellAdDelegate = nullptr;
         NetWorkManger::setTransferTimeout(0);
         UserManager::shared().setSdkuser(std::nullopt);
         UiTestFixture::TearDown();

@@ -96,10 +96,10 @@ QLabel* BookDetailHeaderView::labelWithTitle(const QString& title)
     auto* label = new QLabel(title);
     label->setFont(systemFont(12));
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: rgb(135, 80, 80); background: rgb(243, 231, 231); border-radius: %1px;"));
     const QSize fit = label->sizeHint();
     label->resize(fit.width() + 20, fit.height() + 8);
-    label->setStyleSheet(label->styleSheet().arg(label->height() / 2));
+    label->setStyleSheet(QStringLiteral("color: rgb(135, 80, 80); background: rgb(243, 231, 231); border-radius: %1px;")
+                             .arg(label->height() / 2));
     return label;
 }
 

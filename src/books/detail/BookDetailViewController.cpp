@@ -398,7 +398,8 @@ void BookDetailViewController::fadeNavigationBar(qreal y)
     // the last points of the fade.
     const qreal r = std::min(y, kFadeDistance) / kFadeDistance;
     NavigationItem* item = navigationItem();
-    item->setBarAlpha(r);
+    // Pulled down, the bar stays clear.
+    item->setBarAlpha(std::max(r, 0.0));
     setBackTint(r > 0.5 ? kColor4A : QColor(Qt::white));
     if (r < 0.1) {
         item->setTintColor(Qt::white);
