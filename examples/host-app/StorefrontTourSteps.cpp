@@ -10,6 +10,9 @@
 #include "route/RouteTargetTab.h"
 #include "screens/TabBarController.h"
 #include "ui/NavigationController.h"
+#include "ui/image/ImageLoader.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -49,6 +52,26 @@ void scrollTo(BookCityContentViewController* page, const QString& key)
     }
 }
 
+// Loads every image of the page's modules into the image cache, so that the
+// shots further down the page show them at once rather than fading in.
+void prefetchImages(BookCityContentViewController* page)
+{
+    if (!page)
+        return;
+    const auto fetch = [page](const QString& address) {
+        if (!address.isEmpty())
+            ImageLoader::shared().load(QUrl(address), page, [](const QImage&, bool, ImageLoader::Source) { });
+    };
+    for (const std::shared_ptr<BookCityModel>& module : page->bookCityModels()) {
+        for (const BookListModel& item : std::as_const(module->items)) {
+            fetch(item.coverImageUrl);
+            fetch(item.imgPath);
+            for (const BookListModel& book : item.items)
+                fetch(book.coverImageUrl);
+        }
+    }
+}
+
 } // namespace
 
 QList<std::pair<QString, std::function<void()>>> storefrontTourSteps(HostApp* app)
@@ -60,6 +83,9 @@ QList<std::pair<QString, std::function<void()>>> storefrontTourSteps(HostApp* ap
                 // The kit's stack opened on its store-front tab.
                 ReaderTavSDK::shared().setPresentingViewController(app->hostScreen());
                 RouteTargetTab().open(1);
+                // Once the channel has its modules (the tab shows after the
+                // tab bar's deferred selection).
+                QTimer::singleShot(450, app, [] { prefetchImages(channel(0)); });
             } },
         { QStringLiteral("21-bookcity-choice-billboards.png"),
             [] { scrollTo(channel(0), QStringLiteral("eight_book_more")); } },
@@ -72,6 +98,11 @@ QList<std::pair<QString, std::function<void()>>> storefrontTourSteps(HostApp* ap
                 if (BookCityViewController* pager = storeFrontTab())
                     pager->dismiss(false);
                 app->showEmbeddedHome();
+            } },
+        { QStringLiteral("26-end-of-book-page.png"),
+            [app] {
+                app->showHostScreen();
+                ReaderTavSDK::shared().openTavSdkFromViewController(app->hostScreen(), QStringLiteral("moxpath://endpage/1001"));
             } },
     };
 }

@@ -8,6 +8,7 @@
 
 #include "screens/SpaceView.h"
 #include "screens/SpaceViews.h"
+#include "analytics/BookAnalytics.h"
 #include "utils/KitConstants.h"
 #include "utils/ScreenConstants.h"
 
@@ -252,6 +253,53 @@ TEST_F(BookCityPageTest, ABillboardTabModuleWithOneBillboardHasNoSecondTab)
     EXPECT_FALSE(head->btnSec()->isVisible());
     EXPECT_EQ(head->selectedButton(), head->btnFirst());
     EXPECT_EQ(shownNames(page, section).first(), module->items.at(0).items.at(0).bookName);
+}
+
+} // namespace
+
+namespace {
+
+class BookCityPageKindTest : public StorefrontFixture { };
+
+TEST_F(BookCityPageKindTest, EachKindRequestsItsPathWordAndTheCategoryPageHasNoFooter)
+{
+    struct Case {
+        int rawValue;
+        const char* word;
+        bool footer;
+    };
+    const QList<Case> cases = { { 0, "choice", true }, { 1, "boy", true }, { 2, "girl", true }, { 3, "class", false },
+        { 4, "home", true }, { 5, "choice", true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rawValue);
+        service.reset();
+        auto* page = showPage(BookCityContentViewController::bookCityTypeFromValue(c.rawValue));
+        EXPECT_EQ(pageRequests(), QStringList { QLatin1String(c.word) + QStringLiteral(":1") });
+        EXPECT_EQ(RefreshFooter::of(page->bookCityCv()) != nullptr, c.footer);
+        EXPECT_NE(RefreshHeader::of(page->bookCityCv()), nullptr);
+        page->view()->hide();
+        page->removeFromParent();
+        delete page;
+    }
+}
+
+TEST_F(BookCityPageKindTest, CellsCarryThePageTitleTheModuleAndTheirBookForTheUsageEvents)
+{
+    auto* page = showPage(BookCityType::bkSelected);
+    page->setTitle(QStringLiteral("精选"));
+    page->bookCityCv()->reloadData();
+    const int section = sectionOf(page, QStringLiteral("eight_book_more"));
+    ReusableView* cell = shown(page, ElementKind::Cell, section, 1);
+    ASSERT_TRUE(cell);
+    const auto properties = BookAnalytics::statProperties(cell, page, { section, 1 }, std::nullopt);
+    ASSERT_TRUE(properties);
+    EXPECT_EQ(properties->value(QStringLiteral("pageName")), QStringLiteral("精选"));
+    EXPECT_EQ(properties->value(QStringLiteral("moduleName")), QStringLiteral("eight_book_more"));
+    EXPECT_EQ(properties->value(QStringLiteral("novelID")), page->bookCityModels().at(section)->items.at(1).bookId);
+    // Navigation tiles carry no book, so they report nothing.
+    ReusableView* tile = shown(page, ElementKind::Cell, sectionOf(page, QStringLiteral("new_cms_guidance")), 0);
+    ASSERT_TRUE(tile);
+    EXPECT_FALSE(BookAnalytics::statProperties(tile, page, { 1, 0 }, std::nullopt));
 }
 
 } // namespace

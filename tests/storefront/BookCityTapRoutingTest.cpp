@@ -1,5 +1,7 @@
 #include "StorefrontFixture.h"
 
+#include "bookcity/BookCityTapRouting.h"
+
 namespace {
 
 class BookCityTapRoutingTest : public StorefrontFixture { };
@@ -74,6 +76,31 @@ TEST_F(BookCityTapRoutingTest, OnTheEmbeddedPageASetPresenterStays)
     QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(2, 2));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(KitHost::shared().presentingViewController, host);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BookCityTapRoutingTest, APositionWithoutAnItemLeadsNowhere)
+{
+    BookCityModel tabs;
+    tabs.moduleType = QStringLiteral("group_billboard_tab");
+    tabs.selectedIdx = 3;
+    BookListModel billboard;
+    billboard.items.append(BookListModel());
+    tabs.items.append(billboard);
+    BookCityModel books;
+    books.moduleType = QStringLiteral("five_book");
+    books.items.append(BookListModel());
+    for (const BookCityModel& module : { tabs, books }) {
+        for (int row : { -1, 1, 99 }) {
+            BookCityTapRouting::route(module, row, BookCityType::bkSelected, nullptr);
+            BookCityTapRouting::route(module, row, BookCityType::bkHome, nullptr);
+        }
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(KitHost::shared().presentingViewController, nullptr);
 }
 
 } // namespace

@@ -1,14 +1,20 @@
 #include "StorefrontFixture.h"
 
+#include "ManualClock.h"
+
 #include "cells/BookCityHorizonCell.h"
+#include "cells/BookCityTopBannerCell.h"
+#include "cells/StoreFrontRouting.h"
 #include "rankcards/BookCityRankItemCell.h"
 #include "rankcards/BookCityRankTabCell.h"
+#include "sections/BookCitySectionHeaderView.h"
 
 #include "foundation/UserDefaults.h"
 #include "utils/KitConstants.h"
 
 #include "ui/image/ImageView.h"
 #include "ui/views/AttributedLabel.h"
+#include "ui/views/Carousel.h"
 
 #include <QLabel>
 
@@ -172,6 +178,83 @@ TEST_F(StoreFrontCellsTest, OnTheEmbeddedPageTheRankCardMakesItsScreenThePresent
     EXPECT_EQ(opened.at(0).params.value(QStringLiteral("tabIndex")), QStringLiteral("1"));
     EXPECT_EQ(opened.at(1).url, QStringLiteral("moxpath://book/500"));
     EXPECT_EQ(opened.at(1).params.value(QStringLiteral("tabIndex")), QStringLiteral("1"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StoreFrontCellsTest, BannersSlideEveryTwoSecondsOnlyWithTwoOrMoreImages)
+{
+    ManualClock clock;
+    BookCityTopBannerCell banner(host->view());
+    banner.resize(375, 130);
+    banner.show();
+    BookCityModel module;
+    module.moduleType = QStringLiteral("top_banner");
+    module.items = { book(1, QStringLiteral("甲")) };
+    banner.setBkModel(module);
+    EXPECT_FALSE(banner.pagerView()->isInfinite());
+    EXPECT_EQ(banner.pagerView()->automaticSlidingInterval(), 0);
+    clock.advance(5000);
+    EXPECT_EQ(banner.pagerView()->currentIndex(), 0);
+
+    module.items = { book(1, QStringLiteral("甲")), book(2, QStringLiteral("乙")), book(3, QStringLiteral("丙")) };
+    banner.setBkModel(module);
+    EXPECT_TRUE(banner.pagerView()->isInfinite());
+    EXPECT_EQ(banner.pagerView()->automaticSlidingInterval(), 2.0);
+    QList<int> shown;
+    for (int i = 0; i < 4; ++i) {
+        clock.advance(2000);
+        drainMainQueue();
+        shown << banner.pagerView()->currentIndex();
+    }
+    EXPECT_EQ(shown, (QList<int> { 1, 2, 0, 1 }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StoreFrontCellsTest, AViewOutsideAnyScreenOffersItsWindowsRootAsPresenter)
+{
+    QWidget loose(window.get());
+    StoreFrontRouting::adoptPresenter(&loose);
+    EXPECT_EQ(KitHost::shared().presentingViewController, host);
+
+    KitHost::shared().presentingViewController = nullptr;
+    QWidget nowhere;
+    StoreFrontRouting::adoptPresenter(&nowhere);
+    EXPECT_EQ(KitHost::shared().presentingViewController, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StoreFrontCellsTest, SectionHeaderTabsReportOnlyANewChoice)
+{
+    BookCitySectionHeaderView header(host->view());
+    header.resize(375, 110);
+    header.show();
+    QList<int> chosen;
+    int actions = 0;
+    header.executeSwitchRankAction = [&](int index) { chosen << index; };
+    header.executeSwitchAction = [&] { ++actions; };
+    header.setIdx(0);
+    QTest::mouseClick(header.btnFirst(), Qt::LeftButton);
+    EXPECT_TRUE(chosen.isEmpty()) << "the selected tab again changes nothing";
+    QTest::mouseClick(header.btnSec(), Qt::LeftButton);
+    EXPECT_EQ(chosen, QList<int> { 1 });
+    EXPECT_EQ(header.selectedButton(), header.btnSec());
+    EXPECT_EQ(header.btnSec()->currentBackgroundColor(), kColorTheme);
+    EXPECT_EQ(header.btnFirst()->currentTitleColor(), kColor9B);
+    QTest::mouseClick(header.btnChange(), Qt::LeftButton);
+    EXPECT_EQ(actions, 1);
+    // An index without a button selects the first.
+    header.setIdx(7);
+    EXPECT_EQ(header.selectedButton(), header.btnFirst());
+    EXPECT_EQ(header.btnFirst()->currentTitleColor(), QColor(Qt::white));
 }
 
 } // namespace

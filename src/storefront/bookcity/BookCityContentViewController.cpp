@@ -11,6 +11,7 @@
 #include "cells/BookCityTopBannerCell.h"
 #include "cells/BookCityVerticalCell.h"
 #include "cells/StoreFrontRouting.h"
+#include "cells/StoreFrontStyle.h"
 #include "rankcards/BookCityRankCell.h"
 #include "rankcards/BookCityRankTabCell.h"
 #include "sections/BookCitySectionFooterView.h"
@@ -27,25 +28,11 @@
 #include "utils/KitConstants.h"
 #include "utils/ScreenConstants.h"
 
-#include "ui/list/CollectionView.h"
-
 #include "ui/image/ImageView.h"
+#include "ui/list/CollectionView.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-
-void setBackground(QWidget* view, const QColor& color)
-{
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::Base, color);
-    view->setPalette(palette);
-}
-
-} // namespace
 
 BookCityContentViewController::BookCityContentViewController(QObject* parent)
     : BaseViewController(parent)
@@ -72,8 +59,8 @@ void BookCityContentViewController::loadView()
     layout->addWidget(m_bookCityCv);
     const QColor background = m_bookCityType == BookCityType::bkCategory ? colorFromHexString(QStringLiteral("F9F9F9"))
                                                                           : QColor(Qt::white);
-    setBackground(view, background);
-    setBackground(m_bookCityCv->viewport(), background);
+    StoreFrontStyle::setBackground(view, background);
+    StoreFrontStyle::setBackground(m_bookCityCv->viewport(), background);
     setView(view);
 }
 

@@ -1,14 +1,12 @@
 #include "BookCityModuleLayout.h"
 
 #include "BookCityModuleItem.h"
+#include "cells/StoreFrontStyle.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// Cover height over width of a book.
-constexpr qreal kCoverRatio = 97.0 / 74.0;
 
 using Item = BookCityModuleItem;
 
@@ -139,7 +137,7 @@ QSizeF itemSize(const BookCityModel& module, int row, qreal width)
     if (!kind)
         return {};
     const qreal k = itemWidth(width);
-    const QSizeF wideBook(width - 30, kCoverRatio * k + 24);
+    const QSizeF wideBook(width - 30, StoreFrontStyle::kCoverRatio * k + 24);
     const QSizeF tile(k, 2 * k + 10);
     switch (*kind) {
     case Item::topBanner:
@@ -162,7 +160,7 @@ QSizeF itemSize(const BookCityModel& module, int row, qreal width)
     case Item::eightBookChange:
         return tile;
     case Item::groupBillboardTab:
-        return { (width - 30) / 2, kCoverRatio * k + 20 };
+        return { (width - 30) / 2, StoreFrontStyle::kCoverRatio * k + 20 };
     case Item::fiveBook:
         return row == 0 ? wideBook : tile;
     case Item::sdkAdvert:

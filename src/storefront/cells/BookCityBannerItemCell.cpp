@@ -1,15 +1,14 @@
 #include "BookCityBannerItemCell.h"
 
+#include "StoreFrontStyle.h"
+
 #include "ui/image/ImageView.h"
 
 BookCityBannerItemCell::BookCityBannerItemCell(QWidget* parent)
     : ReusableView(parent)
     , m_imageView(new ImageView(this))
 {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    StoreFrontStyle::setBackground(this, Qt::white);
     m_imageView->setContentMode(ImageView::ContentMode::AspectFill);
 }
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr qreal kCoverRatio = 97.0 / 74.0;
 constexpr qreal kNameSize = 16;
 
 AttributedLabel* makeLabel(QWidget* parent, const QString& name, const QColor& color, int lines)
@@ -62,21 +61,14 @@ void BookCityHorizonCell::configBookName()
         m_lbBookName->setText(m_booklist.bookName);
         return;
     }
-    const QFont font = StoreFrontStyle::font(kNameSize, true);
-    const QStringList pieces = m_booklist.bookName.split(m_keyword, Qt::KeepEmptyParts, Qt::CaseSensitive);
-    AttributedString name;
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        if (i > 0)
-            name.append(m_keyword, font, kColorTheme);
-        name.append(pieces.at(i), font, kColor4A);
-    }
-    m_lbBookName->setAttributedText(name);
+    m_lbBookName->setAttributedText(
+        highlightedOccurrences(m_booklist.bookName, m_keyword, StoreFrontStyle::font(kNameSize, true), kColor4A, kColorTheme));
 }
 
 void BookCityHorizonCell::resizeEvent(QResizeEvent*)
 {
     const int top = 12;
-    const int coverWidth = std::max(0, qRound((height() - 24) / kCoverRatio));
+    const int coverWidth = std::max(0, qRound((height() - 24) / StoreFrontStyle::kCoverRatio));
     m_ivCover->setGeometry(0, top, coverWidth, height() - 24);
     const int left = coverWidth + 12;
     const int textWidth = std::max(0, width() - left);

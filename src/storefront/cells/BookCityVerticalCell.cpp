@@ -9,10 +9,6 @@
 
 #include <QLabel>
 
-namespace {
-constexpr qreal kCoverRatio = 97.0 / 74.0;
-}
-
 BookCityVerticalCell::BookCityVerticalCell(QWidget* parent)
     : ReusableView(parent)
     , m_ivCover(StoreFrontStyle::cover(this))
@@ -33,7 +29,7 @@ void BookCityVerticalCell::setBooklist(const BookListModel& booklist)
 
 void BookCityVerticalCell::resizeEvent(QResizeEvent*)
 {
-    const int coverHeight = qRound(width() * kCoverRatio);
+    const int coverHeight = qRound(width() * StoreFrontStyle::kCoverRatio);
     m_ivCover->setGeometry(0, 0, width(), coverHeight);
     m_lbBookName->setGeometry(0, coverHeight + 6, width(), std::max(0, height() - coverHeight - 6));
 }

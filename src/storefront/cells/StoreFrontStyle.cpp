@@ -26,6 +26,15 @@ QLabel* label(QWidget* parent, qreal pointSize, const QColor& color, bool bold)
     return label;
 }
 
+void setBackground(QWidget* view, const QColor& color)
+{
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Base, color);
+    view->setPalette(palette);
+}
+
 ImageView* cover(QWidget* parent, qreal cornerRadius)
 {
     auto* view = new ImageView(parent);

@@ -1,6 +1,7 @@
 #include "BookCityRankCell.h"
 
 #include "BookCityRankItemCell.h"
+#include "bookcity/BookCityModuleLayout.h"
 
 #include "analytics/BookAnalytics.h"
 #include "utils/ScreenConstants.h"
@@ -19,7 +20,7 @@ BookCityRankCell::BookCityRankCell(QWidget* parent)
 
 QSizeF BookCityRankCell::cardSize(qreal width)
 {
-    return { width - 100, 2 * ((width - 30 - 45) / 4) + 100 };
+    return { width - 100, 2 * BookCityModuleLayout::itemWidth(width) + 100 };
 }
 
 void BookCityRankCell::setBkModel(const BookCityModel& bkModel)

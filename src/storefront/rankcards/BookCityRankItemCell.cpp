@@ -21,21 +21,12 @@ namespace {
 constexpr int kHeaderHeight = 44;
 constexpr int kPadding = 12;
 constexpr int kFirstTag = 101;
-constexpr qreal kCoverRatio = 97.0 / 74.0;
 
 Button* areaButton(QWidget* parent)
 {
     auto* button = new Button(parent);
     button->setCursor(Qt::PointingHandCursor);
     return button;
-}
-
-void setBackground(QWidget* view, const QColor& color)
-{
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, color);
-    view->setPalette(palette);
 }
 
 } // namespace
@@ -104,7 +95,7 @@ void BookCityRankItemCell::setBooklist(const BookListModel& booklist)
     // A card reused for a shorter billboard shows no names of the former one.
     m_lbSecondName->setText(booklist.items.size() > 1 ? booklist.items.at(1).bookName : QString());
     m_lbThirdName->setText(booklist.items.size() > 2 ? booklist.items.at(2).bookName : QString());
-    setBackground(m_containerBottomView, colorFromHexString(booklist.contentBg));
+    StoreFrontStyle::setBackground(m_containerBottomView, colorFromHexString(booklist.contentBg));
     const QPixmap badge = imageWithColor(SDKImageLoader::image(QStringLiteral("mox_sdk_rank")), colorFromHexString(booklist.numberBg));
     m_ivSecondBg->setImage(badge.toImage());
     m_ivThirdBg->setImage(badge.toImage());
@@ -144,8 +135,8 @@ void BookCityRankItemCell::resizeEvent(QResizeEvent*)
     m_containerBottomView->setGeometry(0, kHeaderHeight, w, std::max(0, height() - kHeaderHeight));
 
     const int bottom = m_containerBottomView->height();
-    const int coverWidth = std::max(0, qRound((bottom - 3 * 32 + 10) / kCoverRatio));
-    const int coverHeight = qRound(coverWidth * kCoverRatio);
+    const int coverWidth = std::max(0, qRound((bottom - 3 * 32 + 10) / StoreFrontStyle::kCoverRatio));
+    const int coverHeight = qRound(coverWidth * StoreFrontStyle::kCoverRatio);
     m_ivCover->setGeometry(kPadding, kPadding, coverWidth, coverHeight);
     const int textLeft = kPadding + coverWidth + 10;
     const int textWidth = std::max(0, w - textLeft - kPadding);

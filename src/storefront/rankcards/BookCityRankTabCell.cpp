@@ -10,10 +10,6 @@
 
 #include <QLabel>
 
-namespace {
-constexpr qreal kCoverRatio = 97.0 / 74.0;
-}
-
 BookCityRankTabCell::BookCityRankTabCell(QWidget* parent)
     : ReusableView(parent)
     , m_ivCover(StoreFrontStyle::cover(this))
@@ -56,7 +52,7 @@ void BookCityRankTabCell::setBooklist(const BookListModel& booklist)
 void BookCityRankTabCell::resizeEvent(QResizeEvent*)
 {
     const int coverHeight = std::max(0, height() - 20);
-    const int coverWidth = qRound(coverHeight / kCoverRatio);
+    const int coverWidth = qRound(coverHeight / StoreFrontStyle::kCoverRatio);
     m_ivCover->setGeometry(0, 10, coverWidth, coverHeight);
     m_ivIndex->setGeometry(0, 10, 20, 20);
     m_lbIndex->setGeometry(m_ivIndex->rect());

@@ -44,10 +44,7 @@ BookCitySectionHeaderView::BookCitySectionHeaderView(QWidget* parent)
     , m_buttonArray { m_btnFirst, m_btnSec }
     , m_buttonThemeColor(kColorTheme)
 {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    StoreFrontStyle::setBackground(this, Qt::white);
 
     m_ivIcon->setImage(filled(kColorTheme));
     m_ivIcon->setCornerRadius(2);
@@ -61,17 +58,11 @@ BookCitySectionHeaderView::BookCitySectionHeaderView(QWidget* parent)
     m_btnChange->setCursor(Qt::PointingHandCursor);
     connect(m_btnChange, &Button::clicked, this, &BookCitySectionHeaderView::btnChangeAction);
 
-    m_ivLine->setAutoFillBackground(true);
-    palette = m_ivLine->palette();
-    palette.setColor(QPalette::Window, kColorF7);
-    m_ivLine->setPalette(palette);
+    StoreFrontStyle::setBackground(m_ivLine, kColorF7);
     m_ivLine->hide();
 
     m_containerView->setObjectName(QStringLiteral("containerView"));
-    m_containerView->setAutoFillBackground(true);
-    palette = m_containerView->palette();
-    palette.setColor(QPalette::Window, kTabBackground);
-    m_containerView->setPalette(palette);
+    StoreFrontStyle::setBackground(m_containerView, kTabBackground);
     ViewLayer::setCornerRadius(m_containerView, kTabHeight / 2);
     m_btnFirst->setObjectName(QStringLiteral("btnFirst"));
     m_btnSec->setObjectName(QStringLiteral("btnSec"));
