@@ -29,22 +29,22 @@ T* topScreen()
 QList<std::pair<QString, std::function<void()>>> detailTourSteps(HostApp* app)
 {
     return {
-        { QStringLiteral("30-book-detail.png"),
+        { QStringLiteral("60-book-detail.png"),
             [app] {
                 app->showHostScreen();
                 ReaderTavSDK::shared().openTavSdkFromViewController(app->hostScreen(), kTourBookId);
             } },
-        { QStringLiteral("31-book-detail-scrolled.png"),
+        { QStringLiteral("61-book-detail-scrolled.png"),
             [] {
                 if (auto* page = topScreen<BookDetailViewController>())
                     page->detailTv()->setContentOffset(QPointF(0, BookDetailViewController::kFadeDistance + 40));
             } },
-        { QStringLiteral("32-chapter-list.png"),
+        { QStringLiteral("62-chapter-list.png"),
             [] {
                 if (auto* page = topScreen<BookDetailViewController>())
                     QHRoute::open(kTourBookId, page->title(), false);
             } },
-        { QStringLiteral("33-host-after-book.png"),
+        { QStringLiteral("63-host-after-book.png"),
             [app] {
                 if (auto* list = topScreen<ChapterListViewController>())
                     list->dismiss(false);
