@@ -1,6 +1,7 @@
 #include "ScreenshotTour.h"
 
 #include "ConsoleDemo.h"
+#include "DetailTourSteps.h"
 #include "HostApp.h"
 #include "HostScreen.h"
 #include "ReaderTourSteps.h"
@@ -79,6 +80,8 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
     for (auto& [fileName, action] : searchTourSteps(m_app))
         m_steps.append({ fileName, std::move(action) });
     for (auto& [fileName, action] : rankCategoryTourSteps(m_app))
+        m_steps.append({ fileName, std::move(action) });
+    for (auto& [fileName, action] : detailTourSteps(m_app))
         m_steps.append({ fileName, std::move(action) });
 }
 
