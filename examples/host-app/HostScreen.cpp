@@ -64,6 +64,11 @@ void HostScreen::loadView()
     connect(detail, &QPushButton::clicked, this,
         [this] { ReaderTavSDK::shared().openTavSdkFromViewController(this, qint64(m_book->value())); });
     bookRow->addWidget(detail, 1);
+    QPushButton* read = actionButton(QStringLiteral("开始阅读"), QStringLiteral("openReader"), view);
+    connect(read, &QPushButton::clicked, this, [this] {
+        ReaderTavSDK::shared().openTavSdkFromViewController(this, QStringLiteral("moxpath://reader/%1").arg(m_book->value()));
+    });
+    bookRow->addWidget(read, 1);
     layout->addLayout(bookRow);
 
     m_address = new QLineEdit(QStringLiteral("moxpath://search"), view);

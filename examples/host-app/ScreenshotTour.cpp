@@ -3,6 +3,7 @@
 #include "ConsoleDemo.h"
 #include "HostApp.h"
 #include "HostScreen.h"
+#include "ReaderTourSteps.h"
 #include "ReaderTavSDK.h"
 
 #include "screens/SpaceViews.h"
@@ -64,6 +65,8 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
                     tab->dismiss(false);
             } },
     };
+    for (const auto& [fileName, action] : readerTourSteps(app))
+        m_steps.append({ fileName, action });
 }
 
 void ScreenshotTour::start()

@@ -20,6 +20,9 @@ public:
     QRectF frame;
     // Carried for the host; the engine never sets it.
     TextRange range;
+    // Replies to the paragraph, for the host's bubble after its last line;
+    // the engine never sets it.
+    int threadReplyCount = 0;
     // The whole paragraph, all its parts joined in page order.
     std::optional<QString> contextFullText;
 

@@ -1,5 +1,10 @@
 #include "ReaderScreens.h"
 
+#include "screen/BookReaderViewController.h"
+
+#include "route/UrlRouteProtocol.h"
+
 void registerReaderScreens()
 {
+    registerUrlRoute<BookReaderViewController>();
 }

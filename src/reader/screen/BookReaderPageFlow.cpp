@@ -1,0 +1,176 @@
+// The reading screen towards the page-turn controller and its chapters:
+// which page views come before, after and behind, which became current, and
+// the chapter texts.
+
+#include "screen/BookReaderViewController.h"
+
+#include "settings/QHReadConfig.h"
+#include "page/QHReadContentView.h"
+#include "page/ReaderHintHeaderFooterView.h"
+
+#include "PXPageViewController.h"
+
+#include "archive/ArchiveBook.h"
+#include "ui/DelayedTask.h"
+#include "network/NetWorkManger.h"
+#include "route/QHRoute.h"
+
+QHReadContentView* BookReaderViewController::makeContentView(
+    const QHReadPagePtr& page, const QHReadChapterPtr& chapter, bool isBackSide)
+{
+    return new QHReadContentView(page, isBackSide, chapter, pageViewController()->view()->rect());
+}
+
+QWidget* BookReaderViewController::beforeView(PXPageViewController*, QWidget* view)
+{
+    auto* pageView = qobject_cast<QHReadContentView*>(view);
+    if (!pageView)
+        return nullptr;
+    const QHReadPage::Neighbour previous = pageView->page()->prevPage();
+    if (!previous.page || !previous.chapter)
+        return nullptr;
+    return makeContentView(previous.page, previous.chapter, false);
+}
+
+QWidget* BookReaderViewController::afterView(PXPageViewController*, QWidget* view)
+{
+    auto* pageView = qobject_cast<QHReadContentView*>(view);
+    if (!pageView)
+        return nullptr;
+    const QHReadPage::Neighbour next = pageView->page()->nextPage();
+    if (!next.page) {
+        openEndPage(pageView);
+        return nullptr;
+    }
+    if (!next.chapter)
+        return nullptr;
+    return makeContentView(next.page, next.chapter, false);
+}
+
+QWidget* BookReaderViewController::backgroundView(PXPageViewController*, QWidget* view)
+{
+    auto* pageView = qobject_cast<QHReadContentView*>(view);
+    if (!pageView)
+        return nullptr;
+    return makeContentView(pageView->page(), pageView->chapter(), true);
+}
+
+void BookReaderViewController::currentView(PXPageViewController*, QWidget* didChangeTo)
+{
+    auto* pageView = qobject_cast<QHReadContentView*>(didChangeTo);
+    if (!pageView)
+        return;
+    // Only a reported view counts as shown before: the first report is a
+    // chapter change too, so the neighbours are fetched at open.
+    const bool chapterChanged = !m_currentContentView
+        || m_currentContentView->chapter()->chapterModel().chapterId != pageView->chapter()->chapterModel().chapterId;
+    if (m_currentContentView != pageView)
+        m_endPageOpenedFrom = nullptr;
+    m_currentContentView = pageView;
+    const QHReadChapterPtr chapter = currentChapter();
+    if (chapter->chaterContentModel() && !chapter->operating())
+        updateReadRecord();
+    if (chapterChanged)
+        preloadChapterContent();
+}
+
+void BookReaderViewController::updateReadRecord()
+{
+    if (!m_readModel || !m_readModel->bookListModel)
+        return;
+    QHReadContentView* pageView = currentContentView();
+    if (!pageView)
+        return;
+    const QHReadPagePtr page = pageView->page();
+    const QHReadChapterPtr chapter = pageView->chapter();
+    // A page of a chapter without its text is no reading position.
+    if (!chapter->chaterContentModel() || page->netErrorCallback())
+        return;
+    ReaderRecordModel record;
+    record.progress = page->progress();
+    record.pageNum = page->index();
+    record.bookListModel = m_readModel->bookListModel;
+    record.chapterListModel = chapter->chapterModel();
+    m_readModel->readerRecord = record;
+    updateHintHeaderFooterView();
+}
+
+void BookReaderViewController::updateHintHeaderFooterView()
+{
+    QHReadContentView* pageView = currentContentView();
+    if (!m_hintHeaderFooterView || !pageView)
+        return;
+    const QHReadPagePtr page = pageView->page();
+    const QHReadChapterPtr chapter = pageView->chapter();
+    std::optional<QString> title;
+    if (page->index() != 0)
+        title = chapter->chapterModel().chapterName;
+    else if (m_readModel && m_readModel->bookListModel)
+        title = m_readModel->bookListModel->bookName;
+    const QString offset = QString::number(page->index() + 1) + QStringLiteral(" / ") + QString::number(chapter->pageArray().size());
+    m_hintHeaderFooterView->render(item(m_config->skinType()).textColor, title, offset);
+}
+
+void BookReaderViewController::pegesDidChanged(const QHReadChapterPtr& chapter)
+{
+    QHReadContentView* pageView = currentContentView();
+    if (!pageView || pageView->chapter() != chapter)
+        return;
+    const QHReadPagePtr page = pageView->page();
+    updateReadRecord();
+    if (!chapter->chaterContentModel() || m_config->transitionStyle() != TransitionStyle::verticalScroll)
+        return;
+    // The scroll container keeps its own copies of the page views: show the
+    // rebuilt page anew, after the chapter has finished its update, unless
+    // the reader has turned away from it meanwhile.
+    DelayedTask::schedule(10, this, [this, page, chapter] {
+        QHReadContentView* shown = currentContentView();
+        PXCircleScrollView* scroll = pageViewController()->circleScrollView();
+        if (!shown || shown->page() != page || (scroll && scroll->isInteracting()))
+            return;
+        pageViewController()->setView(makeContentView(page, chapter, false), Direction::forward, false);
+    });
+}
+
+void BookReaderViewController::readChapter(const QHReadChapterPtr& chapter, FetchContentHandler fetchContentHandler)
+{
+    ArchiveBook archive(m_bookId);
+    archive.setChapterId(chapter->chapterModel().chapterId);
+    // An archived copy without text counts as missing.
+    std::optional<ChapterModel> archived = archive.unarchiverWithClass<ChapterModel>();
+    if (archived && !archived->chapterContent.trimmed().isEmpty()) {
+        fetchContentHandler(archived, false);
+        return;
+    }
+    NetWorkManger::chapterContent(m_bookId, chapter->chapterModel().chapterId, nullptr, false,
+        [fetchContentHandler](const ResponData& respon, const std::optional<ChapterModel>& model) {
+            fetchContentHandler(model, respon.result() == ResponResult::networkFailure);
+            if (model && !model->chapterContent.trimmed().isEmpty())
+                model->saveToLocal();
+        });
+}
+
+void BookReaderViewController::preloadChapterContent()
+{
+    const QHReadChapterPtr chapter = currentChapter();
+    if (!chapter)
+        return;
+    for (const QHReadChapterPtr& neighbour : { chapter->prevChapter(), chapter->nextChapter() }) {
+        if (!neighbour || neighbour->chapterModel().chapterId <= 0)
+            continue;
+        NetWorkManger::chapterContent(m_bookId, neighbour->chapterModel().chapterId, nullptr, false,
+            [](const ResponData&, const std::optional<ChapterModel>& model) {
+                if (model && !model->chapterContent.trimmed().isEmpty())
+                    model->saveToLocal();
+            });
+    }
+}
+
+void BookReaderViewController::openEndPage(QWidget* from)
+{
+    // Once per arrival at the end: the containers and a tap may all ask.
+    if (from && m_endPageOpenedFrom == from)
+        return;
+    m_endPageOpenedFrom = from;
+    QHRoute::open(endPageAddress(m_bookId));
+}

@@ -1,0 +1,86 @@
+// Taps on the page and the reader's own page and chapter steps.
+
+#include "screen/BookReaderViewController.h"
+
+#include "settings/QHReadConfig.h"
+#include "page/QHReadContentView.h"
+
+#include "PXPageViewController.h"
+
+#include "ui/Toast.h"
+
+void BookReaderViewController::tapGestureRecognizerAction(QPoint position)
+{
+    if (m_config->transitionStyle() == TransitionStyle::autoGradually) {
+        pageViewController()->setSpeed(0);
+        return;
+    }
+    const double third = double(view()->width()) / 3.0;
+    const double x = position.x();
+    // The middle third (both edges included) belongs to the menus.
+    if (x >= third && x <= 2.0 * third)
+        return;
+    QHReadContentView* pageView = currentContentView();
+    if (pageView && pageView->page()->operating())
+        return;
+    if (x < third && !m_config->singleTapMode())
+        seekToPrevPage();
+    else
+        seekToNextPage(true);
+}
+
+void BookReaderViewController::seekToNextPage(bool animated)
+{
+    QHReadContentView* pageView = currentContentView();
+    // With no page on screen nothing was read to the end.
+    if (!pageView)
+        return;
+    const QHReadPage::Neighbour next = pageView->page()->nextPage();
+    if (next.page && next.chapter) {
+        pageViewController()->setView(makeContentView(next.page, next.chapter, false), Direction::forward, animated);
+        return;
+    }
+    if (m_readModel)
+        openEndPage(pageView);
+}
+
+void BookReaderViewController::seekToPrevPage()
+{
+    QHReadContentView* pageView = currentContentView();
+    const QHReadPage::Neighbour previous = pageView ? pageView->page()->prevPage() : QHReadPage::Neighbour();
+    if (previous.page && previous.chapter) {
+        pageViewController()->setView(makeContentView(previous.page, previous.chapter, false), Direction::reverse, true);
+        return;
+    }
+    showBottomMessage(QStringLiteral("已是第一章"));
+}
+
+void BookReaderViewController::seekToPrevChapter()
+{
+    QHReadContentView* pageView = currentContentView();
+    const QHReadChapterPtr target = pageView ? pageView->chapter()->prevChapter() : nullptr;
+    const QHReadPagePtr page = target ? target->firstPage() : nullptr;
+    if (!page) {
+        showBottomMessage(QStringLiteral("已是第一章"));
+        return;
+    }
+    pageViewController()->setView(makeContentView(page, target, false), Direction::forward, false);
+}
+
+void BookReaderViewController::seekToNextChapter()
+{
+    QHReadContentView* pageView = currentContentView();
+    const QHReadChapterPtr target = pageView ? pageView->chapter()->nextChapter() : nullptr;
+    const QHReadPagePtr page = target ? target->firstPage() : nullptr;
+    if (!page) {
+        showBottomMessage(QStringLiteral("已是最后一章"));
+        return;
+    }
+    pageViewController()->setView(makeContentView(page, target, false), Direction::forward, false);
+}
+
+void BookReaderViewController::showBottomMessage(const QString& message)
+{
+    Toast::hideAllToasts(view());
+    Toast::show(view(), message, Toast::kDefaultDurationMs, Toast::Position::Bottom);
+}

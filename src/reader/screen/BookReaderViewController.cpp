@@ -1,0 +1,485 @@
+#include "screen/BookReaderViewController.h"
+
+#include "settings/QHReadConfig.h"
+#include "page/QHReadContentView.h"
+#include "page/ReaderHintHeaderFooterView.h"
+
+#include "PXPageViewController.h"
+
+#include "analytics/AnalyticsClient.h"
+#include "archive/ArchiveBook.h"
+#include "db/WCDBManager.h"
+#include "foundation/DispatchQueue.h"
+#include "foundation/NotificationCenter.h"
+#include "host/SdkHost.h"
+#include "network/NetWorkManger.h"
+#include "network/requests/RequestChapterList.h"
+#include "screens/SpaceViews.h"
+#include "ui/ApplicationStateNotifier.h"
+#include "ui/Clock.h"
+#include "ui/NavigationController.h"
+#include "ui/NavigationItem.h"
+#include "ui/ScreenMetrics.h"
+#include "ui/TapGestureRecognizer.h"
+
+#include <QEvent>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace {
+
+std::optional<qint64> decimal(const QString& text)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok, 10);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+bool isDetailPage(ViewController* screen)
+{
+    auto* base = qobject_cast<BaseViewController*>(screen);
+    return base && base->className() == QLatin1String("BookDetailViewController");
+}
+
+// The detail page's book id (its "bookId" property); none when it has none.
+std::optional<qint64> detailBookId(ViewController* screen)
+{
+    const QVariant value = screen->property("bookId");
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    return value.toLongLong();
+}
+
+} // namespace
+
+BookReaderViewController::BookReaderViewController(const QVariantMap& params, const RouteCaptures& captures)
+    : m_config(std::make_unique<QHReadConfig>())
+{
+    const QVariant chapterId = params.value(QStringLiteral("chapterId"));
+    m_chapterId = decimal(chapterId.typeId() == QMetaType::QString ? chapterId.toString() : QStringLiteral("0")).value_or(0);
+    const QVariant bookName = params.value(QStringLiteral("bookName"));
+    if (bookName.typeId() == QMetaType::QString)
+        m_bookName = bookName.toString();
+    if (!captures.isEmpty() && captures.first())
+        m_bookId = decimal(*captures.first()).value_or(0);
+}
+
+BookReaderViewController::~BookReaderViewController()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+    if (SdkHost* host = SdkHost::shared()) {
+        if (const SdkHost::ReadHandler handler = host->readQuitHandler())
+            handler(readResultMap(m_readedMilliseconds));
+    }
+}
+
+QString BookReaderViewController::endPageAddress(qint64 bookId)
+{
+    return QStringLiteral("moxpath://endpage/") + QString::number(bookId);
+}
+
+QList<ChapterList> BookReaderViewController::flattenedCatalogue() const
+{
+    QList<ChapterList> catalogue;
+    if (!m_readModel || !m_readModel->volumes)
+        return catalogue;
+    for (const Volume& volume : *m_readModel->volumes)
+        catalogue += volume.chapterList;
+    return catalogue;
+}
+
+QList<QHReadChapterPtr> BookReaderViewController::readChapterCache() const
+{
+    QList<QHReadChapterPtr> chapters;
+    for (const std::weak_ptr<QHReadChapter>& entry : m_readChapterCache) {
+        if (QHReadChapterPtr chapter = entry.lock())
+            chapters.append(chapter);
+    }
+    return chapters;
+}
+
+void BookReaderViewController::addToReadChapterCache(const QHReadChapterPtr& chapter)
+{
+    m_readChapterCache.removeIf([](const std::weak_ptr<QHReadChapter>& entry) { return entry.expired(); });
+    m_readChapterCache.append(chapter);
+}
+
+QHReadChapterPtr BookReaderViewController::cachedChapter(qint64 chapterId) const
+{
+    for (const std::weak_ptr<QHReadChapter>& entry : m_readChapterCache) {
+        QHReadChapterPtr chapter = entry.lock();
+        if (chapter && chapter->chapterModel().chapterId == chapterId)
+            return chapter;
+    }
+    return nullptr;
+}
+
+qint64 BookReaderViewController::readedMilliseconds() const
+{
+    return m_readedMilliseconds;
+}
+
+QHReadContentView* BookReaderViewController::currentContentView()
+{
+    if (m_currentContentView)
+        return m_currentContentView;
+    if (!m_pageViewController)
+        return nullptr;
+    const QList<QWidget*> shown = m_pageViewController->shownViews();
+    return shown.isEmpty() ? nullptr : qobject_cast<QHReadContentView*>(shown.last());
+}
+
+QHReadChapterPtr BookReaderViewController::currentChapter()
+{
+    QHReadContentView* view = currentContentView();
+    return view ? view->chapter() : nullptr;
+}
+
+ReaderHintHeaderFooterView* BookReaderViewController::hintHeaderFooterView() const
+{
+    return m_hintHeaderFooterView;
+}
+
+PXPageViewController* BookReaderViewController::pageViewController()
+{
+    if (m_pageViewController)
+        return m_pageViewController;
+    auto* controller = new PXPageViewController(m_config->transitionStyle());
+    controller->view()->setAutoFillBackground(false);
+    controller->setDataSource(this);
+    controller->setDelegate(this);
+    controller->setDoubleSided(true);
+    controller->setSpeed(0.48);
+    m_pageViewController = controller;
+    return controller;
+}
+
+void BookReaderViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    navigationItem()->setBarHidden(true);
+    navigationItem()->setLeftBarButtonItem(nullptr);
+
+    recordBrowseHistory();
+    m_bookShelfModel = WCDBManager::selectBook(m_bookId);
+    if (m_bookShelfModel)
+        WCDBManager::updateReadTime(m_bookId);
+
+    PXPageViewController* controller = pageViewController();
+    addChild(controller);
+    controller->view()->setParent(view());
+    controller->view()->setGeometry(view()->rect());
+    controller->view()->show();
+    view()->installEventFilter(this);
+    QPalette palette = view()->palette();
+    palette.setColor(QPalette::Window, item(m_config->skinType()).bgColor);
+    view()->setPalette(palette);
+    view()->setAutoFillBackground(true);
+
+    auto* tap = new TapGestureRecognizer(controller->view());
+    connect(tap, &TapGestureRecognizer::recognized, this, [this, tap](QPoint position) {
+        tapGestureRecognizerAction(tap->view()->mapTo(view(), position));
+    });
+
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    center.addObserver(this, ApplicationWillResignActiveNotification, [this](const Notification&) { willResignActiveHandler(); });
+    center.addObserver(this, ApplicationDidEnterBackgroundNotification, [this](const Notification&) { willResignActiveHandler(); });
+    center.addObserver(this, ApplicationDidBecomeActiveNotification, [this](const Notification&) { becomeActive(); });
+
+    QPointer<BookReaderViewController> self(this);
+    DispatchQueue::main().async([self] {
+        if (self)
+            self->loadReadBookData();
+    });
+
+    m_readStartTime = std::floor(double(Clock::current().currentMSecsSinceEpoch()) / 1000.0);
+    cleanUpNavigationStack();
+}
+
+void BookReaderViewController::recordBrowseHistory()
+{
+    BrowseHistory row;
+    row.bookId = m_bookId;
+    row.bookName = m_bookName.value_or(QString());
+    row.updateTimeValue = Clock::current().currentMSecsSinceEpoch() / 1000 * 1000;
+    WCDBManager::insertHistory(row);
+}
+
+void BookReaderViewController::cleanUpNavigationStack()
+{
+    NavigationController* navigation = navigationController();
+    if (!navigation)
+        return;
+    QList<ViewController*> stack = navigation->viewControllers();
+    const qsizetype older = [&] {
+        for (qsizetype i = 0; i < stack.size(); ++i) {
+            if (stack.at(i) != this && qobject_cast<BookReaderViewController*>(stack.at(i)))
+                return i;
+        }
+        return qsizetype(-1);
+    }();
+    if (older < 0)
+        return;
+    stack.removeAt(older);
+    // Repeated detail pages of one book collapse into the first of them.
+    for (qsizetype i = 0; i + 1 < stack.size();) {
+        ViewController* here = stack.at(i);
+        ViewController* next = stack.at(i + 1);
+        if (isDetailPage(here) && isDetailPage(next) && detailBookId(here) == detailBookId(next))
+            stack.removeAt(i + 1);
+        else
+            ++i;
+    }
+    navigation->setViewControllers(stack, false);
+}
+
+void BookReaderViewController::loadReadBookData()
+{
+    if (std::optional<BookShelfDBModel> row = WCDBManager::selectBook(m_bookId))
+        m_bookShelfModel = row;
+    m_readModel = ArchiveBook(m_bookId).unarchiverWithClass<ReaderModel>();
+    if (!m_readModel || flattenedCatalogue().isEmpty()) {
+        m_readModel.reset();
+        QPointer<BookReaderViewController> self(this);
+        requestChapterList(true, [self](const ResponData&) {
+            if (!self)
+                return;
+            if (!self->flattenedCatalogue().isEmpty()) {
+                self->reload(true);
+                return;
+            }
+            showFaildView(self->view(), SpaceView::PositionType::center(0), [self](QPushButton*) {
+                if (self)
+                    self->loadReadBookData();
+            });
+        });
+        return;
+    }
+    reload(true);
+    requestChapterList(false, {});
+}
+
+void BookReaderViewController::requestChapterList(bool showsLoading, std::function<void(const ResponData&)> followUp)
+{
+    QPointer<BookReaderViewController> self(this);
+    NetWorkManger::request(RequestChapterList(m_bookId), showsLoading ? view() : nullptr, false,
+        [self, followUp](const ResponData& respon) {
+            if (self)
+                self->handleChapterList(respon, followUp);
+        });
+}
+
+void BookReaderViewController::handleChapterList(const ResponData& respon, const std::function<void(const ResponData&)>& followUp)
+{
+    auto runFollowUp = [&] {
+        if (followUp)
+            followUp(respon);
+    };
+    if (respon.result() != ResponResult::success) {
+        runFollowUp();
+        return;
+    }
+    const QJsonObject data = respon.data ? respon.data->toObject() : QJsonObject();
+    const QJsonValue volumesValue = data.value(QStringLiteral("volumes"));
+    const QJsonValue bookInfo = data.value(QStringLiteral("bookInfo"));
+    bool listOfObjects = volumesValue.isArray();
+    for (const QJsonValue& volume : volumesValue.toArray())
+        listOfObjects = listOfObjects && volume.isObject();
+    // Without a usable catalogue the follow-up decides (a failure view when
+    // nothing is shown yet).
+    if (!listOfObjects || !bookInfo.isObject()) {
+        runFollowUp();
+        return;
+    }
+    QList<Volume> volumes;
+    for (const QJsonValue& volume : volumesValue.toArray())
+        volumes.append(Volume::fromJson(volume.toObject()));
+    const BookListModel book = BookListModel::fromJson(bookInfo.toObject());
+    if (!m_readModel)
+        m_readModel = ReaderModel();
+    m_readModel->bookListModel = book;
+    m_readModel->volumes = volumes;
+
+    if (AnalyticsClient* client = AnalyticsClient::sharedInstance()) {
+        client->track(QStringLiteral("read_book"),
+            {
+                { QStringLiteral("authorByname"), book.authorPenname },
+                { QStringLiteral("novelID"), book.bookId },
+                { QStringLiteral("novelFirstType"), book.className },
+                { QStringLiteral("novelPayType"), book.bookStatus },
+                { QStringLiteral("novelName"), book.bookName },
+                { QStringLiteral("novelSize"), 0 },
+                { QStringLiteral("novelSecondType"), book.channelName },
+                { QStringLiteral("book_type"), book.bookStatus == QLatin1String("01") ? QStringLiteral("连载") : QStringLiteral("完结") },
+            });
+    }
+    runFollowUp();
+}
+
+void BookReaderViewController::reload(bool clearCache)
+{
+    const QList<ChapterList> catalogue = flattenedCatalogue();
+    std::optional<ChapterList> entry;
+    int percent = 0;
+    if (m_chapterId >= 1) {
+        if (!m_readModel || catalogue.isEmpty())
+            return;
+        for (const ChapterList& candidate : catalogue) {
+            if (candidate.chapterId == m_chapterId) {
+                entry = candidate;
+                break;
+            }
+        }
+        const std::optional<ReaderRecordModel>& record = m_readModel->readerRecord;
+        if (!entry)
+            entry = catalogue.first();
+        else if (record && record->chapterListModel && record->chapterListModel->chapterId == entry->chapterId)
+            percent = int(record->progress);
+    } else if (QHReadContentView* shown = currentContentView()) {
+        entry = shown->chapter()->chapterModel();
+        percent = shown->page()->progress();
+    } else {
+        const std::optional<ReaderRecordModel> record = m_readModel ? m_readModel->readerRecord : std::nullopt;
+        const bool listed = record && record->chapterListModel
+            && std::any_of(catalogue.begin(), catalogue.end(),
+                [&](const ChapterList& candidate) { return candidate.chapterId == record->chapterListModel->chapterId; });
+        if (listed) {
+            entry = *record->chapterListModel;
+            percent = int(record->progress);
+        } else if (!catalogue.isEmpty()) {
+            entry = catalogue.first();
+        }
+    }
+    if (!entry)
+        return;
+
+    placePageViewController();
+    if (clearCache)
+        m_readChapterCache.clear();
+    QHReadChapterPtr chapter = cachedChapter(entry->chapterId);
+    if (!chapter)
+        chapter = QHReadChapter::create(*entry, this, this);
+    const QHReadPagePtr page = chapter->progress(percent);
+    if (!page)
+        return;
+    QHReadContentView* pageView = makeContentView(page, chapter, false);
+    m_chapterId = 0;
+    pageViewController()->setView(pageView, Direction::forward, false);
+}
+
+void BookReaderViewController::layOutPageViewController()
+{
+    PXPageViewController* controller = pageViewController();
+    if (m_config->transitionStyle() == TransitionStyle::verticalScroll) {
+        controller->view()->setGeometry(0, int(QHReadConfig::contentInsets().top()), ScreenMetrics::current().size.width(),
+            int(QHReadConfig::contentSize().height()));
+    } else {
+        controller->view()->setGeometry(view()->rect());
+    }
+    if (m_hintHeaderFooterView && m_hintHeaderFooterView->parentWidget() == view())
+        m_hintHeaderFooterView->setGeometry(view()->rect());
+}
+
+bool BookReaderViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && isViewLoaded() && watched == view())
+        layOutPageViewController();
+    return BaseViewController::eventFilter(watched, event);
+}
+
+void BookReaderViewController::placePageViewController()
+{
+    PXPageViewController* controller = pageViewController();
+    const bool verticalScroll = m_config->transitionStyle() == TransitionStyle::verticalScroll;
+    layOutPageViewController();
+    controller->setTransitionStyle(m_config->transitionStyle());
+    QPalette palette = view()->palette();
+    palette.setColor(QPalette::Window, item(m_config->skinType()).bgColor);
+    view()->setPalette(palette);
+
+    if (verticalScroll) {
+        if (!m_hintHeaderFooterView || !m_hintHeaderFooterView->parentWidget()) {
+            m_hintHeaderFooterView = BaseView::make<ReaderHintHeaderFooterView>(view());
+            m_hintHeaderFooterView->setGeometry(view()->rect());
+            // Directly above the pages, below anything laid over them.
+            m_hintHeaderFooterView->stackUnder(controller->view());
+            controller->view()->stackUnder(m_hintHeaderFooterView);
+            m_hintHeaderFooterView->show();
+        }
+    } else if (m_hintHeaderFooterView) {
+        m_hintHeaderFooterView->setParent(nullptr);
+    }
+}
+
+void BookReaderViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+}
+
+void BookReaderViewController::viewDidAppear(bool animated)
+{
+    BaseViewController::viewDidAppear(animated);
+    m_bookShelfModel = WCDBManager::selectBook(m_bookId);
+    m_endPageOpenedFrom = nullptr;
+    startReadingTime();
+}
+
+void BookReaderViewController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+}
+
+void BookReaderViewController::viewDidDisappear(bool animated)
+{
+    BaseViewController::viewDidDisappear(animated);
+    stopReadingTime();
+    if (!m_readModel)
+        return;
+    DispatchQueue::main().async([model = *m_readModel] { model.updateReadModel(); });
+}
+
+void BookReaderViewController::startReadingTime()
+{
+    if (isAppeared() && m_applicationActive && !m_readingSince)
+        m_readingSince = Clock::current().now();
+}
+
+void BookReaderViewController::stopReadingTime()
+{
+    if (!m_readingSince)
+        return;
+    m_readedMilliseconds += std::max<qint64>(0, Clock::current().now() - *m_readingSince);
+    m_readingSince.reset();
+}
+
+void BookReaderViewController::becomeActive()
+{
+    m_applicationActive = true;
+    startReadingTime();
+}
+
+void BookReaderViewController::willResignActiveHandler()
+{
+    m_applicationActive = false;
+    stopReadingTime();
+    // The app may not come back: the position goes to disk now.
+    if (m_readModel && isViewLoaded())
+        m_readModel->updateReadModel();
+}
+
+QVariantMap BookReaderViewController::readResultMap(qint64 milliseconds)
+{
+    QVariantMap result;
+    if (m_readModel && m_readModel->bookListModel)
+        result.insert(QStringLiteral("bookName"), m_readModel->bookListModel->bookName);
+    QHReadContentView* shown = currentContentView();
+    if (shown)
+        result.insert(QStringLiteral("chapterName"), shown->chapter()->chapterModel().chapterName);
+    result.insert(QStringLiteral("pageInChapter"), shown ? shown->page()->index() + 1 : 1);
+    if (shown)
+        result.insert(QStringLiteral("chapterTotalPages"), int(shown->chapter()->pageArray().size()));
+    result.insert(QStringLiteral("time"), milliseconds);
+    return result;
+}

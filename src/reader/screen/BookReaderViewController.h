@@ -1,0 +1,154 @@
+#pragma once
+
+#include "chapter/QHReadChapter.h"
+#include "chapter/QHReadChapterDelegate.h"
+
+#include "PXPageViewControllerDataSource.h"
+#include "PXPageViewControllerDelegate.h"
+
+#include "db/BookShelfDBModel.h"
+#include "models/ReaderModel.h"
+#include "route/QHRoute.h"
+#include "screens/BaseViewController.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+class PXPageViewController;
+class QHReadConfig;
+class QHReadContentView;
+class ReaderHintHeaderFooterView;
+class ResponData;
+
+// The reading screen of one book, routed from "moxpath://reader/<bookId>".
+// It loads the book's catalogue (archive first, then the service), shows the
+// start page in the engine's page-turn controller, supplies its pages and
+// chapter texts, follows the visible page into the book's reading record and
+// archives that record whenever it leaves the screen or the app goes inactive.
+// Main thread only.
+class BookReaderViewController : public BaseViewController,
+                                 public QHReadChapterDelegate,
+                                 public PXPageViewControllerDataSource,
+                                 public PXPageViewControllerDelegate {
+    Q_OBJECT
+public:
+    // "chapterId" (decimal text, 0 resumes) and "bookName" from the
+    // parameters, the book id from the first capture.
+    BookReaderViewController(const QVariantMap& params, const RouteCaptures& captures);
+    ~BookReaderViewController() override;
+
+    static QString routeRegexKey() { return QStringLiteral("moxpath://reader/(\\d+)"); }
+    // The end-of-book page of a book.
+    static QString endPageAddress(qint64 bookId);
+
+    qint64 bookId() const { return m_bookId; }
+    // The chapter to open at (0: resume); back to 0 once the start page shows.
+    qint64 chapterId() const { return m_chapterId; }
+    void setChapterId(qint64 chapterId) { m_chapterId = chapterId; }
+    const std::optional<QString>& bookName() const { return m_bookName; }
+
+    // Catalogue, book record and reading record; none until loaded.
+    const std::optional<ReaderModel>& readModel() const { return m_readModel; }
+    // The chapter entries of every volume, in reading order.
+    QList<ChapterList> flattenedCatalogue() const;
+    // The book's shelf row; none when the book is not on the shelf.
+    const std::optional<BookShelfDBModel>& bookShelfModel() const { return m_bookShelfModel; }
+    QHReadConfig* config() const { return m_config.get(); }
+
+    // The chapters alive for this book, held weakly.
+    QList<QHReadChapterPtr> readChapterCache() const;
+    void addToReadChapterCache(const QHReadChapterPtr& chapter);
+    QHReadChapterPtr cachedChapter(qint64 chapterId) const;
+
+    // Milliseconds read on this screen: on screen with the app active.
+    qint64 readedMilliseconds() const;
+    // Whole seconds since 1970 at which the views were built.
+    double readStartTime() const { return m_readStartTime; }
+
+    // The page view last reported current, else the last one shown.
+    QHReadContentView* currentContentView();
+    QHReadChapterPtr currentChapter();
+    // The fixed page header and footer of the vertical-scroll style.
+    ReaderHintHeaderFooterView* hintHeaderFooterView() const;
+    PXPageViewController* pageViewController();
+
+    // Shows the start page: the chapter asked for, else the page on screen,
+    // else the reading record. True re-paginates (settings that change the
+    // layout); false keeps the chapters and redraws.
+    void reload(bool clearCache);
+    void loadReadBookData();
+
+    // The tap at a position of the screen's view.
+    void tapGestureRecognizerAction(QPoint position);
+    void seekToNextPage(bool animated);
+    void seekToPrevPage();
+    void seekToPrevChapter();
+    void seekToNextChapter();
+
+    // The reading report handed to the host: book and chapter names, the
+    // 1-based page, the chapter's page count and the given time.
+    QVariantMap readResultMap(qint64 milliseconds);
+
+    // Page-turn controller.
+    QWidget* beforeView(PXPageViewController* in, QWidget* view) override;
+    QWidget* afterView(PXPageViewController* in, QWidget* view) override;
+    QWidget* backgroundView(PXPageViewController* in, QWidget* view) override;
+    void currentView(PXPageViewController* in, QWidget* didChangeTo) override;
+
+    // Chapters.
+    void readChapter(const QHReadChapterPtr& chapter, FetchContentHandler fetchContentHandler) override;
+    void pegesDidChanged(const QHReadChapterPtr& chapter) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Opening and position.
+    void recordBrowseHistory();
+    void cleanUpNavigationStack();
+    void requestChapterList(bool showsLoading, std::function<void(const ResponData&)> followUp);
+    void handleChapterList(const ResponData& respon, const std::function<void(const ResponData&)>& followUp);
+    void placePageViewController();
+    void layOutPageViewController();
+    void updateHintHeaderFooterView();
+    void archiveReadModel();
+    void startReadingTime();
+    void stopReadingTime();
+    void becomeActive();
+    void willResignActiveHandler();
+
+    // Page flow.
+    QHReadContentView* makeContentView(const QHReadPagePtr& page, const QHReadChapterPtr& chapter, bool isBackSide);
+    void updateReadRecord();
+    void preloadChapterContent();
+    void openEndPage(QWidget* from);
+
+    // Steps.
+    void showBottomMessage(const QString& message);
+
+    qint64 m_bookId = 0;
+    qint64 m_chapterId = 0;
+    std::optional<QString> m_bookName;
+    std::optional<ReaderModel> m_readModel;
+    std::optional<BookShelfDBModel> m_bookShelfModel;
+    QList<std::weak_ptr<QHReadChapter>> m_readChapterCache;
+    std::unique_ptr<QHReadConfig> m_config;
+    qint64 m_readedMilliseconds = 0;
+    // Clock time since which reading counts; none while off screen or inactive.
+    std::optional<qint64> m_readingSince;
+    bool m_applicationActive = true;
+    double m_readStartTime = 0;
+    QPointer<QHReadContentView> m_currentContentView;
+    QPointer<ReaderHintHeaderFooterView> m_hintHeaderFooterView;
+    QPointer<PXPageViewController> m_pageViewController;
+    // The page view the end-of-book page was opened from: once per arrival.
+    QPointer<QWidget> m_endPageOpenedFrom;
+};

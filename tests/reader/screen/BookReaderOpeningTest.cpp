@@ -1,0 +1,269 @@
+#include "ReaderScreenFixture.h"
+
+#include "ApplicationStates.h"
+#include "ManualClock.h"
+
+#include "db/WCDBManager.h"
+#include "screens/SpaceView.h"
+#include "ui/NavigationItem.h"
+#include "screens/SpaceViews.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// Stands for the detail page of a book in the stack.
+class DetailStandIn : public BaseViewController {
+public:
+    explicit DetailStandIn(std::optional<qint64> bookId)
+    {
+        if (bookId)
+            setProperty("bookId", *bookId);
+    }
+    QString className() const override { return QStringLiteral("BookDetailViewController"); }
+};
+
+class BookReaderOpeningTest : public ReaderScreenFixture { };
+
+TEST_F(BookReaderOpeningTest, TheRouteGivesBookChapterAndName)
+{
+    struct Case {
+        QVariantMap params;
+        RouteCaptures captures;
+        qint64 bookId;
+        qint64 chapterId;
+        std::optional<QString> bookName;
+    };
+    const Case cases[] = {
+        { {}, { QStringLiteral("123") }, 123, 0, std::nullopt },
+        { { { "chapterId", "50" }, { "bookName", "书名" } }, { QStringLiteral("7") }, 7, 50, QStringLiteral("书名") },
+        { { { "chapterId", "5x" } }, { QStringLiteral("7") }, 7, 0, std::nullopt },
+        { { { "chapterId", 50 }, { "bookName", 3 } }, { QStringLiteral("7") }, 7, 0, std::nullopt },
+        { {}, {}, 0, 0, std::nullopt },
+        { {}, { std::nullopt }, 0, 0, std::nullopt },
+    };
+    for (const Case& c : cases) {
+        BookReaderViewController reader(c.params, c.captures);
+        EXPECT_EQ(reader.bookId(), c.bookId);
+        EXPECT_EQ(reader.chapterId(), c.chapterId);
+        EXPECT_EQ(reader.bookName(), c.bookName);
+    }
+}
+
+TEST_F(BookReaderOpeningTest, OpeningWritesTheHistoryRowAndStampsTheShelfRow)
+{
+    BookShelfDBModel row;
+    row.bookId = kBookId;
+    row.bookName = QStringLiteral("剑来无声");
+    row.lastReadTime = 0;
+    WCDBManager::insertBook(row);
+
+    BookReaderViewController* reader = openReader();
+    ASSERT_TRUE(waitForPage(reader));
+    const std::optional<QList<BrowseHistory>> history = WCDBManager::selectHistory();
+    ASSERT_TRUE(history && history->size() == 1);
+    EXPECT_EQ(history->first().bookId, kBookId);
+    EXPECT_EQ(history->first().bookName, QString()) << "no name given, an empty one stored";
+    EXPECT_EQ(history->first().updateTimeValue % 1000, 0);
+    ASSERT_TRUE(reader->bookShelfModel().has_value());
+    EXPECT_GT(WCDBManager::selectBook(kBookId)->lastReadTime, 0);
+    EXPECT_TRUE(navigation->topViewController()->navigationItem()->isBarHidden());
+}
+
+TEST_F(BookReaderOpeningTest, ANewReaderRemovesAnOlderOneAndRepeatedDetailPages)
+{
+    struct Case {
+        const char* name;
+        QList<std::optional<qint64>> before; // detail pages by book id; none: a reader
+        bool withOldReader;
+        QList<std::optional<qint64>> after;
+    };
+    const Case cases[] = {
+        { "old reader between two detail pages of the book", { 7, std::nullopt, 7 }, true, { 7 } },
+        { "three repeats collapse into one", { 7, 7, 7, std::nullopt }, true, { 7 } },
+        { "different books stay", { 7, 8, std::nullopt, 8 }, true, { 7, 8 } },
+        { "no older reader: repeats stay", { 7, 7 }, false, { 7, 7 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<ViewController*> stack { new ViewController };
+        for (const std::optional<qint64>& entry : c.before) {
+            if (entry)
+                stack.append(new DetailStandIn(entry));
+            else
+                stack.append(new BookReaderViewController({}, { QStringLiteral("7") }));
+        }
+        auto* stackNavigation = new BaseNavController(stack.first());
+        window->setRootViewController(stackNavigation);
+        stackNavigation->setViewControllers(stack, false);
+        auto* reader = new BookReaderViewController({}, { QStringLiteral("7") });
+        stackNavigation->pushViewController(reader, false);
+        drainMainQueue();
+
+        const QList<ViewController*> result = stackNavigation->viewControllers();
+        ASSERT_EQ(result.size(), c.after.size() + 2);
+        EXPECT_EQ(result.last(), reader);
+        for (qsizetype i = 0; i < c.after.size(); ++i) {
+            auto* detail = qobject_cast<BaseViewController*>(result.at(i + 1));
+            ASSERT_NE(detail, nullptr);
+            EXPECT_EQ(detail->className(), QStringLiteral("BookDetailViewController"));
+            EXPECT_EQ(detail->property("bookId").toLongLong(), *c.after.at(i));
+        }
+        int readers = 0;
+        for (ViewController* screen : result)
+            readers += qobject_cast<BookReaderViewController*>(screen) ? 1 : 0;
+        EXPECT_EQ(readers, 1);
+    }
+}
+
+TEST_F(BookReaderOpeningTest, AnUnusableCatalogueShowsTheFailureViewAndRetryLoadsTheBook)
+{
+    const QString listPath = QStringLiteral("/lisToRead/sdk/mox-demo/chapter/%1/list/").arg(kBookId);
+    struct Case {
+        const char* name;
+        QJsonObject fault;
+    };
+    const Case cases[] = {
+        { "transport failure", { { "path", listPath }, { "malformed", true } } },
+        { "service refusal", { { "path", listPath }, { "code", 2001 }, { "msg", "no such book" } } },
+        { "no chapters", { { "path", listPath }, { "emptyList", true } } },
+        { "time-out", { { "path", listPath }, { "delayMs", 1500 } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.setFault(c.fault);
+        NetWorkManger::setTransferTimeout(300);
+        BookReaderViewController* reader = openReader();
+        ASSERT_TRUE(waitFor([&] {
+            SpaceView* failure = spaceView(reader->view());
+            return failure && failure->isVisible();
+        }));
+        SpaceView* failure = spaceView(reader->view());
+        EXPECT_EQ(failure->button()->text(), QStringLiteral("点击重试"));
+        EXPECT_EQ(reader->currentContentView(), nullptr) << "no empty reader behind it";
+
+        service.setFault({ { "path", listPath } });
+        NetWorkManger::setTransferTimeout(0);
+        QTest::mouseClick(failure->button(), Qt::LeftButton);
+        ASSERT_TRUE(waitForPage(reader));
+        EXPECT_EQ(position(reader).chapterId, chapterIdOf(1));
+        EXPECT_FALSE(failure->isVisible());
+        navigation->popViewController(false);
+        drainMainQueue();
+        QDir(SdkPaths::kSdkRootPath()).removeRecursively();
+    }
+}
+
+TEST_F(BookReaderOpeningTest, TheStartPageFollowsTheAskedChapterOrTheRecord)
+{
+    // Read chapter 3 to its third page and leave: the record is archived.
+    BookReaderViewController* first = openReader({ { "chapterId", QString::number(chapterIdOf(3)) } });
+    ASSERT_TRUE(waitForPage(first));
+    ASSERT_TRUE(turned(first, [&] { first->seekToNextPage(false); }));
+    ASSERT_TRUE(turned(first, [&] { first->seekToNextPage(false); }));
+    const Position read = position(first);
+    ASSERT_EQ(read.chapterId, chapterIdOf(3));
+    ASSERT_EQ(read.index, 2);
+    EXPECT_EQ(first->chapterId(), 0) << "back to resuming once the start page shows";
+    navigation->popViewController(false);
+    ASSERT_TRUE(waitFor([&] { return archivedBook() && archivedBook()->readerRecord; }));
+
+    struct Case {
+        const char* name;
+        QVariantMap params;
+        qint64 chapterId;
+        int index;
+    };
+    const Case cases[] = {
+        { "resume", {}, chapterIdOf(3), 2 },
+        { "the recorded chapter asked for", { { "chapterId", QString::number(chapterIdOf(3)) } }, chapterIdOf(3), 2 },
+        { "another chapter", { { "chapterId", QString::number(chapterIdOf(5)) } }, chapterIdOf(5), 0 },
+        { "a chapter the catalogue lacks", { { "chapterId", "999" } }, chapterIdOf(1), 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BookReaderViewController* reader = openReader(c.params);
+        ASSERT_TRUE(waitForPage(reader));
+        EXPECT_EQ(position(reader).chapterId, c.chapterId);
+        EXPECT_EQ(position(reader).index, c.index);
+        navigation->popViewController(false);
+        drainMainQueue();
+        // Leaving archives what was shown; keep the chapter 3 record for the next case.
+        ASSERT_TRUE(waitFor([&] { return archivedBook() && archivedBook()->readerRecord; }));
+        if (c.chapterId != chapterIdOf(3)) {
+            BookReaderViewController* back = openReader({ { "chapterId", QString::number(chapterIdOf(3)) } });
+            ASSERT_TRUE(waitForPage(back));
+            ASSERT_TRUE(turned(back, [&] { back->seekToNextPage(false); }));
+            ASSERT_TRUE(turned(back, [&] { back->seekToNextPage(false); }));
+            navigation->popViewController(false);
+            drainMainQueue();
+        }
+    }
+}
+
+TEST_F(BookReaderOpeningTest, AnArchivedBookOpensOffline)
+{
+    BookReaderViewController* online = openReader();
+    ASSERT_TRUE(waitForPage(online));
+    // The next chapter is fetched in advance at open.
+    ASSERT_TRUE(waitFor([&] { return contentRequests(chapterIdOf(2)) == 1; }));
+    navigation->popViewController(false);
+    ASSERT_TRUE(waitFor([&] { return archivedBook().has_value(); }));
+    drainMainQueue();
+
+    service.setFault({ { "path", "/lisToRead/" }, { "malformed", true } });
+    BookReaderViewController* offline = openReader();
+    ASSERT_TRUE(waitForPage(offline));
+    EXPECT_EQ(position(offline).chapterId, chapterIdOf(1));
+    EXPECT_EQ(spaceView(offline->view()), nullptr) << "the archived catalogue needs no failure view";
+    ASSERT_TRUE(turned(offline, [&] { offline->seekToNextChapter(); }));
+    EXPECT_EQ(position(offline).chapterId, chapterIdOf(2)) << "the prefetched chapter reads offline";
+    EXPECT_TRUE(offline->currentChapter()->chaterContentModel().has_value());
+}
+
+TEST_F(BookReaderOpeningTest, ThePositionReachesDiskWhenTheAppGoesInactive)
+{
+    for (Qt::ApplicationState state : { Qt::ApplicationInactive, Qt::ApplicationHidden, Qt::ApplicationSuspended }) {
+        SCOPED_TRACE(int(state));
+        QDir(SdkPaths::kSdkRootPath()).removeRecursively();
+        BookReaderViewController* reader = openReader({ { "chapterId", QString::number(chapterIdOf(2)) } });
+        ASSERT_TRUE(waitForPage(reader));
+        ASSERT_TRUE(turned(reader, [&] { reader->seekToNextPage(false); }));
+        const Position shown = position(reader);
+        ASSERT_FALSE(archivedBook().has_value()) << "nothing on disk while reading";
+
+        ScopedApplicationState away(state);
+        const std::optional<ReaderModel> archived = archivedBook();
+        ASSERT_TRUE(archived && archived->readerRecord && archived->readerRecord->chapterListModel);
+        EXPECT_EQ(archived->readerRecord->chapterListModel->chapterId, shown.chapterId);
+        EXPECT_EQ(archived->readerRecord->pageNum, shown.index);
+        EXPECT_EQ(archived->readerRecord->progress, QHReadPage::progressOf(shown.index, shown.count));
+        navigation->popViewController(false);
+        drainMainQueue();
+    }
+}
+
+TEST_F(BookReaderOpeningTest, ReadingTimeCountsOnlyOnScreenAndActive)
+{
+    ManualClock clock;
+    BookReaderViewController* reader = openReader();
+    QPointer<BookReaderViewController> guard(reader);
+    clock.advance(1000);
+    ScopedApplicationState::moveTo(Qt::ApplicationInactive);
+    clock.advance(5000);
+    ScopedApplicationState::moveTo(Qt::ApplicationActive);
+    clock.advance(500);
+    auto* cover = new ViewController;
+    navigation->pushViewController(cover, false);
+    clock.advance(7000);
+    EXPECT_EQ(reader->readedMilliseconds(), 1500);
+    navigation->popViewController(false);
+    clock.advance(250);
+    ScopedApplicationState::moveTo(Qt::ApplicationHidden);
+    clock.advance(900);
+    EXPECT_EQ(reader->readedMilliseconds(), 1750);
+    ScopedApplicationState::moveTo(Qt::ApplicationActive);
+}
+
+} // namespace
