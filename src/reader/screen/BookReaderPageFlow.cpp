@@ -5,6 +5,7 @@
 #include "screen/BookReaderViewController.h"
 
 #include "settings/QHReadConfig.h"
+#include "menu/ReaderCoverView.h"
 #include "page/QHReadContentView.h"
 #include "page/ReaderHintHeaderFooterView.h"
 
@@ -72,6 +73,8 @@ void BookReaderViewController::currentView(PXPageViewController*, QWidget* didCh
         updateReadRecord();
     if (chapterChanged)
         preloadChapterContent();
+    if (m_coverView)
+        m_coverView->updateReadingProgress();
 }
 
 void BookReaderViewController::updateReadRecord()

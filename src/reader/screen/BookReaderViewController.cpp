@@ -2,7 +2,9 @@
 
 #include "settings/QHReadConfig.h"
 #include "page/QHReadContentView.h"
+#include "menu/ReaderCoverView.h"
 #include "page/ReaderHintHeaderFooterView.h"
+#include "reports/ReaderReadingReports.h"
 
 #include "PXPageViewController.h"
 
@@ -195,6 +197,10 @@ void BookReaderViewController::viewDidLoad()
     });
 
     m_readStartTime = std::floor(double(Clock::current().currentMSecsSinceEpoch()) / 1000.0);
+    m_readingReports = new ReaderReadingReports(this);
+    m_coverView = new ReaderCoverView(view());
+    m_coverView->show();
+    m_coverView->updateStatus();
     cleanUpNavigationStack();
 }
 
@@ -367,6 +373,8 @@ void BookReaderViewController::reload(bool clearCache)
     QHReadContentView* pageView = makeContentView(page, chapter, false);
     m_chapterId = 0;
     pageViewController()->setView(pageView, Direction::forward, false);
+    if (m_coverView)
+        m_coverView->updateReadingProgress();
 }
 
 void BookReaderViewController::layOutPageViewController()
@@ -442,8 +450,11 @@ void BookReaderViewController::viewDidDisappear(bool animated)
 
 void BookReaderViewController::startReadingTime()
 {
-    if (isAppeared() && m_applicationActive && !m_readingSince)
-        m_readingSince = Clock::current().now();
+    if (!isAppeared() || !m_applicationActive || m_readingSince)
+        return;
+    m_readingSince = Clock::current().now();
+    if (m_readingReports)
+        m_readingReports->readingStarted();
 }
 
 void BookReaderViewController::stopReadingTime()
@@ -452,11 +463,20 @@ void BookReaderViewController::stopReadingTime()
         return;
     m_readedMilliseconds += std::max<qint64>(0, Clock::current().now() - *m_readingSince);
     m_readingSince.reset();
+    if (m_readingReports)
+        m_readingReports->readingStopped();
+}
+
+qint64 BookReaderViewController::readingMilliseconds() const
+{
+    return m_readedMilliseconds + (m_readingSince ? std::max<qint64>(0, Clock::current().now() - *m_readingSince) : 0);
 }
 
 void BookReaderViewController::becomeActive()
 {
     m_applicationActive = true;
+    if (m_readingReports)
+        m_readingReports->becameActive();
     startReadingTime();
 }
 
@@ -464,6 +484,8 @@ void BookReaderViewController::willResignActiveHandler()
 {
     m_applicationActive = false;
     stopReadingTime();
+    if (m_readingReports)
+        m_readingReports->willResignActive();
     // The app may not come back: the position goes to disk now.
     if (m_readModel && isViewLoaded())
         m_readModel->updateReadModel();

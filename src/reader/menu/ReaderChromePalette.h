@@ -1,0 +1,26 @@
+#pragma once
+
+#include "settings/ReaderSkinType.h"
+
+#include <QColor>
+
+class BookReaderViewController;
+class QWidget;
+
+// The colours of the reader's menus for a theme: their background, the
+// colour of icons, titles and accents, and of lines.
+struct ReaderChromePalette {
+    QColor background;
+    QColor imageColor;
+    QColor lineColor;
+
+    static ReaderChromePalette of(ReaderSkinType skinType);
+    // The theme of the reader owning `view`; `normal` outside a reader.
+    static ReaderSkinType skinOf(const QWidget* view);
+    // The accent of selected controls: the kit's theme colour on the normal
+    // theme, else the palette's image colour.
+    static QColor accent(ReaderSkinType skinType);
+};
+
+// The reading screen owning a menu view; none outside a reader.
+BookReaderViewController* readerOwning(const QWidget* view);
