@@ -5,6 +5,8 @@
 #include "screen/BookReaderViewController.h"
 
 #include "settings/QHReadConfig.h"
+#include "ads/ReaderAdGate.h"
+#include "ads/ReaderContentAds.h"
 #include "menu/ReaderCoverView.h"
 #include "page/QHReadContentView.h"
 #include "page/ReaderHintHeaderFooterView.h"
@@ -65,14 +67,18 @@ void BookReaderViewController::currentView(PXPageViewController*, QWidget* didCh
     // chapter change too, so the neighbours are fetched at open.
     const bool chapterChanged = !m_currentContentView
         || m_currentContentView->chapter()->chapterModel().chapterId != pageView->chapter()->chapterModel().chapterId;
-    if (m_currentContentView != pageView)
+    if (m_currentContentView != pageView) {
         m_endPageOpenedFrom = nullptr;
+        ReaderContentAds::pageShown(pageView->page()->segment());
+    }
     m_currentContentView = pageView;
     const QHReadChapterPtr chapter = currentChapter();
     if (chapter->chaterContentModel() && !chapter->operating())
         updateReadRecord();
     if (chapterChanged)
         preloadChapterContent();
+    if (chapterChanged && m_adGate)
+        m_adGate->chapterChanged();
     if (m_coverView)
         m_coverView->updateReadingProgress();
 }

@@ -2,6 +2,7 @@
 
 #include "settings/QHReadConfig.h"
 #include "page/QHReadContentView.h"
+#include "ads/ReaderAdGate.h"
 #include "menu/ReaderCoverView.h"
 #include "page/ReaderHintHeaderFooterView.h"
 #include "reports/ReaderReadingReports.h"
@@ -201,6 +202,11 @@ void BookReaderViewController::viewDidLoad()
     m_coverView = new ReaderCoverView(view());
     m_coverView->show();
     m_coverView->updateStatus();
+    m_adGate = new ReaderAdGate(this);
+    m_adGate->showAlertForNewDay([gate = QPointer<ReaderAdGate>(m_adGate)] {
+        if (gate)
+            gate->showRewardedVideoAd();
+    });
     cleanUpNavigationStack();
 }
 
@@ -443,6 +449,8 @@ void BookReaderViewController::viewDidDisappear(bool animated)
 {
     BaseViewController::viewDidDisappear(animated);
     stopReadingTime();
+    if (m_adGate)
+        m_adGate->carryReadingTime();
     if (!m_readModel)
         return;
     DispatchQueue::main().async([model = *m_readModel] { model.updateReadModel(); });

@@ -20,6 +20,7 @@
 class PXPageViewController;
 class QHReadConfig;
 class QHReadContentView;
+class ReaderAdGate;
 class ReaderCoverView;
 class ReaderHintHeaderFooterView;
 class ReaderReadingReports;
@@ -72,6 +73,7 @@ public:
     ReaderReadingReports* readingReports() const { return m_readingReports; }
     // The menu overlay over the pages.
     ReaderCoverView* coverView() const;
+    ReaderAdGate* adGate() const { return m_adGate; }
     // Whole seconds since 1970 at which the views were built.
     double readStartTime() const { return m_readStartTime; }
 
@@ -157,6 +159,7 @@ private:
     QPointer<ReaderHintHeaderFooterView> m_hintHeaderFooterView;
     ReaderReadingReports* m_readingReports = nullptr;
     QPointer<ReaderCoverView> m_coverView;
+    ReaderAdGate* m_adGate = nullptr;
     QPointer<PXPageViewController> m_pageViewController;
     // The page view the end-of-book page was opened from: once per arrival.
     QPointer<QWidget> m_endPageOpenedFrom;
