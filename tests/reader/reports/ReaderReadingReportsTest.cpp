@@ -2,13 +2,11 @@
 #include "../screen/ReaderScreenFixture.h"
 
 #include "ApplicationStates.h"
+#include "CollectedEvents.h"
 #include "ManualClock.h"
 
 #include "reports/ReaderReadingReports.h"
 
-#include "analytics/AnalyticsClient.h"
-
-#include <QTemporaryDir>
 
 namespace {
 
@@ -17,35 +15,12 @@ protected:
     void SetUp() override
     {
         ReaderScreenFixture::SetUp();
-        AnalyticsConfiguration configuration;
-        configuration.collectorAddress = QUrl(service.baseUrl() + QStringLiteral("/collect"));
-        configuration.queueFilePath = m_queue.filePath(QStringLiteral("events.jsonl"));
-        configuration.flushIntervalMs = 10;
-        AnalyticsClient::start(configuration);
+        events = std::make_unique<CollectedEvents>(service);
     }
     void TearDown() override
     {
         ReaderScreenFixture::TearDown();
-        delete AnalyticsClient::sharedInstance();
-    }
-
-    // The "read_exit" events collected, up to a marker sent after everything else.
-    QList<QJsonObject> readExits()
-    {
-        AnalyticsClient::sharedInstance()->track(QStringLiteral("marker"));
-        QList<QJsonObject> exits;
-        EXPECT_TRUE(waitFor([&] {
-            exits.clear();
-            bool marked = false;
-            for (const QJsonValue& event : service.collected()) {
-                const QString name = event.toObject().value(QStringLiteral("event")).toString();
-                marked = marked || name == QLatin1String("marker");
-                if (name == QLatin1String("read_exit"))
-                    exits.append(event.toObject().value(QStringLiteral("properties")).toObject());
-            }
-            return marked;
-        }));
-        return exits;
+        events.reset();
     }
 
     // A screen pushed over the reader, covering it.
@@ -54,7 +29,7 @@ protected:
 
     ManualClock clock;
     FakeReaderHost host;
-    QTemporaryDir m_queue;
+    std::unique_ptr<CollectedEvents> events;
 };
 
 QList<qint64> times(const QList<QVariantMap>& reports)
@@ -171,7 +146,7 @@ TEST_F(ReaderReadingReportsTest, ReadExitOncePerReadingSpan)
         ScopedApplicationState inactive(Qt::ApplicationInactive);
     }
     uncover();
-    const QList<QJsonObject> exits = readExits();
+    const QList<QJsonObject> exits = events->properties(QStringLiteral("read_exit"));
     ASSERT_EQ(exits.size(), 2) << "once per span, none while covered";
     EXPECT_EQ(exits.at(0).value("read_time").toString(), QStringLiteral("26:03:04"));
     EXPECT_EQ(exits.at(0).value("read_time_new").toDouble(), 93'784.0);
