@@ -198,8 +198,10 @@ void ReaderAdGate::leaveReader(const Completion& completion)
 
 void ReaderAdGate::confirm(Completion completion)
 {
-    if (m_prompt)
+    if (m_prompt) {
+        m_prompt->hide();
         m_prompt->deleteLater();
+    }
     m_prompt = nullptr;
     if (!NetworkReachability::isCellular()) {
         requestReward(std::move(completion));
@@ -251,8 +253,10 @@ void ReaderAdGate::showThanks()
     thanks->cover(m_reader->view());
     QPointer<UnlockAdView> weakThanks(thanks);
     const auto dismiss = [weakThanks](Button*) {
-        if (weakThanks)
-            weakThanks->deleteLater();
+        if (!weakThanks)
+            return;
+        weakThanks->hide();
+        weakThanks->deleteLater();
     };
     thanks->btnClose()->setTapHandler(dismiss);
     thanks->btnConfirm()->setTapHandler(dismiss);

@@ -20,6 +20,8 @@ protected:
     void TearDown() override
     {
         ReaderScreenFixture::TearDown();
+        // Screens left for later deletion go while the test clock still runs.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         events.reset();
     }
 
