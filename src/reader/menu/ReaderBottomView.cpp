@@ -84,7 +84,7 @@ void ReaderBottomView::btnDidClicked(Button* sender)
     case 0: {
         const std::optional<ReaderModel> model = reader ? reader->readModel() : std::nullopt;
         QHRoute::open(reader ? reader->bookId() : 0, model && model->bookListModel ? model->bookListModel->bookName : QString(), true);
-        if (ReaderCoverView* cover = reader ? reader->findChild<ReaderCoverView*>() : nullptr)
+        if (ReaderCoverView* cover = reader ? reader->coverView() : nullptr)
             cover->hideAll();
         break;
     }
