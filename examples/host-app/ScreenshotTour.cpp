@@ -3,6 +3,7 @@
 #include "ConsoleDemo.h"
 #include "HostApp.h"
 #include "HostScreen.h"
+#include "ReaderMenuTourSteps.h"
 #include "ReaderTourSteps.h"
 #include "ReaderTavSDK.h"
 
@@ -65,6 +66,8 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
                     tab->dismiss(false);
             } },
     };
+    for (const auto& [fileName, action] : readerMenuTourSteps(app))
+        m_steps.append({ fileName, action });
     for (const auto& [fileName, action] : readerTourSteps(app))
         m_steps.append({ fileName, action });
 }
