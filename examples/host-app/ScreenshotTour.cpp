@@ -6,6 +6,9 @@
 #include "ReaderMenuTourSteps.h"
 #include "ReaderTourSteps.h"
 #include "ReaderTavSDK.h"
+#include "SearchTourSteps.h"
+#include "ShelfTourSteps.h"
+#include "StorefrontTourSteps.h"
 
 #include "screens/SpaceViews.h"
 #include "screens/TabBarController.h"
@@ -17,9 +20,6 @@
 #include <QTimer>
 
 namespace {
-
-// Long enough for a local request and the tab bar's deferred selection.
-constexpr int kSettleMs = 600;
 
 // Selects the kit's tab and gives its root screen.
 ViewController* kitTab(int index)
@@ -70,6 +70,11 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
         m_steps.append({ fileName, action });
     for (const auto& [fileName, action] : readerTourSteps(app))
         m_steps.append({ fileName, action });
+    for (auto& [fileName, action] : storefrontTourSteps(m_app))
+        m_steps.append({ fileName, std::move(action) });
+    m_steps += shelfTourSteps(m_app);
+    for (auto& [fileName, action] : searchTourSteps(m_app))
+        m_steps.append({ fileName, std::move(action) });
 }
 
 void ScreenshotTour::start()
@@ -85,7 +90,7 @@ void ScreenshotTour::runStep(int index)
         return;
     }
     m_steps[index].action();
-    QTimer::singleShot(kSettleMs, this, [this, index] {
+    QTimer::singleShot(m_steps[index].settleMs, this, [this, index] {
         const QString path = QDir(m_folder).absoluteFilePath(m_steps[index].fileName);
         const bool saved = m_app->window()->savePng(path);
         m_allSaved = m_allSaved && saved;

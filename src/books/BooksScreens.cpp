@@ -1,5 +1,12 @@
 #include "BooksScreens.h"
 
+#include "search/BookSearchViewController.h"
+#include "shelf/BookShelfScreens.h"
+
+#include "route/UrlRouteProtocol.h"
+
 void registerBooksScreens()
 {
+    registerShelfScreens();
+    registerUrlRoute<BookSearchViewController>();
 }

@@ -72,6 +72,8 @@ void BookReaderViewController::currentView(PXPageViewController*, QWidget* didCh
         ReaderContentAds::pageShown(pageView->page()->segment());
     }
     m_currentContentView = pageView;
+    m_reportedPage = pageView->page();
+    m_reportedChapter = pageView->chapter();
     const QHReadChapterPtr chapter = currentChapter();
     if (chapter->chaterContentModel() && !chapter->operating())
         updateReadRecord();

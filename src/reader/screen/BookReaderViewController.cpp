@@ -505,11 +505,13 @@ QVariantMap BookReaderViewController::readResultMap(qint64 milliseconds)
     if (m_readModel && m_readModel->bookListModel)
         result.insert(QStringLiteral("bookName"), m_readModel->bookListModel->bookName);
     QHReadContentView* shown = currentContentView();
-    if (shown)
-        result.insert(QStringLiteral("chapterName"), shown->chapter()->chapterModel().chapterName);
-    result.insert(QStringLiteral("pageInChapter"), shown ? shown->page()->index() + 1 : 1);
-    if (shown)
-        result.insert(QStringLiteral("chapterTotalPages"), int(shown->chapter()->pageArray().size()));
+    const QHReadPagePtr page = shown ? shown->page() : m_reportedPage;
+    const QHReadChapterPtr chapter = shown ? shown->chapter() : m_reportedChapter;
+    if (chapter)
+        result.insert(QStringLiteral("chapterName"), chapter->chapterModel().chapterName);
+    result.insert(QStringLiteral("pageInChapter"), page ? page->index() + 1 : 1);
+    if (chapter)
+        result.insert(QStringLiteral("chapterTotalPages"), int(chapter->pageArray().size()));
     result.insert(QStringLiteral("time"), milliseconds);
     return result;
 }

@@ -156,6 +156,10 @@ private:
     bool m_applicationActive = true;
     double m_readStartTime = 0;
     QPointer<QHReadContentView> m_currentContentView;
+    // The page last reported current, for the reading report once the page
+    // views are gone with the screen.
+    QHReadPagePtr m_reportedPage;
+    QHReadChapterPtr m_reportedChapter;
     QPointer<ReaderHintHeaderFooterView> m_hintHeaderFooterView;
     ReaderReadingReports* m_readingReports = nullptr;
     QPointer<ReaderCoverView> m_coverView;

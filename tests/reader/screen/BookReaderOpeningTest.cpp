@@ -4,6 +4,7 @@
 #include "ManualClock.h"
 
 #include "db/WCDBManager.h"
+#include "host/SdkHost.h"
 #include "screens/SpaceView.h"
 #include "ui/NavigationItem.h"
 #include "screens/SpaceViews.h"
@@ -12,6 +13,23 @@
 #include <QPushButton>
 
 namespace {
+
+// The host as the reader sees it: only a quit handler.
+class QuitHandlerHost final : public SdkHost {
+public:
+    bool isEnableService() const override { return true; }
+    QString contactService() const override { return {}; }
+    qint64 readCycle() const override { return 0; }
+    ReadHandler readCycleHandler() const override { return {}; }
+    ReadHandler readQuitHandler() const override
+    {
+        return [this](const QVariantMap& report) { reports.append(report); };
+    }
+    std::shared_ptr<ReaderAdDelegate> readerAdDelegate() const override { return nullptr; }
+    std::shared_ptr<ReaderLifecycleDelegate> readerLifecycleDelegate() const override { return nullptr; }
+
+    mutable QList<QVariantMap> reports;
+};
 
 // Stands for the detail page of a book in the stack.
 class DetailStandIn : public BaseViewController {
@@ -264,6 +282,33 @@ TEST_F(BookReaderOpeningTest, ReadingTimeCountsOnlyOnScreenAndActive)
     clock.advance(900);
     EXPECT_EQ(reader->readedMilliseconds(), 1750);
     ScopedApplicationState::moveTo(Qt::ApplicationActive);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BookReaderOpeningTest, TheQuitReportNamesThePageLastShownWhenTheStackGoes)
+{
+    QuitHandlerHost host;
+    SdkHost::setShared(&host);
+    ManualClock clock;
+    BookReaderViewController* reader = openReader({ { "chapterId", QString::number(chapterIdOf(2)) } });
+    ASSERT_TRUE(waitForPage(reader));
+    ASSERT_TRUE(turned(reader, [&] { reader->seekToNextPage(false); }));
+    const Position shown = position(reader);
+    clock.advance(4200);
+
+    window->setRootViewController(new ViewController);
+    drainMainQueue();
+    SdkHost::setShared(nullptr);
+    ASSERT_EQ(host.reports.size(), 1);
+    const QVariantMap report = host.reports.first();
+    EXPECT_EQ(report.value("bookName").toString(), QStringLiteral("剑来无声"));
+    EXPECT_EQ(report.value("chapterName").toString().isEmpty(), false);
+    EXPECT_EQ(report.value("pageInChapter").toInt(), shown.index + 1);
+    EXPECT_EQ(report.value("chapterTotalPages").toInt(), shown.count);
+    EXPECT_EQ(report.value("time").toLongLong(), 4200);
 }
 
 } // namespace

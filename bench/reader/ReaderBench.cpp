@@ -1,0 +1,178 @@
+#include "ChapterGenerator.h"
+#include "ReaderStage.h"
+
+#include "chapter/QHReadChapter.h"
+#include "page/QHReadContentView.h"
+#include "screen/BookReaderViewController.h"
+#include "settings/QHReadConfig.h"
+
+#include "PXReaderParser.h"
+#include "PXReaderSegmentPainter.h"
+#include "PXReaderView.h"
+#include "RGAsyncLayer.h"
+
+#include "archive/ArchiveBook.h"
+#include "archive/SdkPaths.h"
+#include "network/NetWorkManger.h"
+#include "network/requests/RequestChapterList.h"
+#include "text/TextLayoutBackend.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QPointer>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr qint64 kBookId = 1011;
+constexpr qint64 kFirstChapterId = kBookId * 100000 + 1;
+
+void spinUntil(const std::function<bool()>& condition)
+{
+    while (!condition())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Watches the reader's page on screen until its laid-out text has been drawn
+// (not the title shown while the chapter loads).
+class FirstPageWatch {
+public:
+    explicit FirstPageWatch(BookReaderViewController* reader)
+        : m_reader(reader)
+    {
+    }
+
+    bool drawn()
+    {
+        QHReadContentView* view = m_reader ? m_reader->currentContentView() : nullptr;
+        if (!view)
+            return false;
+        if (view != m_watched) {
+            m_watched = view;
+            PXReaderView* text = view->drawTextView();
+            QObject::connect(&text->layer(), &RGAsyncLayer::contentsChanged, text,
+                [this, text] { m_drawnSegment = text->contextData(); });
+        }
+        const QHReadChapterPtr chapter = view->chapter();
+        return !chapter->operating() && chapter->pageArray().size() > 1 && m_drawnSegment
+            && m_drawnSegment == view->page()->segment();
+    }
+
+private:
+    QPointer<BookReaderViewController> m_reader;
+    QPointer<QHReadContentView> m_watched;
+    PXReaderSegmentPtr m_drawnSegment;
+};
+
+// Tap on a book to its first page drawn: the reader pushed onto the stack,
+// the catalogue and the chapter fetched (or read from the archives when the
+// book was read before), laid out, drawn.
+void BM_OpenBookToFirstPageDrawn(benchmark::State& state)
+{
+    const bool archived = state.range(0) == 1;
+    ReaderStage& stage = ReaderStage::shared();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!archived)
+            QDir(SdkPaths::kSdkRootPath()).removeRecursively();
+        state.ResumeTiming();
+
+        auto* reader = new BookReaderViewController({}, { QString::number(kBookId) });
+        FirstPageWatch watch(reader);
+        stage.navigation->pushViewController(reader, false);
+        spinUntil([&] { return watch.drawn(); });
+
+        state.PauseTiming();
+        stage.navigation->popViewController(false);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// The same work without the screen: both requests one after the other, the
+// chapter laid out by the engine and its first page drawn.
+void BM_RequestsLayoutAndDrawBaseline(benchmark::State& state)
+{
+    ReaderStage::shared();
+    const auto config = std::make_shared<PXReaderConfig>();
+    config->textSize = QHReadConfig::contentSize();
+    const auto& backend = *TextLayoutBackend::standard();
+    for (auto _ : state) {
+        bool done = false;
+        NetWorkManger::request(RequestChapterList(kBookId), nullptr, true, [&](const ResponData&) {
+            NetWorkManger::chapterContent(kBookId, kFirstChapterId, nullptr, true,
+                [&](const ResponData&, const std::optional<ChapterModel>& model) {
+                    const PXReaderData data(QStringLiteral("第1章\n"), {}, model ? model->chapterContent : QString());
+                    PXReaderParser::create(data, config)->parse({}, [&](const PXReaderSegmentList& pages) {
+                        if (!pages.isEmpty())
+                            benchmark::DoNotOptimize(PXReaderSegmentPainter::image(*pages.first(), *config, 2, backend));
+                        done = true;
+                    });
+                });
+        });
+        spinUntil([&] { return done; });
+    }
+}
+
+// A 10,000-character first chapter, archived so the reader reads it locally.
+void archiveLongChapter()
+{
+    ChapterModel chapter;
+    chapter.bookId = kBookId;
+    chapter.chapterId = kFirstChapterId;
+    chapter.chapterName = QStringLiteral("第1章");
+    chapter.chapterContent = generateChapter(10000);
+    chapter.saveToLocal();
+}
+
+// A font-size change on a page of the chapter above: from the new size to the
+// chapter on screen paginated again with it.
+void BM_RepaginateAfterFontSizeChange(benchmark::State& state)
+{
+    ReaderStage& stage = ReaderStage::shared();
+    QDir(SdkPaths::kSdkRootPath()).removeRecursively();
+    archiveLongChapter();
+    QPointer<BookReaderViewController> reader = new BookReaderViewController({}, { QString::number(kBookId) });
+    FirstPageWatch watch(reader);
+    stage.navigation->pushViewController(reader, false);
+    spinUntil([&] { return watch.drawn(); });
+    const int startSize = reader->config()->fontSize();
+    int step = 0;
+    for (auto _ : state) {
+        reader->config()->setFontSize(startSize + (step++ % 2));
+        reader->reload(true);
+        spinUntil([&] {
+            QHReadContentView* view = reader->currentContentView();
+            return view && !view->chapter()->operating() && view->chapter()->pageArray().size() > 1 && view->page()->segment();
+        });
+    }
+    state.counters["pages"] = double(reader->currentChapter()->pageArray().size());
+    reader->config()->setFontSize(startSize);
+    stage.navigation->popViewController(false);
+}
+
+// The engine alone laying the same chapter out with the reader's configuration.
+void BM_RepaginateBaseline(benchmark::State& state)
+{
+    ReaderStage::shared();
+    QHReadConfig settings;
+    const PXReaderData data(QStringLiteral("第1章\n"), {}, generateChapter(10000));
+    for (auto _ : state) {
+        bool done = false;
+        PXReaderParser::create(data, settings.readConfig())->parse({}, [&](const PXReaderSegmentList&) { done = true; });
+        spinUntil([&] { return done; });
+    }
+}
+
+BENCHMARK(BM_OpenBookToFirstPageDrawn)->Arg(0)->Arg(1)->ArgName("archived")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RequestsLayoutAndDrawBaseline)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaginateAfterFontSizeChange)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaginateBaseline)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
