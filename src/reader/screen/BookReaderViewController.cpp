@@ -394,7 +394,8 @@ void BookReaderViewController::placePageViewController()
     PXPageViewController* controller = pageViewController();
     const bool verticalScroll = m_config->transitionStyle() == TransitionStyle::verticalScroll;
     layOutPageViewController();
-    controller->setTransitionStyle(m_config->transitionStyle());
+    if (controller->transitionStyle() != m_config->transitionStyle())
+        controller->setTransitionStyle(m_config->transitionStyle());
     QPalette palette = view()->palette();
     palette.setColor(QPalette::Window, item(m_config->skinType()).bgColor);
     view()->setPalette(palette);
