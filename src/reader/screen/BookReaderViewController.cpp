@@ -23,7 +23,6 @@
 #include "ui/TapGestureRecognizer.h"
 
 #include <QEvent>
-#include <QJsonArray>
 #include <QJsonObject>
 
 #include <cmath>
@@ -414,22 +413,12 @@ void BookReaderViewController::placePageViewController()
     }
 }
 
-void BookReaderViewController::viewWillAppear(bool animated)
-{
-    BaseViewController::viewWillAppear(animated);
-}
-
 void BookReaderViewController::viewDidAppear(bool animated)
 {
     BaseViewController::viewDidAppear(animated);
     m_bookShelfModel = WCDBManager::selectBook(m_bookId);
     m_endPageOpenedFrom = nullptr;
     startReadingTime();
-}
-
-void BookReaderViewController::viewWillDisappear(bool animated)
-{
-    BaseViewController::viewWillDisappear(animated);
 }
 
 void BookReaderViewController::viewDidDisappear(bool animated)

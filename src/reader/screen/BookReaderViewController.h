@@ -104,9 +104,7 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -119,7 +117,6 @@ private:
     void placePageViewController();
     void layOutPageViewController();
     void updateHintHeaderFooterView();
-    void archiveReadModel();
     void startReadingTime();
     void stopReadingTime();
     void becomeActive();
