@@ -112,8 +112,16 @@ private:
     // Opening and position.
     void recordBrowseHistory();
     void cleanUpNavigationStack();
-    void requestChapterList(bool showsLoading, std::function<void(const ResponData&)> followUp);
-    void handleChapterList(const ResponData& respon, const std::function<void(const ResponData&)>& followUp);
+    struct Catalogue {
+        QList<Volume> volumes;
+        BookListModel book;
+    };
+    // Asks for the catalogue; a usable answer replaces the book document's
+    // catalogue and book record, then the follow-up runs while the screen lives.
+    void requestChapterList(bool showsLoading, std::function<void()> followUp);
+    // "volumes" as a list of objects and "bookInfo" as an object, decoded.
+    static std::optional<Catalogue> decodeCatalogue(const ResponData& respon);
+    static void trackReadBook(const BookListModel& book);
     void placePageViewController();
     void layOutPageViewController();
     void updateHintHeaderFooterView();
