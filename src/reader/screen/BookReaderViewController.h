@@ -152,8 +152,8 @@ private:
     bool m_applicationActive = true;
     double m_readStartTime = 0;
     QPointer<QHReadContentView> m_currentContentView;
-    // The page last reported current, for the reading report once the page
-    // views are gone with the screen.
+    // The page last reported current: for telling chapter changes and for
+    // the reading report once the page views are gone.
     QHReadPagePtr m_reportedPage;
     QHReadChapterPtr m_reportedChapter;
     QPointer<ReaderHintHeaderFooterView> m_hintHeaderFooterView;

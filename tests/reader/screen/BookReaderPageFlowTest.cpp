@@ -74,6 +74,7 @@ TEST_F(BookReaderPageFlowTest, FontSizeAndThemeChangesKeepThePage)
         ASSERT_TRUE(turned(reader, [&] { reader->seekToNextPage(false); }));
     const Position before = position(reader);
     const QHReadPagePtr shownPage = reader->currentContentView()->page();
+    ASSERT_TRUE(waitFor([&] { return contentRequests(chapterIdOf(7)) == 1; })) << "the next chapter fetched at open";
 
     reader->config()->setNightMode(true);
     ASSERT_TRUE(redrawn(reader, [&] { reader->reload(false); }));
@@ -91,6 +92,8 @@ TEST_F(BookReaderPageFlowTest, FontSizeAndThemeChangesKeepThePage)
     EXPECT_GT(after.count, before.count) << "bigger letters, more pages";
     EXPECT_EQ(after.index, QHReadPage::indexForProgress(percent, after.count)) << "the same share of the chapter";
     EXPECT_NE(reader->currentContentView()->page(), shownPage) << "re-paginated";
+    drainMainQueue();
+    EXPECT_EQ(contentRequests(chapterIdOf(7)), 1) << "staying in the chapter fetches no neighbour again";
 }
 
 TEST_F(BookReaderPageFlowTest, AFailedChapterShowsTheFailureViewAndRetryLoadsIt)
