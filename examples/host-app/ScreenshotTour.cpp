@@ -5,6 +5,7 @@
 #include "HostScreen.h"
 #include "ReaderTourSteps.h"
 #include "ReaderTavSDK.h"
+#include "StorefrontTourSteps.h"
 
 #include "screens/SpaceViews.h"
 #include "screens/TabBarController.h"
@@ -67,6 +68,8 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
     };
     for (const auto& [fileName, action] : readerTourSteps(app))
         m_steps.append({ fileName, action });
+    for (auto& [fileName, action] : storefrontTourSteps(m_app))
+        m_steps.append({ fileName, std::move(action) });
 }
 
 void ScreenshotTour::start()

@@ -185,10 +185,12 @@ void PXReaderView::paragraphTail(const PXLinePtr& line)
     if (size.isNull())
         size = QSizeF(frame.height(), frame.height());
     const QPointF origin(frame.x() + line->lineGlyphPathWidth, frame.y() + frame.height() / 2 - size.height() / 2);
+    // A tail its factory hid stays hidden (a bubble with nothing to count).
+    const bool hidden = tail->isHidden() && tail->testAttribute(Qt::WA_WState_ExplicitShowHide);
     tail->setParent(parentWidget());
     tail->setGeometry(QRectF(mapToParent(origin), size).toRect());
     m_paragraphTailViews.append(tail);
-    tail->show();
+    tail->setVisible(!hidden);
 }
 
 void PXReaderView::longHandler(LongPressGestureRecognizer& longPress)

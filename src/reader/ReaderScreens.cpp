@@ -1,5 +1,6 @@
 #include "ReaderScreens.h"
 
+#include "endpage/EndPageScreens.h"
 #include "screen/BookReaderViewController.h"
 
 #include "route/UrlRouteProtocol.h"
@@ -7,4 +8,5 @@
 void registerReaderScreens()
 {
     registerUrlRoute<BookReaderViewController>();
+    registerEndPageScreens();
 }

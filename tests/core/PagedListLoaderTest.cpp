@@ -267,6 +267,38 @@ TEST_F(PagedListLoaderTest, LateAnswerForAnEarlierPageIsDropped)
     EXPECT_EQ(probe->header()->state(), State::Idle);
 }
 
+TEST_F(PagedListLoaderTest, PullUpWhileAFirstPageIsOnItsWaySendsNothing)
+{
+    QList<std::pair<PageRequest, PagedListLoader::Completion>> waiting;
+    probe->loader->setRequest([&](const PageRequest& request, PagedListLoader::Completion completion) {
+        waiting.append({ request, std::move(completion) });
+    });
+    const auto answer = [](int firstId) {
+        QJsonArray items;
+        for (int id = firstId; id < firstId + 20; ++id)
+            items.append(QJsonObject { { QStringLiteral("id"), id }, { QStringLiteral("bookName"), QString::number(id) } });
+        return successfulAnswer(QJsonObject { { QStringLiteral("items"), items } });
+    };
+
+    // A new filter's first page, then a pull-down's, each with a pull-up behind it.
+    probe->loader->loadState(QStringLiteral("0"));
+    pull(probe->footer());
+    EXPECT_EQ(waiting.size(), 1) << "no next page of a list that has not come";
+    EXPECT_EQ(probe->footer()->state(), State::Idle);
+    waiting.takeFirst().second(answer(1));
+    pull(probe->header());
+    pull(probe->footer());
+    ASSERT_EQ(waiting.size(), 1);
+    waiting.takeFirst().second(answer(101));
+    EXPECT_EQ(probe->pageNum(), 1);
+    ASSERT_EQ(probe->books.size(), 20);
+    EXPECT_EQ(probe->books.first().bookId, 101);
+
+    pull(probe->footer());
+    ASSERT_EQ(waiting.size(), 1) << "with page 1 shown, a pull-up asks for page 2";
+    EXPECT_EQ(waiting.first().first.pageNum, 2);
+}
+
 TEST_F(PagedListLoaderTest, AnswerThatIsNoListFailsLikeAnyFailure)
 {
     probe->loader->setRequest([](const PageRequest&, PagedListLoader::Completion completion) {

@@ -6,7 +6,9 @@
 #include "analytics/AnalyticsClient.h"
 #include "screens/BaseViewController.h"
 #include "screens/ScreenAnalytics.h"
+#include "screens/BarItems.h"
 #include "screens/BaseNavController.h"
+#include "screens/SpaceViews.h"
 #include "ui/NavigationBar.h"
 #include "ui/NavigationItem.h"
 #include "ui/NavigationController.h"
@@ -18,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -145,6 +148,39 @@ TEST_F(ScreenAnalyticsTest, KitScreenReportsItsViewAndTheTappedButtonAndCell)
         EXPECT_EQ(click.properties.value(QStringLiteral("$screen_name")).toString(), QStringLiteral("ShelfProbeViewController"));
         EXPECT_EQ(click.properties.value(QStringLiteral("$title")).toString(), QStringLiteral("书架探针"));
         EXPECT_EQ(click.properties.value(QStringLiteral("$element_content")).toString(), click.text);
+    }
+}
+
+TEST_F(ScreenAnalyticsTest, KitBarItemsAndPlaceholderButtonReportTheirTaps)
+{
+    auto* screen = new ShelfProbeViewController;
+    screen->setTitle(QStringLiteral("书架探针"));
+    window->setRootViewController(new BaseNavController(screen));
+    createLeftBarItem(screen, {});
+    createRightBarItem(screen, {});
+    showWindow();
+    showFaildView(screen->view(), SpaceView::PositionType(), [](QPushButton*) { });
+
+    const struct {
+        QWidget* element;
+        QString text;
+    } taps[] = {
+        { screen->navigationItem()->leftBarButtonItem()->customView(), QStringLiteral("返回") },
+        { screen->navigationItem()->rightBarButtonItem()->customView(), QStringLiteral("搜索") },
+        { spaceView(screen->view())->button(), QStringLiteral("点击重试") },
+    };
+    for (const auto& tap : taps) {
+        ASSERT_TRUE(tap.element && tap.element->isVisible()) << tap.text.toStdString();
+        QTest::mouseClick(tap.element, Qt::LeftButton);
+    }
+
+    const QJsonArray events = eventsBeforeMarker();
+    ASSERT_EQ(events.size(), 1 + std::size(taps));
+    for (size_t i = 0; i < std::size(taps); ++i) {
+        const QJsonObject click = propertiesOf(events[int(i) + 1]);
+        EXPECT_EQ(events[int(i) + 1].toObject().value(QStringLiteral("event")).toString(), QStringLiteral("$AppClick"));
+        EXPECT_EQ(click.value(QStringLiteral("$screen_name")).toString(), QStringLiteral("ShelfProbeViewController"));
+        EXPECT_EQ(click.value(QStringLiteral("$element_content")).toString(), taps[i].text);
     }
 }
 

@@ -274,8 +274,10 @@ TEST_F(PXReaderViewTest, TailViewsFollowEachParagraphsLastLine)
         auto* tail = new QWidget;
         if (info == segment->paragraphInfos.at(1))
             tail->resize(20, 16);
-        else
+        else {
             tail->resize(0, 0);
+            tail->hide();
+        }
         return tail;
     });
     view->renderParagraphMessage();
@@ -288,6 +290,8 @@ TEST_F(PXReaderViewTest, TailViewsFollowEachParagraphsLastLine)
     ASSERT_EQ(tails.size(), 3); // the page view and two tails
     EXPECT_EQ(tails[1]->geometry(), QRect(10 + 40, 20 + 20, 10, 10)) << "a zero size becomes a square of the line's height";
     EXPECT_EQ(tails[2]->geometry(), QRect(10 + 70, 20 + 40 + 5 - 8, 20, 16)) << "centred on the line, after its glyphs";
+    EXPECT_TRUE(tails[1]->isHidden()) << "a tail its factory hid stays hidden";
+    EXPECT_TRUE(tails[2]->isVisibleTo(&container));
 
     // Placing again removes the old tails first.
     const QPointer<QWidget> oldTail = tails[1];

@@ -151,7 +151,9 @@ TEST_F(LifecycleReportTest, UnimplementedLifecycleMessagesAreNeverSent)
         EXPECT_EQ(report.message, Message::ViewDidAppear);
         screens << report.screen;
     }
-    EXPECT_EQ(screens, (QStringList { "BookShelfViewController", "BookCityViewController" }));
+    // The store front's first channel appears with its pager.
+    EXPECT_EQ(screens,
+        (QStringList { "BookShelfViewController", "BookCityViewController", "BookCityContentViewController" }));
 
     delegate.reset();
     kit().openTavSdkFromViewController(host); // a delegate that has gone gets nothing, and nothing breaks

@@ -1,4 +1,8 @@
 #include "KitFixture.h"
+
+#include "cells/BookCityTopBannerCell.h"
+
+#include "ui/views/Carousel.h"
 #include "ManualClock.h"
 
 #include "route/QHRoute.h"
@@ -246,13 +250,19 @@ TEST_F(KitStackTest, EmbeddedHomePageOpensTheStoreFrontTab)
     window->setRootViewController(hostTabs);
     hostTabs->setSelectedIndex(1);
 
-    auto* entry = home->view()->findChild<QPushButton*>(QStringLiteral("storeFrontEntry"));
-    ASSERT_NE(entry, nullptr);
-    QTest::mouseClick(entry, Qt::LeftButton);
+    // A tap on the banner opens its book on the kit's store-front tab.
+    BookCityTopBannerCell* banner = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        banner = home->view()->findChild<BookCityTopBannerCell*>();
+        return banner && banner->isVisible();
+    }));
+    QTest::mouseClick(banner->pagerView(), Qt::LeftButton, {}, banner->rect().center());
     EXPECT_EQ(kit().presentingViewController(), home) << "the page becomes the presenter when none is set";
     ASSERT_NE(outer(), nullptr);
     EXPECT_EQ(hostTabs->presentedViewController(), outer());
-    EXPECT_TRUE(waitFor([&] { return tabBar()->selectedIndex() == 1; }));
+    auto* detail = dynamic_cast<RoutedDetail*>(outer()->viewControllers().last());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->bookId, banner->bkModel().items.value(0).bookId);
 }
 
 } // namespace

@@ -63,6 +63,8 @@ QJsonObject StoreFront::billboardItem(const QJsonObject& billboard, const Catalo
              { QStringLiteral("targetBillboardId"), id },
              { QStringLiteral("topBarStart"), billboard.value(QStringLiteral("topBarStart")) },
              { QStringLiteral("topBarEnd"), billboard.value(QStringLiteral("topBarEnd")) },
+             { QStringLiteral("contentBg"), billboard.value(QStringLiteral("contentBg")) },
+             { QStringLiteral("numberBg"), billboard.value(QStringLiteral("numberBg")) },
              { QStringLiteral("items"), catalogue.bookRecords(catalogue.billboardBooks(billboard), origin) } };
 }
 

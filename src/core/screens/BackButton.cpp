@@ -4,6 +4,8 @@
 #include "utils/KitConstants.h"
 #include "utils/SDKImageLoader.h"
 
+#include "ui/UiInteractions.h"
+
 #include <QPushButton>
 
 QPushButton* makeBackButton(QSize size)
@@ -13,6 +15,8 @@ QPushButton* makeBackButton(QSize size)
     button->setFixedSize(size);
     button->setFlat(true);
     button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(QStringLiteral("返回"));
+    UiInteractions::shared().watch(button);
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; padding: 0 0 0 4px; }"));
     const QPixmap image = imageWithColor(SDKImageLoader::image(QStringLiteral("btn_back")), kColor4A);
     if (!image.isNull()) {

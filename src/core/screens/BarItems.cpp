@@ -6,6 +6,7 @@
 
 #include "ui/BarButtonItem.h"
 #include "ui/NavigationItem.h"
+#include "ui/UiInteractions.h"
 #include "ui/ViewController.h"
 
 #include <QPushButton>
@@ -38,6 +39,8 @@ void createRightBarItem(ViewController* screen, std::function<void()> action)
     button->setFixedSize(40, 40);
     button->setFlat(true);
     button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(QStringLiteral("搜索"));
+    UiInteractions::shared().watch(button);
     const QPixmap image = SDKImageLoader::image(QStringLiteral("mox_sdk_shelf_search"));
     if (!image.isNull()) {
         button->setIcon(QIcon(image));

@@ -81,6 +81,11 @@ void PagedListLoader::refresh()
 void PagedListLoader::loadMore()
 {
     afterPullDelay([this] {
+        if (m_pending && m_pending->isFirstPage()) {
+            if (RefreshFooter* footer = m_list ? RefreshFooter::of(m_list) : nullptr)
+                footer->endRefreshing();
+            return;
+        }
         m_screen->setPageNum(m_screen->pageNum() + 1);
         m_screen->setIsRefresh(true);
         send();
@@ -102,6 +107,7 @@ void PagedListLoader::send()
         return;
     const PageRequest request { m_screen->pageNum(), m_screen->isRefresh(), m_stateKey };
     const quint64 sequence = ++m_sequence;
+    m_pending = request;
     const QPointer<PagedListLoader> self(this);
     // The completion may run before m_request returns (a request that could
     // not be made answers at once).
@@ -117,6 +123,7 @@ void PagedListLoader::take(quint64 sequence, const PageRequest& request, const R
     // this answer is for a list that has moved on.
     if (sequence != m_sequence || !m_screen)
         return;
+    m_pending.reset();
     std::optional<int> count;
     if (respon.result() == ResponResult::success && m_takePage)
         count = m_takePage(respon, request);

@@ -96,6 +96,8 @@ public:
     // Pull-down: after 0.1 s, page 1 without the activity indicator.
     void refresh();
     // Pull-up: after 0.1 s, the next page without the activity indicator.
+    // While a first page is on its way the pull-up ends without a request:
+    // the next page belongs to a list that has not come yet.
     void loadMore();
 
 signals:
@@ -124,6 +126,8 @@ private:
     bool m_readsHasMore = false;
     QString m_stateKey;
     quint64 m_sequence = 0;
+    // The latest request until its answer comes.
+    std::optional<PageRequest> m_pending;
     int m_shownCount = 0;
     DelayedTask m_pullDelay;
 };

@@ -6,6 +6,7 @@
 #include "utils/KitConstants.h"
 
 #include "ui/ClassRegistry.h"
+#include "ui/UiInteractions.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -57,6 +58,7 @@ void PendingScreen::loadView()
         entry->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #%1; border-radius: 20px; }")
                                  .arg(kColorTheme.name().mid(1)));
         connect(entry, &QPushButton::clicked, this, &PendingScreen::openStoreFront);
+        UiInteractions::shared().watch(entry);
         layout->addWidget(entry, 0, Qt::AlignCenter);
     }
     setView(view);

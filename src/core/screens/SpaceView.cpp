@@ -1,5 +1,7 @@
 #include "SpaceView.h"
 
+#include "ui/UiInteractions.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -28,6 +30,7 @@ void SpaceView::setup()
     m_button->setStyleSheet(QStringLiteral("QPushButton { color: #9B9B9B; font-size: 14px; background: transparent;"
                                            " border: 0.5px solid #D7D7D7; border-radius: 18px; }"));
     connect(m_button, &QPushButton::clicked, this, &SpaceView::clickButton);
+    UiInteractions::shared().watch(m_button);
     layout->addWidget(m_iconImageView, 0, Qt::AlignHCenter);
     layout->addWidget(m_messgaeLabel, 0, Qt::AlignHCenter);
     layout->addWidget(m_button, 0, Qt::AlignHCenter);

@@ -20,6 +20,15 @@ void UiInteractions::reportClick(QWidget* element, const QString& text)
     emit elementClicked(element, text);
 }
 
+void UiInteractions::watch(QAbstractButton* button)
+{
+    if (!button)
+        return;
+    connect(button, &QAbstractButton::clicked, button, [this, button] {
+        reportClick(button, button->text().isEmpty() ? textOf(button) : button->text());
+    });
+}
+
 QString UiInteractions::textOf(const QWidget* element)
 {
     if (!element)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -16,6 +17,10 @@ public:
     // else the text of its first label.
     void reportClick(QWidget* element);
     void reportClick(QWidget* element, const QString& text);
+
+    // Reports every click of a plain Qt button, with its text (or, for an
+    // icon button, its accessible name).
+    void watch(QAbstractButton* button);
 
     // The accessible name, or the first non-empty label text found inside.
     static QString textOf(const QWidget* element);

@@ -1,6 +1,9 @@
 #include "ReaderBaseView.h"
 
+#include "screen/BookReaderViewController.h"
+
 #include "foundation/NotificationCenter.h"
+#include "screens/ViewExtensions.h"
 #include "utils/KitConstants.h"
 
 ReaderBaseView::ReaderBaseView(QWidget* parent)
@@ -8,6 +11,11 @@ ReaderBaseView::ReaderBaseView(QWidget* parent)
     , m_imageColor(kColor4A)
     , m_textColor(kColor4A)
 {
+}
+
+BookReaderViewController* ReaderBaseView::pageVC() const
+{
+    return qobject_cast<BookReaderViewController*>(currentVC(this));
 }
 
 void ReaderBaseView::awakeFromNib()

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+class BookReaderViewController;
+
 // The base of the reader's menu views: the chrome's colours, and a
 // recolouring hook run whenever the colour theme changes.
 class ReaderBaseView : public QWidget {
@@ -20,6 +22,10 @@ public:
     void setTextColor(const QColor& color) { m_textColor = color; }
     QColor selectedTextColor() const { return m_selectedTextColor; }
     void setSelectedTextColor(const QColor& color) { m_selectedTextColor = color; }
+
+    // The reading screen that owns the view; none when the view's screen is
+    // another or the view is not in a screen.
+    BookReaderViewController* pageVC() const;
 
     // For views that stand for an interface file's: from now on, every
     // ChangeSkinColorNotification runs changeBgColor(), for the view's whole life.

@@ -1,8 +1,10 @@
+#include "screen/BookReaderViewController.h"
 #include "settings/QHReadConfig.h"
 #include "views/ReaderBaseView.h"
 
 #include "foundation/NotificationCenter.h"
 #include "foundation/UserDefaults.h"
+#include "ui/ViewController.h"
 #include "utils/KitConstants.h"
 
 #include <QTemporaryDir>
@@ -47,6 +49,18 @@ TEST(ReaderBaseViewTest, ThemeChangesRecolourViewsFromInterfaceFiles)
     NotificationCenter::defaultCenter().post(ChangeSkinColorNotification);
     EXPECT_EQ(fromFile.recoloured, 3) << "the menu overlay's own posting";
     EXPECT_EQ(inCode.recoloured, 0);
+}
+
+TEST(ReaderBaseViewTest, PageVCIsTheReadingScreenThatOwnsTheView)
+{
+    BookReaderViewController reader(QVariantMap(), RouteCaptures { QStringLiteral("7") });
+    auto* inReader = new ReaderBaseView(reader.view());
+    EXPECT_EQ(inReader->pageVC(), &reader);
+
+    ViewController other;
+    auto* elsewhere = new ReaderBaseView(other.view());
+    EXPECT_EQ(elsewhere->pageVC(), nullptr);
+    EXPECT_EQ(ReaderBaseView().pageVC(), nullptr);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <concepts>
+#include <cstddef>
 
 // A non-owning reference to an interface that a QObject implements (a
 // screen acting as data source or delegate). It reads as null once the
@@ -12,6 +13,7 @@ template <class Interface>
 class WeakInterface {
 public:
     WeakInterface() = default;
+    WeakInterface(std::nullptr_t) { }
 
     template <class T>
         requires std::derived_from<T, QObject> && std::derived_from<T, Interface>

@@ -1,0 +1,10 @@
+#include "EndPageScreens.h"
+
+#include "BookPageEndViewController.h"
+
+#include "route/UrlRouteProtocol.h"
+
+void registerEndPageScreens()
+{
+    registerUrlRoute<BookPageEndViewController>();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the end-of-book page's route; part of the reader's registration.
+void registerEndPageScreens();

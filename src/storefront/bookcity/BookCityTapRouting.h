@@ -1,0 +1,16 @@
+#pragma once
+
+#include "models/BookCityModel.h"
+#include "network/requests/BookCityType.h"
+
+class BaseViewController;
+
+// Where a tap on a channel page's cell leads, by the module and the page's
+// kind. Banners, rank strips and advertisements handle their own taps.
+namespace BookCityTapRouting {
+
+// page: the channel page, which becomes the presenter on the embedded home
+// page when the host has set none.
+void route(const BookCityModel& module, int row, BookCityType pageKind, BaseViewController* page);
+
+} // namespace BookCityTapRouting

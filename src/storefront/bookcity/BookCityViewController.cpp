@@ -1,0 +1,82 @@
+#include "BookCityViewController.h"
+
+#include "BookCityContentViewController.h"
+
+#include "screens/BarItems.h"
+#include "screens/TabBarController.h"
+#include "screens/ViewExtensions.h"
+#include "utils/KitConstants.h"
+
+#include "text/SystemFont.h"
+#include "ui/paging/PagedTabController.h"
+
+#include <QVBoxLayout>
+
+BookCityViewController::BookCityViewController(QObject* parent)
+    : BaseViewController(parent)
+    , m_titlesArray { QStringLiteral("精选"), QStringLiteral("男生"), QStringLiteral("女生") }
+    , m_config(makeConfig())
+{
+}
+
+PagedTabConfig BookCityViewController::makeConfig()
+{
+    PagedTabConfig config;
+    config.titlesInNavigationBar = true;
+    config.titlesCentred = true;
+    config.titleStripHeight = 44;
+    config.titleWidth = 55;
+    config.selectedTitleColor = kColorTheme;
+    config.selectedTitleFont = systemFont(18);
+    config.selectedTitleFont.setBold(true);
+    config.normalTitleColor = kColor4A;
+    config.normalTitleFont = systemFont(15);
+    config.indicatorColor = kColorTheme;
+    config.indicatorRoundedEnds = true;
+    config.separatorHidden = true;
+    return config;
+}
+
+void BookCityViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    createLeftBarItem(this, [this] { disMiss(); });
+    createRightBarItem(this, [] { toSearch(); });
+    m_pageViewController = new PagedTabController(m_config);
+    m_pageViewController->setDataSource(this);
+    m_pageViewController->setDelegate(this);
+    addChild(m_pageViewController);
+    auto* layout = new QVBoxLayout(view());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pageViewController->view());
+}
+
+void BookCityViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    auto* tabs = qobject_cast<kit::TabBarController*>(tabBarController());
+    if (tabs && tabs->location() == -1)
+        return;
+    if (m_pageViewController)
+        m_pageViewController->setSelectedIndex(tabs ? tabs->location() : 0);
+    if (tabs)
+        tabs->setLocation(-1);
+}
+
+int BookCityViewController::numberOfPages(PagedTabController*)
+{
+    return int(m_titlesArray.size());
+}
+
+QString BookCityViewController::titleForPage(PagedTabController*, int index)
+{
+    return m_titlesArray.value(index);
+}
+
+ViewController* BookCityViewController::viewControllerForPage(PagedTabController*, int index)
+{
+    auto* page = loadFromNib<BookCityContentViewController>();
+    page->setBookCityType(BookCityContentViewController::bookCityTypeFromValue(index));
+    page->setTitle(m_titlesArray.value(index));
+    return page;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "screens/BaseViewController.h"
+
+#include "ui/paging/PagedTabController.h"
+#include "ui/paging/PagedTabDataSource.h"
+
+#include <QPointer>
+#include <QStringList>
+
+
+// The store-front tab's root: the channels "精选", "男生" and "女生" as pages
+// under a title strip in the navigation bar. Inside the kit's tab bar it
+// opens on the channel the tab bar asks for once, then keeps the user's.
+class BookCityViewController : public BaseViewController, public PagedTabDataSource, public PagedTabDelegate {
+    Q_OBJECT
+public:
+    explicit BookCityViewController(QObject* parent = nullptr);
+
+    const QStringList& titlesArray() const { return m_titlesArray; }
+    const PagedTabConfig& config() const { return m_config; }
+    PagedTabController* pageViewController() const { return m_pageViewController; }
+
+    int numberOfPages(PagedTabController* controller) override;
+    QString titleForPage(PagedTabController* controller, int index) override;
+    ViewController* viewControllerForPage(PagedTabController* controller, int index) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    static PagedTabConfig makeConfig();
+
+    QStringList m_titlesArray;
+    PagedTabConfig m_config;
+    QPointer<PagedTabController> m_pageViewController;
+};

@@ -1,0 +1,125 @@
+#include "BookCityAdCell.h"
+
+#include "bookcity/BookCityModuleItem.h"
+
+#include "host/AdDelegates.h"
+#include "host/KitHost.h"
+#include "screens/ViewExtensions.h"
+#include "utils/ScreenConstants.h"
+
+namespace {
+
+constexpr double kNotRendered = 0.01;
+
+bool isAdModule(const BookCityModel& module)
+{
+    const auto kind = bookCityModuleItem(module.moduleType);
+    return kind == BookCityModuleItem::sdkAdvert || kind == BookCityModuleItem::sdkAdvertBold;
+}
+
+} // namespace
+
+BookCityAdCell::BookCityAdCell(QWidget* parent)
+    : ReusableView(parent)
+{
+}
+
+QWidget* BookCityAdCell::adView() const
+{
+    return m_adView && m_adView->parentWidget() == this ? m_adView.data() : nullptr;
+}
+
+std::optional<double> BookCityAdCell::slotHeight(QSize rendered, qreal slotWidth)
+{
+    if (rendered.width() <= 0 || rendered.height() < 0)
+        return std::nullopt;
+    return double(rendered.height()) / rendered.width() * slotWidth;
+}
+
+void BookCityAdCell::setBkModel(std::shared_ptr<BookCityModel> bkModel)
+{
+    if (bkModel != m_bkModel)
+        parkAdView();
+    m_bkModel = std::move(bkModel);
+    if (!m_bkModel || !isAdModule(*m_bkModel))
+        return;
+    if (m_bkModel->adHeight != kNotRendered && m_bkModel->adView) {
+        show(m_bkModel->adView);
+        return;
+    }
+    BookCellAdDelegate* delegate = KitHost::shared().bookCellAdDelegate;
+    if (!delegate)
+        return;
+    // A view that never rendered is replaced by the new request's.
+    if (QWidget* unrendered = m_bkModel->adView) {
+        if (unrendered == m_adView)
+            m_adView = nullptr;
+        unrendered->deleteLater();
+        m_bkModel->adView = nullptr;
+    }
+    const std::weak_ptr<BookCityModel> asking = m_bkModel;
+    QPointer<BookCityAdCell> cell(this);
+    RenderSuccess rendered = [cell, asking](QSize size) {
+        const std::shared_ptr<BookCityModel> module = asking.lock();
+        const std::optional<double> height = slotHeight(size, kScreenWidth() - 30);
+        // A report for a module the list no longer holds, or one that
+        // cannot be scaled, changes nothing.
+        if (!module || !height)
+            return;
+        module->adHeight = *height;
+        if (cell && cell->updateAdHeight)
+            cell->updateAdHeight(*height);
+    };
+    if (QWidget* view = delegate->bookCellShowAdView(from(), std::nullopt, std::move(rendered))) {
+        m_bkModel->adView = view;
+        show(view);
+    }
+}
+
+void BookCityAdCell::show(QWidget* view)
+{
+    if (adView() == view)
+        return;
+    parkAdView();
+    m_adView = view;
+    view->setProperty("tag", kAdViewTag);
+    view->setParent(this);
+    view->setGeometry(rect());
+    view->show();
+}
+
+void BookCityAdCell::parkAdView()
+{
+    QWidget* view = adView();
+    m_adView = nullptr;
+    if (!view)
+        return;
+    view->hide();
+    // The list's content keeps the view for its module; without one it goes.
+    if (QWidget* keeper = parentWidget())
+        view->setParent(keeper);
+    else
+        view->deleteLater();
+}
+
+ViewController* BookCityAdCell::from()
+{
+    if (ViewController* owner = currentVC(this))
+        return owner;
+    if (!m_fallbackFrom)
+        m_fallbackFrom = new ViewController(this);
+    return m_fallbackFrom;
+}
+
+void BookCityAdCell::prepareForReuse()
+{
+    parkAdView();
+    m_bkModel.reset();
+    updateAdHeight = nullptr;
+}
+
+void BookCityAdCell::resizeEvent(QResizeEvent*)
+{
+    if (QWidget* view = adView())
+        view->setGeometry(rect());
+}

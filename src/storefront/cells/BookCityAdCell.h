@@ -1,0 +1,56 @@
+#pragma once
+
+#include "models/BookCityModel.h"
+
+#include "ui/list/ReusableView.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ViewController;
+
+// The advertisement slot of a module list: shows the host's view for an
+// advertisement module, asked for through the facade's cell ad delegate.
+// The module keeps the view and its rendered height, so a reloaded or reused
+// cell shows the same view without asking again.
+class BookCityAdCell : public ReusableView {
+    Q_OBJECT
+public:
+    // Marks the host's view inside the cell.
+    static constexpr int kAdViewTag = 16752;
+
+    explicit BookCityAdCell(QWidget* parent = nullptr);
+
+    // Called after the host reported a usable rendered size for the module
+    // this cell asked for, with the slot height.
+    std::function<void(double)> updateAdHeight;
+
+    const std::shared_ptr<BookCityModel>& bkModel() const { return m_bkModel; }
+    // Shows the module's view, or asks the host for one.
+    void setBkModel(std::shared_ptr<BookCityModel> bkModel);
+
+    // The host's view the cell shows; none while empty.
+    QWidget* adView() const;
+
+    // The slot height keeping the rendered aspect at the slot width; none for
+    // a size with no width or a negative height.
+    static std::optional<double> slotHeight(QSize rendered, qreal slotWidth);
+
+    void prepareForReuse() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void show(QWidget* view);
+    // Takes the shown view out of the cell; it stays alive for its module.
+    void parkAdView();
+    ViewController* from();
+
+    std::shared_ptr<BookCityModel> m_bkModel;
+    QPointer<QWidget> m_adView;
+    QPointer<ViewController> m_fallbackFrom;
+};

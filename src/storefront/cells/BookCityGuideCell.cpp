@@ -1,0 +1,39 @@
+#include "BookCityGuideCell.h"
+
+#include "StoreFrontStyle.h"
+
+#include "analytics/BookAnalytics.h"
+#include "utils/KitConstants.h"
+
+#include "ui/ViewLayer.h"
+#include "ui/image/ImageView.h"
+
+#include <QLabel>
+#include <QUrl>
+
+BookCityGuideCell::BookCityGuideCell(QWidget* parent)
+    : ReusableView(parent)
+    , m_containerView(new QWidget(this))
+    , m_ivCover(StoreFrontStyle::cover(m_containerView, 4))
+    , m_lbTitle(StoreFrontStyle::label(this, 12, kColor4A))
+{
+    ViewLayer::setCornerRadius(m_containerView, 4);
+    m_lbTitle->setAlignment(Qt::AlignCenter);
+    m_lbTitle->hide();
+}
+
+void BookCityGuideCell::setBooklist(const BookListModel& booklist)
+{
+    m_booklist = booklist;
+    BookAnalytics::setStatBookModel(this, booklist);
+    m_ivCover->setImageUrl(QUrl(booklist.buttonImgPath), QImage(), ImageView::Transition::Fade);
+}
+
+void BookCityGuideCell::resizeEvent(QResizeEvent*)
+{
+    // The image sits in the lower part; the row's spacing is its top.
+    const int imageHeight = qRound(40.0 * width() / 103);
+    m_containerView->setGeometry(0, height() - imageHeight - 20, width(), imageHeight);
+    m_ivCover->setGeometry(m_containerView->rect());
+    m_lbTitle->setGeometry(0, height() - 20, width(), 20);
+}

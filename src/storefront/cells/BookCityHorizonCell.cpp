@@ -1,0 +1,85 @@
+#include "BookCityHorizonCell.h"
+
+#include "StoreFrontStyle.h"
+
+#include "analytics/BookAnalytics.h"
+#include "utils/KitConstants.h"
+#include "utils/NumberFormat.h"
+#include "utils/StyledText.h"
+
+#include "ui/image/ImageView.h"
+#include "ui/views/AttributedLabel.h"
+
+namespace {
+
+constexpr qreal kNameSize = 16;
+
+AttributedLabel* makeLabel(QWidget* parent, const QString& name, const QColor& color, int lines)
+{
+    auto* label = new AttributedLabel(parent);
+    label->setObjectName(name);
+    label->setTextColor(color);
+    label->setNumberOfLines(lines);
+    label->setLineBreakMode(AttributedLabel::LineBreakMode::TruncatingTail);
+    return label;
+}
+
+} // namespace
+
+BookCityHorizonCell::BookCityHorizonCell(QWidget* parent)
+    : ReusableView(parent)
+    , m_ivCover(StoreFrontStyle::cover(this))
+    , m_lbBookName(makeLabel(this, QStringLiteral("lbBookName"), kColor4A, 1))
+    , m_lbAuthorName(makeLabel(this, QStringLiteral("lbAuthorName"), kColor9B, 1))
+    , m_lbBookIntro(makeLabel(this, QStringLiteral("lbBookIntro"), kColor4A, 2))
+{
+    m_lbBookName->setFont(StoreFrontStyle::font(kNameSize, true));
+    m_lbAuthorName->setFont(StoreFrontStyle::font(12));
+}
+
+QString BookCityHorizonCell::authorLine(const BookListModel& book)
+{
+    QString line = book.authorPenname + QStringLiteral("·") + book.categoryName;
+    if (book.wordCount > 0)
+        line += QStringLiteral("·") + wordCountText(double(book.wordCount)) + QStringLiteral("字");
+    return line;
+}
+
+void BookCityHorizonCell::setBooklist(const BookListModel& booklist)
+{
+    m_booklist = booklist;
+    configBookName();
+    BookAnalytics::setStatBookModel(this, booklist);
+    m_lbAuthorName->setText(authorLine(booklist));
+    m_lbBookIntro->setAttributedText(attributedString(booklist.introduction, StoreFrontStyle::font(14), kColor4A, 4, 0));
+    StoreFrontStyle::loadCover(m_ivCover, booklist.coverImageUrl);
+}
+
+void BookCityHorizonCell::configBookName()
+{
+    if (!m_isSearch || m_keyword.isEmpty()) {
+        m_lbBookName->setText(m_booklist.bookName);
+        return;
+    }
+    const QFont font = StoreFrontStyle::font(kNameSize, true);
+    const QStringList pieces = m_booklist.bookName.split(m_keyword, Qt::KeepEmptyParts, Qt::CaseSensitive);
+    AttributedString name;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            name.append(m_keyword, font, kColorTheme);
+        name.append(pieces.at(i), font, kColor4A);
+    }
+    m_lbBookName->setAttributedText(name);
+}
+
+void BookCityHorizonCell::resizeEvent(QResizeEvent*)
+{
+    const int top = 12;
+    const int coverWidth = std::max(0, qRound((height() - 24) / StoreFrontStyle::kCoverRatio));
+    m_ivCover->setGeometry(0, top, coverWidth, height() - 24);
+    const int left = coverWidth + 12;
+    const int textWidth = std::max(0, width() - left);
+    m_lbBookName->setGeometry(left, top, textWidth, 24);
+    m_lbAuthorName->setGeometry(left, top + 28, textWidth, 18);
+    m_lbBookIntro->setGeometry(left, top + 52, textWidth, std::max(0, height() - 24 - 52));
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/list/ReusableView.h"
+
+// The end-of-book banner: its content is its own, nothing is set on it.
+class BookEndPageCell : public ReusableView {
+    Q_OBJECT
+public:
+    explicit BookEndPageCell(QWidget* parent = nullptr);
+};

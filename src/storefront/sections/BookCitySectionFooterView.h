@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/list/ReusableView.h"
+
+// The section footer of the store front's module lists: a light grey gap.
+class BookCitySectionFooterView : public ReusableView {
+    Q_OBJECT
+public:
+    explicit BookCitySectionFooterView(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,199 @@
+#include "StorefrontFixture.h"
+
+#include "cells/BookCityAdCell.h"
+
+#include "host/AdDelegates.h"
+#include "utils/ScreenConstants.h"
+
+namespace {
+
+// Stands for the facade: hands out a new view per request and keeps each
+// request's size callback.
+class FakeCellAds final : public QObject, public BookCellAdDelegate {
+public:
+    bool offersViews = true;
+    QList<RenderSuccess> callbacks;
+    QList<QPointer<QWidget>> views;
+
+    bool bookCellShowAd(ViewController*) override { return offersViews; }
+    QWidget* bookCellShowAdView(ViewController* from, const std::optional<QVariantMap>& parameter) override
+    {
+        return bookCellShowAdView(from, parameter, RenderSuccess());
+    }
+    QWidget* bookCellShowAdView(ViewController*, const std::optional<QVariantMap>&, RenderSuccess renderSuccess) override
+    {
+        callbacks.append(std::move(renderSuccess));
+        if (!offersViews)
+            return nullptr;
+        auto* view = new QWidget;
+        view->setObjectName(QStringLiteral("hostAd%1").arg(views.size()));
+        views.append(view);
+        return view;
+    }
+};
+
+class BookCityAdCellTest : public StorefrontFixture {
+protected:
+    void SetUp() override
+    {
+        StorefrontFixture::SetUp();
+        KitHost::shared().bookCellAdDelegate = &ads;
+    }
+    void TearDown() override
+    {
+        KitHost::shared().bookCellAdDelegate = nullptr;
+        StorefrontFixture::TearDown();
+    }
+
+    static std::shared_ptr<BookCityModel> adModule(const QString& key = QStringLiteral("sdk_advert_normal"))
+    {
+        auto module = std::make_shared<BookCityModel>();
+        module->moduleType = key;
+        return module;
+    }
+
+    static int taggedViews(const QWidget* cell)
+    {
+        int count = 0;
+        for (const QWidget* child : cell->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->property("tag").toInt() == BookCityAdCell::kAdViewTag)
+                ++count;
+        }
+        return count;
+    }
+
+    FakeCellAds ads;
+};
+
+TEST_F(BookCityAdCellTest, RenderedSizeGivesTheSlotHeightAtTheCellWidth)
+{
+    struct Case {
+        QSize rendered;
+        std::optional<double> height;
+    };
+    const QList<Case> cases = {
+        { { 300, 250 }, 250.0 / 300 * 345 },
+        { { 345, 100 }, 100 },
+        { { 300, 0 }, 0 },
+        { { 0, 250 }, std::nullopt },
+        { { -10, 250 }, std::nullopt },
+        { { 300, -5 }, std::nullopt },
+    };
+    for (const Case& c : cases) {
+        const auto height = BookCityAdCell::slotHeight(c.rendered, 345);
+        ASSERT_EQ(height.has_value(), c.height.has_value()) << c.rendered.width() << "x" << c.rendered.height();
+        if (height) {
+            EXPECT_DOUBLE_EQ(*height, *c.height);
+        }
+    }
+}
+
+TEST_F(BookCityAdCellTest, TheHostsViewFillsTheSlotAndIsCachedInTheModule)
+{
+    BookCityAdCell cell(host->view());
+    cell.setGeometry(0, 0, 345, 100);
+    auto module = adModule();
+    QList<double> reported;
+    cell.setBkModel(module);
+    cell.updateAdHeight = [&](double height) { reported.append(height); };
+    ASSERT_EQ(ads.views.size(), 1);
+    EXPECT_EQ(cell.adView(), ads.views.first().data());
+    EXPECT_EQ(module->adView, ads.views.first().data());
+    EXPECT_EQ(cell.adView()->geometry(), cell.rect());
+    EXPECT_EQ(module->adHeight, 0.01);
+
+    ads.callbacks.first()(QSize(300, 250));
+    EXPECT_DOUBLE_EQ(module->adHeight, 250.0 / 300 * (kScreenWidth() - 30));
+    EXPECT_EQ(reported.size(), 1);
+    // Configured again (the page reloads the section) it shows the same view
+    // once, without asking again.
+    cell.setBkModel(module);
+    cell.setBkModel(module);
+    EXPECT_EQ(ads.views.size(), 1);
+    EXPECT_EQ(taggedViews(&cell), 1);
+    EXPECT_EQ(cell.adView(), ads.views.first().data());
+}
+
+TEST_F(BookCityAdCellTest, UnusableOrLateReportsChangeNothing)
+{
+    BookCityAdCell cell(host->view());
+    auto module = adModule(QStringLiteral("sdk_advert_bold"));
+    int reloads = 0;
+    cell.setBkModel(module);
+    cell.updateAdHeight = [&](double) { ++reloads; };
+    ads.callbacks.first()(QSize(0, 250));
+    ads.callbacks.first()(QSize(300, -1));
+    EXPECT_EQ(module->adHeight, 0.01);
+    EXPECT_EQ(reloads, 0);
+
+    // The list replaced its modules: a report for the old one is ignored.
+    RenderSuccess late = ads.callbacks.first();
+    module.reset();
+    cell.setBkModel(adModule());
+    late(QSize(300, 250));
+    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(cell.bkModel()->adHeight, 0.01);
+}
+
+TEST_F(BookCityAdCellTest, AReusedCellKeepsNothingOfTheFormerModule)
+{
+    BookCityAdCell cell(host->view());
+    auto first = adModule();
+    cell.setBkModel(first);
+    ads.callbacks.first()(QSize(300, 250));
+    QPointer<QWidget> firstView = cell.adView();
+
+    cell.prepareForReuse();
+    EXPECT_EQ(cell.adView(), nullptr);
+    EXPECT_EQ(taggedViews(&cell), 0);
+    EXPECT_FALSE(cell.updateAdHeight);
+
+    ads.offersViews = false;
+    cell.setBkModel(adModule());
+    EXPECT_EQ(taggedViews(&cell), 0) << "a module whose host offers no view shows nothing of the former";
+    ASSERT_TRUE(firstView) << "the former module keeps its view for when it shows again";
+    EXPECT_FALSE(firstView->isVisible());
+
+    cell.setBkModel(first);
+    EXPECT_EQ(cell.adView(), firstView.data());
+    EXPECT_EQ(taggedViews(&cell), 1);
+}
+
+TEST_F(BookCityAdCellTest, NoHostDelegateLeavesTheSlotEmptyAndFlat)
+{
+    KitHost::shared().bookCellAdDelegate = nullptr;
+    BookCityAdCell cell(host->view());
+    auto module = adModule();
+    cell.setBkModel(module);
+    EXPECT_EQ(cell.adView(), nullptr);
+    EXPECT_EQ(module->adHeight, 0.01);
+    // Other modules are not advertisement slots.
+    KitHost::shared().bookCellAdDelegate = &ads;
+    auto book = adModule(QStringLiteral("five_book"));
+    cell.setBkModel(book);
+    EXPECT_TRUE(ads.callbacks.isEmpty());
+}
+
+TEST_F(BookCityAdCellTest, OnTheChannelPageARenderedAdvertisementOpensItsSlot)
+{
+    auto* page = showPage(BookCityType::bkSelected);
+    int section = -1;
+    for (int s = 0; s < page->bookCityModels().size(); ++s) {
+        if (page->bookCityModels().at(s)->moduleType == QStringLiteral("sdk_advert_normal"))
+            section = s;
+    }
+    ASSERT_GE(section, 0);
+    CollectionView* list = page->bookCityCv();
+    list->setContentOffset(QPointF(0, list->frame({ ElementKind::Cell, { section, 0 } })->top() - 100));
+    list->layoutIfNeeded();
+    ASSERT_FALSE(ads.callbacks.isEmpty());
+    EXPECT_NEAR(list->frame({ ElementKind::Cell, { section, 0 } })->height(), 0.01, 1e-9);
+    ads.callbacks.last()(QSize(300, 250));
+    list->layoutIfNeeded();
+    EXPECT_NEAR(list->frame({ ElementKind::Cell, { section, 0 } })->height(), 250.0 / 300 * (kScreenWidth() - 30), 1e-6);
+    auto* cell = qobject_cast<BookCityAdCell*>(list->cellForItem({ section, 0 }));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->adView(), ads.views.last().data());
+}
+
+} // namespace

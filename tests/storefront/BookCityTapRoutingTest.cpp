@@ -1,0 +1,106 @@
+#include "StorefrontFixture.h"
+
+#include "bookcity/BookCityTapRouting.h"
+
+namespace {
+
+class BookCityTapRoutingTest : public StorefrontFixture { };
+
+TEST_F(BookCityTapRoutingTest, TapsLeadByModuleAndPageKind)
+{
+    struct Case {
+        BookCityType page;
+        const char* key;
+        int row;
+        // "book" stands for the tapped item's detail address.
+        const char* url;
+        const char* tabIndex;
+    };
+    const QList<Case> cases = {
+        { BookCityType::bkSelected, "four_book_change_vertical", 0, "book", nullptr },
+        { BookCityType::bkSelected, "eight_book_more", 3, "book", nullptr },
+        { BookCityType::bkSelected, "group_billboard_tab", 1, "book", nullptr },
+        { BookCityType::bkSelected, "five_book", 4, "book", nullptr },
+        { BookCityType::bkSelected, "new_cms_guidance", 1, "moxpath://rank?rank=0", nullptr },
+        { BookCityType::bkSelected, "new_cms_guidance", 2, "moxpath://category/0", nullptr },
+        { BookCityType::bkSelected, "new_cms_guidance", 3, "moxpath://search", nullptr },
+        { BookCityType::bkSelected, "new_cms_guidance", 0, nullptr, nullptr },
+        { BookCityType::bkSelected, "top_banner", 0, nullptr, nullptr },
+        { BookCityType::bkSelected, "group_billboard", 0, nullptr, nullptr },
+        { BookCityType::bkHome, "four_book_change_vertical", 1, "book", "1" },
+        { BookCityType::bkHome, "home_guidance", 0, "", "0" },
+        { BookCityType::bkHome, "home_guidance", 1, "", "2" },
+        { BookCityType::bkHome, "home_guidance", 2, "moxpath://rank", "1" },
+    };
+    QHash<int, BookCityContentViewController*> pages;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 row %2 on %3").arg(QLatin1String(c.key)).arg(c.row).arg(int(c.page)).toStdString());
+        BookCityContentViewController*& page = pages[int(c.page)];
+        if (!page)
+            page = showPage(c.page);
+        opened.clear();
+        KitHost::shared().presentingViewController = nullptr;
+        const int section = sectionOf(page, QLatin1String(c.key));
+        ASSERT_GE(section, 0);
+        ReusableView* cell = shown(page, ElementKind::Cell, section, c.row);
+        ASSERT_TRUE(cell);
+        // A point of the cell that its own controls leave to the list.
+        QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(2, cell->height() - 2));
+        if (!c.url) {
+            EXPECT_TRUE(opened.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(opened.size(), 1);
+        const BookCityModel& module = *page->bookCityModels().at(section);
+        const QString url = QLatin1String(c.url) == QLatin1String("book")
+            ? QStringLiteral("moxpath://book/%1").arg(BookCityModuleLayout::item(module, c.row)->bookId)
+            : QString::fromUtf8(c.url);
+        // The kit's tab level has no address.
+        EXPECT_TRUE(url.isEmpty() ? opened.first().url.isEmpty() : opened.first().url.startsWith(url))
+            << opened.first().url.toStdString();
+        if (c.tabIndex) {
+            EXPECT_EQ(opened.first().params.value(QStringLiteral("tabIndex")), QLatin1String(c.tabIndex));
+        } else {
+            EXPECT_FALSE(opened.first().params.contains(QStringLiteral("tabIndex")));
+        }
+        EXPECT_EQ(KitHost::shared().presentingViewController, c.page == BookCityType::bkHome ? page : nullptr);
+    }
+}
+
+TEST_F(BookCityTapRoutingTest, OnTheEmbeddedPageASetPresenterStays)
+{
+    auto* page = showPage(BookCityType::bkHome);
+    KitHost::shared().presentingViewController = host;
+    const int section = sectionOf(page, QStringLiteral("eight_book_more"));
+    ReusableView* cell = shown(page, ElementKind::Cell, section, 0);
+    QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(KitHost::shared().presentingViewController, host);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BookCityTapRoutingTest, APositionWithoutAnItemLeadsNowhere)
+{
+    BookCityModel tabs;
+    tabs.moduleType = QStringLiteral("group_billboard_tab");
+    tabs.selectedIdx = 3;
+    BookListModel billboard;
+    billboard.items.append(BookListModel());
+    tabs.items.append(billboard);
+    BookCityModel books;
+    books.moduleType = QStringLiteral("five_book");
+    books.items.append(BookListModel());
+    for (const BookCityModel& module : { tabs, books }) {
+        for (int row : { -1, 1, 99 }) {
+            BookCityTapRouting::route(module, row, BookCityType::bkSelected, nullptr);
+            BookCityTapRouting::route(module, row, BookCityType::bkHome, nullptr);
+        }
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(KitHost::shared().presentingViewController, nullptr);
+}
+
+} // namespace
