@@ -6,6 +6,8 @@
 
 #include "PXReaderParser.h"
 
+#include "foundation/DispatchQueue.h"
+
 #include <QRegularExpression>
 
 QHReadChapter::QHReadChapter(const ChapterList& chapter, BookReaderViewController* readVC)
@@ -31,12 +33,18 @@ const QHReadPageList& QHReadChapter::pageArray()
         return *m_pageArray;
     const QHReadPagePtr placeholder = QHReadPage::create(shared_from_this());
     m_pageArray = QHReadPageList { placeholder };
-    // The title alone, shown while the text loads.
-    parsePage(std::nullopt, false, [weakPlaceholder = std::weak_ptr<QHReadPage>(placeholder)](const QHReadPageList& pages) {
-        const QHReadPagePtr placeholder = weakPlaceholder.lock();
-        if (!placeholder)
+    // The title alone, shown while the text loads; on the next turn, so that
+    // a text already at hand (an archived chapter) is not preceded by it.
+    DispatchQueue::main().async([weakSelf = weak_from_this(), weakPlaceholder = std::weak_ptr<QHReadPage>(placeholder)] {
+        const QHReadChapterPtr self = weakSelf.lock();
+        if (!self || self->m_answered || weakPlaceholder.expired())
             return;
-        placeholder->setSegment(pages.isEmpty() ? nullptr : pages.first()->segment());
+        self->parsePage(std::nullopt, false, [weakPlaceholder](const QHReadPageList& pages) {
+            const QHReadPagePtr placeholder = weakPlaceholder.lock();
+            if (!placeholder)
+                return;
+            placeholder->setSegment(pages.isEmpty() ? nullptr : pages.first()->segment());
+        });
     });
     return *m_pageArray;
 }
@@ -136,6 +144,7 @@ void QHReadChapter::loadContent()
             const QHReadChapterPtr self = weakSelf.lock();
             if (!self)
                 return;
+            self->m_answered = true;
             std::optional<ChapterModel> usable = content;
             if (usable) {
                 usable->chapterContent = stripHeading(usable->chapterContent, usable->chapterName);

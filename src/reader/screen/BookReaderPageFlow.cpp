@@ -63,10 +63,11 @@ void BookReaderViewController::currentView(PXPageViewController*, QWidget* didCh
     auto* pageView = qobject_cast<QHReadContentView*>(didChangeTo);
     if (!pageView)
         return;
-    // Only a reported view counts as shown before: the first report is a
-    // chapter change too, so the neighbours are fetched at open.
-    const bool chapterChanged = !m_currentContentView
-        || m_currentContentView->chapter()->chapterModel().chapterId != pageView->chapter()->chapterModel().chapterId;
+    // Compared with the page last reported, even when its view has gone
+    // since (a reload replaces it): only the first report, or another
+    // chapter, is a chapter change.
+    const bool chapterChanged = !m_reportedChapter
+        || m_reportedChapter->chapterModel().chapterId != pageView->chapter()->chapterModel().chapterId;
     if (m_currentContentView != pageView) {
         m_endPageOpenedFrom = nullptr;
         ReaderContentAds::pageShown(pageView->page()->segment());

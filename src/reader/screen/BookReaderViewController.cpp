@@ -26,7 +26,6 @@
 #include "ui/TapGestureRecognizer.h"
 
 #include <QEvent>
-#include <QJsonArray>
 #include <QJsonObject>
 
 #include <cmath>
@@ -255,7 +254,7 @@ void BookReaderViewController::loadReadBookData()
     if (!m_readModel || flattenedCatalogue().isEmpty()) {
         m_readModel.reset();
         QPointer<BookReaderViewController> self(this);
-        requestChapterList(true, [self](const ResponData&) {
+        requestChapterList(true, [self] {
             if (!self)
                 return;
             if (!self->flattenedCatalogue().isEmpty()) {
@@ -273,61 +272,63 @@ void BookReaderViewController::loadReadBookData()
     requestChapterList(false, {});
 }
 
-void BookReaderViewController::requestChapterList(bool showsLoading, std::function<void(const ResponData&)> followUp)
+void BookReaderViewController::requestChapterList(bool showsLoading, std::function<void()> followUp)
 {
     QPointer<BookReaderViewController> self(this);
     NetWorkManger::request(RequestChapterList(m_bookId), showsLoading ? view() : nullptr, false,
         [self, followUp](const ResponData& respon) {
-            if (self)
-                self->handleChapterList(respon, followUp);
+            const std::optional<Catalogue> catalogue = decodeCatalogue(respon);
+            if (catalogue && self) {
+                if (!self->m_readModel)
+                    self->m_readModel = ReaderModel();
+                self->m_readModel->bookListModel = catalogue->book;
+                self->m_readModel->volumes = catalogue->volumes;
+            }
+            // Counted also when the screen has gone meanwhile.
+            if (catalogue)
+                trackReadBook(catalogue->book);
+            // Without a usable catalogue the follow-up decides too (a failure
+            // view when nothing is shown yet).
+            if (self && followUp)
+                followUp();
         });
 }
 
-void BookReaderViewController::handleChapterList(const ResponData& respon, const std::function<void(const ResponData&)>& followUp)
+std::optional<BookReaderViewController::Catalogue> BookReaderViewController::decodeCatalogue(const ResponData& respon)
 {
-    auto runFollowUp = [&] {
-        if (followUp)
-            followUp(respon);
-    };
-    if (respon.result() != ResponResult::success) {
-        runFollowUp();
-        return;
-    }
-    const QJsonObject data = respon.data ? respon.data->toObject() : QJsonObject();
-    const QJsonValue volumesValue = data.value(QStringLiteral("volumes"));
+    if (respon.result() != ResponResult::success || !respon.data || !respon.data->isObject())
+        return std::nullopt;
+    const QJsonObject data = respon.data->toObject();
+    const QJsonValue volumes = data.value(QStringLiteral("volumes"));
     const QJsonValue bookInfo = data.value(QStringLiteral("bookInfo"));
-    bool listOfObjects = volumesValue.isArray();
-    for (const QJsonValue& volume : volumesValue.toArray())
-        listOfObjects = listOfObjects && volume.isObject();
-    // Without a usable catalogue the follow-up decides (a failure view when
-    // nothing is shown yet).
-    if (!listOfObjects || !bookInfo.isObject()) {
-        runFollowUp();
-        return;
+    if (!volumes.isArray() || !bookInfo.isObject())
+        return std::nullopt;
+    Catalogue catalogue;
+    for (const QJsonValue& volume : volumes.toArray()) {
+        if (!volume.isObject())
+            return std::nullopt;
+        catalogue.volumes.append(Volume::fromJson(volume.toObject()));
     }
-    QList<Volume> volumes;
-    for (const QJsonValue& volume : volumesValue.toArray())
-        volumes.append(Volume::fromJson(volume.toObject()));
-    const BookListModel book = BookListModel::fromJson(bookInfo.toObject());
-    if (!m_readModel)
-        m_readModel = ReaderModel();
-    m_readModel->bookListModel = book;
-    m_readModel->volumes = volumes;
+    catalogue.book = BookListModel::fromJson(bookInfo.toObject());
+    return catalogue;
+}
 
-    if (AnalyticsClient* client = AnalyticsClient::sharedInstance()) {
-        client->track(QStringLiteral("read_book"),
-            {
-                { QStringLiteral("authorByname"), book.authorPenname },
-                { QStringLiteral("novelID"), book.bookId },
-                { QStringLiteral("novelFirstType"), book.className },
-                { QStringLiteral("novelPayType"), book.bookStatus },
-                { QStringLiteral("novelName"), book.bookName },
-                { QStringLiteral("novelSize"), 0 },
-                { QStringLiteral("novelSecondType"), book.channelName },
-                { QStringLiteral("book_type"), book.bookStatus == QLatin1String("01") ? QStringLiteral("连载") : QStringLiteral("完结") },
-            });
-    }
-    runFollowUp();
+void BookReaderViewController::trackReadBook(const BookListModel& book)
+{
+    AnalyticsClient* client = AnalyticsClient::sharedInstance();
+    if (!client)
+        return;
+    client->track(QStringLiteral("read_book"),
+        {
+            { QStringLiteral("authorByname"), book.authorPenname },
+            { QStringLiteral("novelID"), book.bookId },
+            { QStringLiteral("novelFirstType"), book.className },
+            { QStringLiteral("novelPayType"), book.bookStatus },
+            { QStringLiteral("novelName"), book.bookName },
+            { QStringLiteral("novelSize"), 0 },
+            { QStringLiteral("novelSecondType"), book.channelName },
+            { QStringLiteral("book_type"), book.bookStatus == QLatin1String("01") ? QStringLiteral("连载") : QStringLiteral("完结") },
+        });
 }
 
 void BookReaderViewController::reload(bool clearCache)
@@ -408,7 +409,8 @@ void BookReaderViewController::placePageViewController()
     PXPageViewController* controller = pageViewController();
     const bool verticalScroll = m_config->transitionStyle() == TransitionStyle::verticalScroll;
     layOutPageViewController();
-    controller->setTransitionStyle(m_config->transitionStyle());
+    if (controller->transitionStyle() != m_config->transitionStyle())
+        controller->setTransitionStyle(m_config->transitionStyle());
     QPalette palette = view()->palette();
     palette.setColor(QPalette::Window, item(m_config->skinType()).bgColor);
     view()->setPalette(palette);
@@ -427,22 +429,12 @@ void BookReaderViewController::placePageViewController()
     }
 }
 
-void BookReaderViewController::viewWillAppear(bool animated)
-{
-    BaseViewController::viewWillAppear(animated);
-}
-
 void BookReaderViewController::viewDidAppear(bool animated)
 {
     BaseViewController::viewDidAppear(animated);
     m_bookShelfModel = WCDBManager::selectBook(m_bookId);
     m_endPageOpenedFrom = nullptr;
     startReadingTime();
-}
-
-void BookReaderViewController::viewWillDisappear(bool animated)
-{
-    BaseViewController::viewWillDisappear(animated);
 }
 
 void BookReaderViewController::viewDidDisappear(bool animated)

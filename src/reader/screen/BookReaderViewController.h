@@ -113,9 +113,7 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -123,12 +121,19 @@ private:
     // Opening and position.
     void recordBrowseHistory();
     void cleanUpNavigationStack();
-    void requestChapterList(bool showsLoading, std::function<void(const ResponData&)> followUp);
-    void handleChapterList(const ResponData& respon, const std::function<void(const ResponData&)>& followUp);
+    struct Catalogue {
+        QList<Volume> volumes;
+        BookListModel book;
+    };
+    // Asks for the catalogue; a usable answer replaces the book document's
+    // catalogue and book record, then the follow-up runs while the screen lives.
+    void requestChapterList(bool showsLoading, std::function<void()> followUp);
+    // "volumes" as a list of objects and "bookInfo" as an object, decoded.
+    static std::optional<Catalogue> decodeCatalogue(const ResponData& respon);
+    static void trackReadBook(const BookListModel& book);
     void placePageViewController();
     void layOutPageViewController();
     void updateHintHeaderFooterView();
-    void archiveReadModel();
     void startReadingTime();
     void stopReadingTime();
     void becomeActive();
@@ -156,8 +161,8 @@ private:
     bool m_applicationActive = true;
     double m_readStartTime = 0;
     QPointer<QHReadContentView> m_currentContentView;
-    // The page last reported current, for the reading report once the page
-    // views are gone with the screen.
+    // The page last reported current: for telling chapter changes and for
+    // the reading report once the page views are gone.
     QHReadPagePtr m_reportedPage;
     QHReadChapterPtr m_reportedChapter;
     QPointer<ReaderHintHeaderFooterView> m_hintHeaderFooterView;
