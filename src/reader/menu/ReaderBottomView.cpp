@@ -62,7 +62,7 @@ ReaderBottomView::ReaderBottomView(QWidget* parent)
 
 void ReaderBottomView::switchChapterAction(Button* sender)
 {
-    BookReaderViewController* reader = readerOwning(this);
+    BookReaderViewController* reader = pageVC();
     if (!reader)
         return;
     if (sender->tag() == 101)
@@ -79,7 +79,7 @@ void ReaderBottomView::valueDidChanged(Slider* slider)
 
 void ReaderBottomView::btnDidClicked(Button* sender)
 {
-    BookReaderViewController* reader = readerOwning(this);
+    BookReaderViewController* reader = pageVC();
     switch (std::max<qsizetype>(0, m_buttonArray.indexOf(sender))) {
     case 0: {
         const std::optional<ReaderModel> model = reader ? reader->readModel() : std::nullopt;
@@ -104,7 +104,7 @@ void ReaderBottomView::btnDidClicked(Button* sender)
 
 void ReaderBottomView::changeBgColor()
 {
-    BookReaderViewController* reader = readerOwning(this);
+    BookReaderViewController* reader = pageVC();
     const ReaderSkinType skin = ReaderChromePalette::skinOf(this);
     const ReaderChromePalette palette = ReaderChromePalette::of(skin);
     btnSwitchNightMode()->setSelected(reader && reader->config()->isNight());

@@ -2,8 +2,8 @@
 
 #include "screen/BookReaderViewController.h"
 #include "settings/QHReadConfig.h"
+#include "views/ReaderBaseView.h"
 
-#include "screens/ViewExtensions.h"
 #include "utils/KitConstants.h"
 
 ReaderChromePalette ReaderChromePalette::of(ReaderSkinType skinType)
@@ -27,18 +27,13 @@ ReaderChromePalette ReaderChromePalette::of(ReaderSkinType skinType)
     return { QColor(255, 255, 255), QColor(74, 74, 74), QColor(215, 215, 215) };
 }
 
-ReaderSkinType ReaderChromePalette::skinOf(const QWidget* view)
+ReaderSkinType ReaderChromePalette::skinOf(const ReaderBaseView* view)
 {
-    BookReaderViewController* reader = readerOwning(view);
+    BookReaderViewController* reader = view->pageVC();
     return reader ? reader->config()->skinType() : ReaderSkinType::normal;
 }
 
 QColor ReaderChromePalette::accent(ReaderSkinType skinType)
 {
     return skinType == ReaderSkinType::normal ? kColorTheme : of(skinType).imageColor;
-}
-
-BookReaderViewController* readerOwning(const QWidget* view)
-{
-    return qobject_cast<BookReaderViewController*>(currentVC(view));
 }

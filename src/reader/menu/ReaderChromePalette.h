@@ -4,8 +4,7 @@
 
 #include <QColor>
 
-class BookReaderViewController;
-class QWidget;
+class ReaderBaseView;
 
 // The colours of the reader's menus for a theme: their background, the
 // colour of icons, titles and accents, and of lines.
@@ -16,11 +15,8 @@ struct ReaderChromePalette {
 
     static ReaderChromePalette of(ReaderSkinType skinType);
     // The theme of the reader owning `view`; `normal` outside a reader.
-    static ReaderSkinType skinOf(const QWidget* view);
+    static ReaderSkinType skinOf(const ReaderBaseView* view);
     // The accent of selected controls: the kit's theme colour on the normal
     // theme, else the palette's image colour.
     static QColor accent(ReaderSkinType skinType);
 };
-
-// The reading screen owning a menu view; none outside a reader.
-BookReaderViewController* readerOwning(const QWidget* view);

@@ -188,7 +188,7 @@ void ReaderCoverView::showChapterNameView(const QString& title, bool updateProgr
 
 void ReaderCoverView::updateReadingProgress()
 {
-    BookReaderViewController* reader = readerOwning(this);
+    BookReaderViewController* reader = pageVC();
     if (!reader)
         return;
     const QList<ChapterList> catalogue = reader->flattenedCatalogue();
@@ -207,7 +207,7 @@ void ReaderCoverView::updateReadingProgress()
 
 void ReaderCoverView::changeReadProgress(qreal value)
 {
-    BookReaderViewController* reader = readerOwning(this);
+    BookReaderViewController* reader = pageVC();
     if (!reader)
         return;
     const QList<ChapterList> catalogue = reader->flattenedCatalogue();
@@ -282,7 +282,7 @@ void ReaderCoverView::followSystem(qreal value)
 void ReaderCoverView::updateStatus()
 {
     NotificationCenter::defaultCenter().post(ChangeSkinColorNotification);
-    if (BookReaderViewController* reader = readerOwning(this)) {
+    if (BookReaderViewController* reader = pageVC()) {
         if (!reader->config()->brightnessFollowSystem())
             followSystem(reader->config()->brightness());
         if (reader->config()->safeEyeMode())
@@ -293,7 +293,7 @@ void ReaderCoverView::updateStatus()
 
 void ReaderCoverView::backAction()
 {
-    BookReaderViewController* reader = readerOwning(this);
+    BookReaderViewController* reader = pageVC();
     if (!reader)
         return;
     if (reader->bookShelfModel()) {
@@ -317,7 +317,7 @@ void ReaderCoverView::backAction()
 
 void ReaderCoverView::executeAddBookShelf(bool add)
 {
-    BookReaderViewController* reader = readerOwning(this);
+    BookReaderViewController* reader = pageVC();
     if (!reader)
         return;
     QHReadContentView* shown = reader->currentContentView();
@@ -338,7 +338,7 @@ void ReaderCoverView::executeAddBookShelf(bool add)
     AddBookShelf::addBook(book, bookmark, QStringLiteral("阅读页"), this, [self](bool added) {
         if (!self)
             return;
-        BookReaderViewController* reader = readerOwning(self);
+        BookReaderViewController* reader = self->pageVC();
         NavigationController* navigation = reader ? reader->navigationController() : nullptr;
         // The user leaves either way; a failure is told where they land.
         if (!added && navigation)
@@ -349,7 +349,7 @@ void ReaderCoverView::executeAddBookShelf(bool add)
 
 void ReaderCoverView::didBackAction()
 {
-    BookReaderViewController* reader = readerOwning(this);
+    BookReaderViewController* reader = pageVC();
     if (!reader)
         return;
     if (ReaderReadingReports* reports = reader->readingReports())

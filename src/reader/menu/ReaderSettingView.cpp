@@ -105,7 +105,7 @@ ReaderSettingView::ReaderSettingView(QWidget* parent)
 
 void ReaderSettingView::skinTypeSelected(Button* sender)
 {
-    BookReaderViewController* reader = readerOwning(this);
+    BookReaderViewController* reader = pageVC();
     if (!reader)
         return;
     // The settings keep night mode and the theme in agreement, also when the
@@ -120,7 +120,7 @@ void ReaderSettingView::btnChangeFlipMode(Button* sender)
 {
     const qsizetype position = std::max<qsizetype>(0, m_buttonFlipModeArray.indexOf(sender));
     const TransitionStyle style = position < flipIdxArray().size() ? flipIdxArray().at(position) : TransitionStyle::pageCurl;
-    BookReaderViewController* reader = readerOwning(this);
+    BookReaderViewController* reader = pageVC();
     if (!reader || reader->config()->transitionStyle() == style)
         return;
     reader->config()->setTransitionStyle(style);
@@ -130,7 +130,7 @@ void ReaderSettingView::btnChangeFlipMode(Button* sender)
 
 void ReaderSettingView::sliderValueDidChanged(Slider* slider)
 {
-    if (BookReaderViewController* reader = readerOwning(this)) {
+    if (BookReaderViewController* reader = pageVC()) {
         reader->config()->setBrightness(float(slider->value()));
         reader->config()->setBrightnessFollowSystem(false);
     }
@@ -142,7 +142,7 @@ void ReaderSettingView::sliderValueDidChanged(Slider* slider)
 void ReaderSettingView::followSystemAction(Button* sender)
 {
     sender->setSelected(!sender->isSelected());
-    BookReaderViewController* reader = readerOwning(this);
+    BookReaderViewController* reader = pageVC();
     if (sender->isSelected()) {
         if (executeChangeScreenBright)
             executeChangeScreenBright(-1);
@@ -172,7 +172,7 @@ void ReaderSettingView::changeFontSize(int step)
 {
     m_fontSize += step;
     m_lbFontSize->setText(QString::number(m_fontSize));
-    if (BookReaderViewController* reader = readerOwning(this)) {
+    if (BookReaderViewController* reader = pageVC()) {
         reader->config()->setFontSize(m_fontSize);
         reader->reload(true);
     }
@@ -188,7 +188,7 @@ void ReaderSettingView::updateSwatchBorders(ReaderSkinType current)
 
 void ReaderSettingView::changeBgColor()
 {
-    BookReaderViewController* reader = readerOwning(this);
+    BookReaderViewController* reader = pageVC();
     const ReaderSkinType skin = ReaderChromePalette::skinOf(this);
     const ReaderChromePalette palette = ReaderChromePalette::of(skin);
     const QColor accent = ReaderChromePalette::accent(skin);

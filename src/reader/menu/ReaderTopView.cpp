@@ -44,7 +44,7 @@ void ReaderTopView::btnDidClicked(Button* sender)
             executeBackAction();
         break;
     case 102: {
-        BookReaderViewController* reader = readerOwning(this);
+        BookReaderViewController* reader = pageVC();
         QHRoute::open(reader ? reader->bookId() : 0);
         break;
     }

@@ -123,8 +123,15 @@ TEST_F(ReaderContentAdsTest, AnAdPageAsksWithTheThemeWhenShownAndReportsOnlyWhen
     ASSERT_TRUE(turned(reader, [&] { reader->seekToNextPage(false); }));
     ASSERT_TRUE(turned(reader, [&] { reader->seekToNextPage(false); }));
     ASSERT_TRUE(ReaderContentAds::isAdPage(reader->currentContentView()->page()->segment()));
-    ASSERT_TRUE(waitFor([&] { return reader->currentContentView()->findChild<QLabel*>() != nullptr; }));
-    const QWidget* adView = reader->currentContentView()->findChild<QLabel*>();
+    const auto shownAd = [&]() -> QLabel* {
+        for (QLabel* label : reader->currentContentView()->findChildren<QLabel*>()) {
+            if (label->text() == QStringLiteral("广告"))
+                return label;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] { return shownAd() != nullptr; }));
+    const QWidget* adView = shownAd();
     EXPECT_TRUE(adView->isVisible());
     EXPECT_EQ(adView->width(), int(QHReadConfig::contentSize().width()));
     ASSERT_FALSE(host.contentAdParameters.isEmpty());
