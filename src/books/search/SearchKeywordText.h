@@ -10,12 +10,6 @@
 // colour.
 namespace SearchKeywordText {
 
-// The text in `color` with every occurrence of the keyword (a literal,
-// case-sensitive match, taken left to right without overlaps) in
-// `highlight`. An empty keyword highlights nothing.
-AttributedString highlighted(
-    const QString& text, const QString& keyword, const QFont& font, const QColor& color, const QColor& highlight);
-
 // "以“keyword”为关键字进行搜索" with the keyword in `highlight`.
 AttributedString searchHeader(const QString& keyword, const QFont& font, const QColor& color, const QColor& highlight);
 

@@ -108,7 +108,7 @@ void SearchSuggestionViewController::showSuggestions(quint64 sequence, const Res
 void SearchSuggestionViewController::configCell(const QString& bookName, SearchSuggestCell* cell) const
 {
     cell->lbSearchText()->setAttributedText(
-        SearchKeywordText::highlighted(bookName, m_keyword, rowFont(), kColor4A, kColorTheme));
+        highlightedOccurrences(bookName, m_keyword, rowFont(), kColor4A, kColorTheme));
 }
 
 int SearchSuggestionViewController::numberOfRows(TableView*, int)

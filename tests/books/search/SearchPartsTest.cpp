@@ -139,7 +139,7 @@ TEST(SearchKeywordTextTest, HighlightsEveryLiteralOccurrence)
     const QColor plain(0x4a, 0x4a, 0x4a), theme(0xe9, 0x44, 0x16);
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        const AttributedString text = SearchKeywordText::highlighted(test.text, test.keyword, QFont(), plain, theme);
+        const AttributedString text = highlightedOccurrences(test.text, test.keyword, QFont(), plain, theme);
         EXPECT_EQ(text.text(), test.text);
         EXPECT_EQ(highlightedRanges(text, theme), test.ranges);
     }
