@@ -4,6 +4,7 @@
 #include "DetailTourSteps.h"
 #include "HostApp.h"
 #include "HostScreen.h"
+#include "ReaderMenuTourSteps.h"
 #include "ReaderTourSteps.h"
 #include "ReaderTavSDK.h"
 #include "RankCategoryTourSteps.h"
@@ -72,6 +73,8 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
                     kit->dismiss(false);
             } },
     };
+    for (const auto& [fileName, action] : readerMenuTourSteps(app))
+        m_steps.append({ fileName, action });
     for (const auto& [fileName, action] : readerTourSteps(app))
         m_steps.append({ fileName, action });
     for (auto& [fileName, action] : storefrontTourSteps(m_app))
