@@ -3,6 +3,8 @@
 
 #include "screens/AlertActionSheetTool.h"
 #include "screens/SpaceViews.h"
+#include "ui/Toast.h"
+#include "ui/ToastView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -44,6 +46,21 @@ TEST_F(PlaceholderViewTest, FailureViewAtTheTopRetriesOnceAndGoes)
     QTest::mouseClick(placeholder->button(), Qt::LeftButton);
     EXPECT_EQ(retries, 1);
     EXPECT_FALSE(placeholder->isVisible());
+}
+
+TEST_F(PlaceholderViewTest, AToastShownBeforeThePlaceholderStaysAboveIt)
+{
+    // A failed request toasts its message, then its handler shows a placeholder.
+    Toast::show(covered, QStringLiteral("网络不给力"));
+    ToastView* toast = Toast::currentToast(covered);
+    ASSERT_NE(toast, nullptr);
+    showEmptyView(covered, QStringLiteral("暂无搜索结果"));
+    ASSERT_TRUE(toast->isVisible());
+
+    const QImage shot = covered->grab().toImage();
+    const QPoint insideEdge(toast->geometry().left() + 3, toast->geometry().center().y());
+    EXPECT_LT(shot.pixelColor(insideEdge * shot.devicePixelRatio()).lightness(), 160)
+        << "the dark toast is painted, not the white placeholder";
 }
 
 TEST_F(PlaceholderViewTest, EmptyViewIsWhiteWithTheDefaultPictureAndNoButton)
