@@ -1,10 +1,12 @@
 #include "ScreenshotTour.h"
 
 #include "ConsoleDemo.h"
+#include "DetailTourSteps.h"
 #include "HostApp.h"
 #include "HostScreen.h"
 #include "ReaderTourSteps.h"
 #include "ReaderTavSDK.h"
+#include "RankCategoryTourSteps.h"
 #include "SearchTourSteps.h"
 #include "ShelfTourSteps.h"
 #include "StorefrontTourSteps.h"
@@ -71,6 +73,10 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
         m_steps.append({ fileName, std::move(action) });
     m_steps += shelfTourSteps(m_app);
     for (auto& [fileName, action] : searchTourSteps(m_app))
+        m_steps.append({ fileName, std::move(action) });
+    for (auto& [fileName, action] : rankCategoryTourSteps(m_app))
+        m_steps.append({ fileName, std::move(action) });
+    for (auto& [fileName, action] : detailTourSteps(m_app))
         m_steps.append({ fileName, std::move(action) });
 }
 
