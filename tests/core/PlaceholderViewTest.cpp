@@ -48,19 +48,27 @@ TEST_F(PlaceholderViewTest, FailureViewAtTheTopRetriesOnceAndGoes)
     EXPECT_FALSE(placeholder->isVisible());
 }
 
-TEST_F(PlaceholderViewTest, AToastShownBeforeThePlaceholderStaysAboveIt)
+TEST_F(PlaceholderViewTest, FailureToastStaysAboveThePlaceholderShownAfterIt)
 {
-    // A failed request toasts its message, then its handler shows a placeholder.
-    Toast::show(covered, QStringLiteral("网络不给力"));
+    // A failed load toasts first, then covers the screen with the failure view.
+    Toast::show(covered, QStringLiteral("网络异常，请重新尝试！"));
+    showFaildView(covered, SpaceView::PositionType::center(0), {});
     ToastView* toast = Toast::currentToast(covered);
     ASSERT_NE(toast, nullptr);
-    showEmptyView(covered, QStringLiteral("暂无搜索结果"));
-    ASSERT_TRUE(toast->isVisible());
+    ASSERT_NE(spaceView(covered), nullptr);
+    // What the screen paints where the toast is, is the toast.
+    const auto toastShows = [&] {
+        const QImage screen = covered->grab().toImage();
+        const QImage alone = toast->grab().toImage();
+        const QPoint inside(toast->width() / 2, 8);
+        return screen.pixelColor(toast->geometry().topLeft() * screen.devicePixelRatio() + inside * screen.devicePixelRatio())
+            == alone.pixelColor(inside * alone.devicePixelRatio());
+    };
+    EXPECT_TRUE(toastShows());
 
-    const QImage shot = covered->grab().toImage();
-    const QPoint insideEdge(toast->geometry().left() + 3, toast->geometry().center().y());
-    EXPECT_LT(shot.pixelColor(insideEdge * shot.devicePixelRatio()).lightness(), 160)
-        << "the dark toast is painted, not the white placeholder";
+    // Showing it again (a second failure) raises it; the toast stays on top.
+    showFaildView(covered, SpaceView::PositionType::center(0), {});
+    EXPECT_TRUE(toastShows());
 }
 
 TEST_F(PlaceholderViewTest, EmptyViewIsWhiteWithTheDefaultPictureAndNoButton)

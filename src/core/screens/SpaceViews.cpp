@@ -1,8 +1,5 @@
 #include "SpaceViews.h"
 
-#include "ui/ActivityIndicatorView.h"
-#include "ui/Toast.h"
-#include "ui/ToastView.h"
 #include "utils/SDKImageLoader.h"
 
 #include <QLabel>
@@ -38,12 +35,6 @@ void present(SpaceView* placeholder)
     placeholder->setPositionType(placeholder->positionType());
     placeholder->raise();
     placeholder->show();
-    // A failed request toasts before its handler shows the placeholder: the
-    // message and the indicator stay above it.
-    if (ToastView* toast = Toast::currentToast(placeholder->parentWidget()))
-        toast->raise();
-    if (ActivityIndicatorView* indicator = Toast::activityIndicator(placeholder->parentWidget()))
-        indicator->raise();
 }
 
 } // namespace
