@@ -1,13 +1,17 @@
 #include "ScreenshotTour.h"
 
 #include "ConsoleDemo.h"
+#include "DetailTourSteps.h"
 #include "HostApp.h"
 #include "HostScreen.h"
+#include "ReaderMenuTourSteps.h"
 #include "ReaderTourSteps.h"
 #include "ReaderTavSDK.h"
+#include "RankCategoryTourSteps.h"
+#include "SearchTourSteps.h"
+#include "ShelfTourSteps.h"
 #include "StorefrontTourSteps.h"
 
-#include "screens/SpaceViews.h"
 #include "screens/TabBarController.h"
 #include "ui/NavigationController.h"
 #include "ui/Toast.h"
@@ -17,9 +21,6 @@
 #include <QTimer>
 
 namespace {
-
-// Long enough for a local request and the tab bar's deferred selection.
-constexpr int kSettleMs = 600;
 
 // Selects the kit's tab and gives its root screen.
 ViewController* kitTab(int index)
@@ -56,19 +57,34 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
                     Toast::show(tab->view(), QStringLiteral("网络异常，请重新尝试！"));
             } },
         { QStringLiteral("07-kit-failure-placeholder.png"),
-            [] {
-                if (ViewController* tab = kitTab(2))
-                    showFaildView(tab->view(), SpaceView::PositionType::top(100), {});
-            } },
-        { QStringLiteral("08-host-after-kit.png"),
-            [] {
+            [this] {
+                // A real failed load: the service knows no book 9, so its
+                // end page toasts the error over the failure view.
                 if (ViewController* tab = kitTab(0))
                     tab->dismiss(false);
+                QTimer::singleShot(0, m_app, [this] {
+                    ReaderTavSDK::shared().openTavSdkFromViewController(
+                        m_app->hostScreen(), QStringLiteral("moxpath://endpage/9"));
+                });
+            } },
+        { QStringLiteral("08-host-after-kit.png"),
+            [this] {
+                if (ViewController* kit = m_app->hostScreen()->presentedViewController())
+                    kit->dismiss(false);
             } },
     };
+    for (const auto& [fileName, action] : readerMenuTourSteps(app))
+        m_steps.append({ fileName, action });
     for (const auto& [fileName, action] : readerTourSteps(app))
         m_steps.append({ fileName, action });
     for (auto& [fileName, action] : storefrontTourSteps(m_app))
+        m_steps.append({ fileName, std::move(action) });
+    m_steps += shelfTourSteps(m_app);
+    for (auto& [fileName, action] : searchTourSteps(m_app))
+        m_steps.append({ fileName, std::move(action) });
+    for (auto& [fileName, action] : rankCategoryTourSteps(m_app))
+        m_steps.append({ fileName, std::move(action) });
+    for (auto& [fileName, action] : detailTourSteps(m_app))
         m_steps.append({ fileName, std::move(action) });
 }
 
@@ -85,7 +101,7 @@ void ScreenshotTour::runStep(int index)
         return;
     }
     m_steps[index].action();
-    QTimer::singleShot(kSettleMs, this, [this, index] {
+    QTimer::singleShot(m_steps[index].settleMs, this, [this, index] {
         const QString path = QDir(m_folder).absoluteFilePath(m_steps[index].fileName);
         const bool saved = m_app->window()->savePng(path);
         m_allSaved = m_allSaved && saved;

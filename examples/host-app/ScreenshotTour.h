@@ -18,11 +18,16 @@ public:
 
     void start();
 
-private:
+    // Long enough for a local request and the tab bar's deferred selection.
+    static constexpr int kSettleMs = 600;
     struct Step {
         QString fileName;
         std::function<void()> action;
+        // From the action to the picture.
+        int settleMs = kSettleMs;
     };
+
+private:
     void runStep(int index);
 
     HostApp* m_app;

@@ -20,8 +20,16 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 int main(int argc, char** argv)
 {
+    // The kit's web page screen (customer service) runs Qt WebEngine, which
+    // takes these before the application object exists; as root it runs
+    // only without its sandbox.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("moxsdk-host-app"));
     QCommandLineParser parser;
@@ -51,7 +59,10 @@ int main(int argc, char** argv)
     const qint64 bookId = parser.value(bookOption).toLongLong();
     ConsoleDemo::printLine(QStringLiteral("content service: ") + KitSettings::serviceBaseAddress());
     ConsoleDemo::printLine(QStringLiteral("kit version: ") + ReaderTavSDK::shared().version().value_or(QString()));
-    ReaderTavSDK::shared().config(parser.value(appidOption), parser.value(secretOption), std::nullopt);
+    // The shelf's customer-service entry opens the local service's help page.
+    const QVariantMap options { { QStringLiteral("servcie"),
+        KitSettings::serviceBaseAddress() + QStringLiteral("/pages/help.html") } };
+    ReaderTavSDK::shared().config(parser.value(appidOption), parser.value(secretOption), options);
 
     int exitCode = 0;
     const auto finish = [&exitCode](int code) {

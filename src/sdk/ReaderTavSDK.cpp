@@ -4,6 +4,7 @@
 #include "ReaderScreens.h"
 #include "StorefrontScreens.h"
 #include "UserRegistration.h"
+#include "WebViewController.h"
 
 #include "analytics/AnalyticsClient.h"
 #include "foundation/Battery.h"
@@ -66,6 +67,7 @@ void ReaderTavSDK::installInKit()
     registerStorefrontScreens();
     registerReaderScreens();
     registerBooksScreens();
+    ClassRegistry::registerClass<WebViewController>(QStringLiteral("WebViewController"));
     QHRoute::initUrlRouteHandler();
     RequestFeedback::install(std::make_shared<ToastRequestFeedback>());
 }

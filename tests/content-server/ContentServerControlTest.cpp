@@ -91,6 +91,32 @@ TEST_F(ContentServerControlTest, LongestPrefixWinsAndResetClearsFaults)
     EXPECT_EQ(rankBooks().answer(service()).value("code").toInt(-1), 0);
 }
 
+// A fault naming parameters hits only the requests that carry those values
+// (one page of a paged list); beside a plain fault of the same prefix, it wins.
+TEST_F(ContentServerControlTest, FaultLimitedToParameterValues)
+{
+    auto page = [&](const QString& number) {
+        return get("/lisToRead/sdk/{partnerId}/billblard/bookList/{timestamp}",
+                   { { "billboardId", "11" }, { "pageSize", "20" }, { "pageNumber", number } })
+            .answer(service())
+            .value("code")
+            .toInt(-1);
+    };
+    service().setFault({ { "path", "/lisToRead/sdk/mox-demo/billblard/" }, { "params", QJsonObject { { "pageNumber", 3 } } },
+                         { "code", 7 } });
+    EXPECT_EQ(page("1"), 0);
+    EXPECT_EQ(page("3"), 7);
+    EXPECT_EQ(page("30"), 0);
+
+    service().setFault({ { "path", "/lisToRead/sdk/mox-demo/billblard/" }, { "code", 6 } });
+    EXPECT_EQ(page("1"), 6);
+    EXPECT_EQ(page("3"), 7);
+
+    // Clearing the limited fault leaves the plain one.
+    service().setFault({ { "path", "/lisToRead/sdk/mox-demo/billblard/" }, { "params", QJsonObject { { "pageNumber", "3" } } } });
+    EXPECT_EQ(page("3"), 6);
+}
+
 TEST_F(ContentServerControlTest, EmptyListEmptiesTopLevelListsAndVolumes)
 {
     service().setFault({ { "path", "/lisToRead/sdk/mox-demo/" }, { "emptyList", true } });

@@ -299,6 +299,43 @@ TEST_F(PagedListLoaderTest, PullUpWhileAFirstPageIsOnItsWaySendsNothing)
     EXPECT_EQ(waiting.first().first.pageNum, 2);
 }
 
+TEST_F(PagedListLoaderTest, AStateShownFromACacheDropsWhatWasOnItsWayAndPagesOnFromPageOne)
+{
+    QList<std::pair<PageRequest, PagedListLoader::Completion>> waiting;
+    probe->loader->setRequest([&](const PageRequest& request, PagedListLoader::Completion completion) {
+        waiting.append({ request, std::move(completion) });
+    });
+    const auto answer = [](int firstId, int count) {
+        QJsonArray items;
+        for (int id = firstId; id < firstId + count; ++id)
+            items.append(QJsonObject { { QStringLiteral("id"), id }, { QStringLiteral("bookName"), QString::number(id) } });
+        return successfulAnswer(QJsonObject { { QStringLiteral("items"), items } });
+    };
+
+    probe->loader->loadState(QStringLiteral("A"));
+    waiting.takeFirst().second(answer(1, 20));
+    pull(probe->footer());
+    waiting.takeFirst().second(answer(21, 0));
+    ASSERT_EQ(probe->footer()->state(), State::NoMoreData);
+    pull(probe->footer());
+    ASSERT_EQ(waiting.size(), 1);
+    EXPECT_EQ(waiting.first().first.stateKey, QStringLiteral("A"));
+
+    // The screen shows state B from what it holds while A's page is on its way.
+    probe->loader->showState(QStringLiteral("B"), 5);
+    EXPECT_EQ(probe->pageNum(), 1);
+    EXPECT_EQ(probe->footer()->state(), State::Idle);
+    EXPECT_TRUE(probe->loader->hasContent());
+    waiting.takeFirst().second(answer(41, 20));
+    EXPECT_EQ(probe->books.size(), 20) << "A's late page is dropped";
+    EXPECT_EQ(probe->pageNum(), 1);
+
+    pull(probe->footer());
+    ASSERT_EQ(waiting.size(), 1);
+    EXPECT_EQ(waiting.first().first.stateKey, QStringLiteral("B"));
+    EXPECT_EQ(waiting.first().first.pageNum, 2);
+}
+
 TEST_F(PagedListLoaderTest, AnswerThatIsNoListFailsLikeAnyFailure)
 {
     probe->loader->setRequest([](const PageRequest&, PagedListLoader::Completion completion) {

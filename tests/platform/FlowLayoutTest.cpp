@@ -89,6 +89,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, FlowLayoutGeometry, ::testing::Values(
         { { header(0), { 0, 0, 30, 200 } }, { cell(0, 0), { 35, 10, 50, 80 } }, { cell(0, 1), { 35, 110, 50, 80 } },
             { cell(0, 2), { 89, 10, 50, 80 } } },
         { 144, 200 } },
+    // Grid look: five 75-wide tiles, four to a line; the short last line keeps
+    // the full line's 15 between tiles, also when it is the only line.
+    FlowCase { "short last line follows the grid", Direction::Vertical, { 375, 600 },
+        { { repeated({ 75, 160 }, 6), QMarginsF(15, 0, 15, 0), 0, 0, {}, {}, true },
+            { repeated({ 75, 160 }, 2), QMarginsF(15, 0, 15, 0), 0, 0, {}, {}, true } },
+        { { cell(0, 3), { 285, 0, 75, 160 } }, { cell(0, 4), { 15, 160, 75, 160 } }, { cell(0, 5), { 105, 160, 75, 160 } },
+            { cell(1, 0), { 15, 320, 75, 160 } }, { cell(1, 1), { 105, 320, 75, 160 } } },
+        { 375, 480 } },
     // Nothing fits a list of width 0: one item per line, no failure.
     FlowCase { "zero width", Direction::Vertical, { 0, 0 },
         { { repeated({ 10, 10 }, 2), QMarginsF(), 0, 0, {}, {} } },

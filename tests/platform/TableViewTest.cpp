@@ -5,6 +5,7 @@
 #include "ui/UiInteractions.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -177,6 +178,36 @@ TEST_F(TableViewTest, TableSectionHeadersAndFootersTakeTheirPlace)
     auto* header = qobject_cast<TableSectionHeader*>(table.visibleView({ ElementKind::Header, { 1, 0 } }));
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->geometry(), QRect(0, 126, 375, 30));
+}
+
+// The table's header and footer views sit above and below all sections,
+// take part in the content's height and scroll with it; a click reaches them.
+TEST_F(TableViewTest, TableHeaderAndFooterViewsFrameTheSections)
+{
+    rows.counts = { 3 };
+    auto* header = new QWidget;
+    header->resize(375, 48);
+    auto* footer = new QPushButton(QStringLiteral("清空"));
+    footer->resize(375, 40);
+    QSignalSpy clicks(footer, &QPushButton::clicked);
+    table.setTableHeaderView(header);
+    table.setTableFooterView(footer);
+    attach();
+    EXPECT_EQ(table.contentSize().height(), 48 + 3 * 44 + 40);
+    EXPECT_EQ(footer->geometry(), QRect(0, 48 + 3 * 44, 375, 40));
+    QTest::mouseClick(footer, Qt::LeftButton);
+    EXPECT_EQ(clicks.size(), 1);
+
+    rows.counts = { 1 };
+    table.reloadData();
+    table.layoutIfNeeded();
+    EXPECT_EQ(footer->geometry(), QRect(0, 48 + 44, 375, 40)) << "follows fewer rows";
+    rows.counts = { 30 };
+    table.reloadData();
+    table.layoutIfNeeded();
+    table.setContentOffset(QPointF(0, 100));
+    EXPECT_EQ(header->geometry().top(), -100);
+    EXPECT_EQ(footer->geometry().top(), 48 + 30 * 44 - 100);
 }
 
 TEST_F(TableViewTest, SelfSizingRowsTakeTheHeightOfTheirContent)

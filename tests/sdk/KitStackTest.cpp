@@ -73,7 +73,7 @@ TEST_F(KitStackTest, TabRootOpensTheStackOnTheShelf)
         EXPECT_NE(qobject_cast<BaseNavController*>(tabBar()->viewControllers()[index]), nullptr);
         root->view(); // a tab root sets its bar up when its view loads
         EXPECT_NE(leftButton(root), nullptr) << "the tab root's own back button";
-        EXPECT_EQ(root->navigationItem()->rightBarButtonItem() != nullptr, index > 0) << "search on store tabs";
+        EXPECT_NE(root->navigationItem()->rightBarButtonItem(), nullptr) << "search (and the shelf's menu) on every tab";
     }
     EXPECT_TRUE(tabBar()->isTabBarVisible());
     TabBarController later;

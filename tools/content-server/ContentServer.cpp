@@ -22,6 +22,8 @@ QString fromStd(const std::string& text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+constexpr size_t kWorkerCount = 32;
+
 std::string compact(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
@@ -44,6 +46,9 @@ ContentServer::ContentServer(const QString& dataFolder, const QString& signingCo
     m_routes = std::make_unique<ApiRoutes>(ApiRoutes::Services {
         &m_catalogue, &m_storeFront, m_chapters.get(),
         JsonFile::readObject(folder.filePath(QStringLiteral("config.json"))), &m_shelves, &m_users });
+    // Each kept-alive connection holds a worker until it closes: the kit's
+    // clients keep several open, and the test controls must still get one.
+    m_server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
     route();
 }
 
@@ -102,10 +107,7 @@ std::optional<Fault> ContentServer::beginExchange(const httplib::Request& reques
                        { QStringLiteral("params"), parts.params },
                        { QStringLiteral("body"), fromStd(request.body) },
                        { QStringLiteral("time"), QDateTime::currentMSecsSinceEpoch() } });
-    const std::optional<Fault> fault = m_faults.match(parts.path);
-    if (fault && fault->delayMs > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
-    return fault;
+    return m_faults.match(parts.path, parts.params);
 }
 
 void ContentServer::sendAnswer(httplib::Response& response, ApiAnswer answer, const std::optional<Fault>& fault) const
@@ -115,6 +117,9 @@ void ContentServer::sendAnswer(httplib::Response& response, ApiAnswer answer, co
     if (fault && fault->emptyList && answer.code == ApiOk)
         answer.data = FaultSwitches::emptied(answer.data);
     std::string body = compact(answer.toJson());
+    // The answer is made at once and held back, as from a slow network.
+    if (fault && fault->delayMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
     if (fault && fault->malformed)
         body.resize(body.size() / 2);
     response.status = fault && fault->httpStatus ? fault->httpStatus : 200;

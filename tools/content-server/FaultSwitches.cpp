@@ -6,6 +6,10 @@ Fault Fault::fromJson(const QJsonObject& object)
 {
     Fault fault;
     fault.prefix = object.value(QStringLiteral("path")).toString();
+    // Compared as text, so 3 and "3" name the same fault.
+    const QJsonObject params = object.value(QStringLiteral("params")).toObject();
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it)
+        fault.params.insert(it.key(), it.value().toVariant().toString());
     fault.delayMs = qBound(0, object.value(QStringLiteral("delayMs")).toInt(), 60000);
     fault.httpStatus = object.value(QStringLiteral("httpStatus")).toInt();
     if (fault.httpStatus < 100 || fault.httpStatus > 599)
@@ -24,10 +28,22 @@ bool Fault::changesNothing() const
     return delayMs == 0 && httpStatus == 0 && !malformed && !code && !emptyList;
 }
 
+bool Fault::appliesTo(const QString& path, const QJsonObject& requestParams) const
+{
+    if (!path.startsWith(prefix))
+        return false;
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
+        if (!requestParams.contains(it.key()) || requestParams.value(it.key()).toVariant().toString() != it.value().toString())
+            return false;
+    }
+    return true;
+}
+
 void FaultSwitches::set(const Fault& fault)
 {
     std::lock_guard lock(m_mutex);
-    m_faults.removeIf([&](const Fault& existing) { return existing.prefix == fault.prefix; });
+    m_faults.removeIf(
+        [&](const Fault& existing) { return existing.prefix == fault.prefix && existing.params == fault.params; });
     if (!fault.changesNothing())
         m_faults.append(fault);
 }
@@ -38,12 +54,15 @@ void FaultSwitches::clear()
     m_faults.clear();
 }
 
-std::optional<Fault> FaultSwitches::match(const QString& path) const
+std::optional<Fault> FaultSwitches::match(const QString& path, const QJsonObject& params) const
 {
     std::lock_guard lock(m_mutex);
     std::optional<Fault> best;
     for (const Fault& fault : m_faults) {
-        if (path.startsWith(fault.prefix) && (!best || fault.prefix.size() > best->prefix.size()))
+        if (!fault.appliesTo(path, params))
+            continue;
+        if (!best || fault.prefix.size() > best->prefix.size()
+            || (fault.prefix.size() == best->prefix.size() && fault.params.size() > best->params.size()))
             best = fault;
     }
     return best;

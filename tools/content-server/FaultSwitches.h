@@ -7,9 +7,12 @@
 #include <mutex>
 #include <optional>
 
-// A failure the tests ask for on every path that starts with a prefix.
+// A failure the tests ask for on every path that starts with a prefix and,
+// when it names parameters, only on requests carrying those values.
 struct Fault {
     QString prefix;
+    // Parameter values the request must carry, compared as text.
+    QJsonObject params;
     int delayMs = 0;
     // HTTP status of the answer; the body stays what it would have been.
     int httpStatus = 0;
@@ -21,19 +24,22 @@ struct Fault {
     // Lists in "data" come back empty.
     bool emptyList = false;
 
-    // {"path", "delayMs", "httpStatus", "malformed", "code", "msg", "emptyList"}.
+    // {"path", "params", "delayMs", "httpStatus", "malformed", "code", "msg", "emptyList"}.
     static Fault fromJson(const QJsonObject& object);
     bool changesNothing() const;
+    bool appliesTo(const QString& path, const QJsonObject& requestParams) const;
 };
 
 // The fault switches, shared by the server's worker threads.
 class FaultSwitches {
 public:
-    // Replaces the fault of the same prefix; a fault that changes nothing removes it.
+    // Replaces the fault of the same prefix and parameters; a fault that
+    // changes nothing removes it.
     void set(const Fault& fault);
     void clear();
-    // The fault with the longest prefix of the path, if any.
-    std::optional<Fault> match(const QString& path) const;
+    // Of the faults that apply to the request, the one with the longest
+    // prefix (then the most parameters), if any.
+    std::optional<Fault> match(const QString& path, const QJsonObject& params) const;
 
     // The data with every list it holds at top level (or under "items",
     // "volumes", "bookList") emptied.

@@ -69,6 +69,22 @@ void PagedListLoader::loadState(const QString& stateKey)
     send();
 }
 
+void PagedListLoader::showState(const QString& stateKey, int count)
+{
+    if (!m_screen)
+        return;
+    m_pullDelay.cancel();
+    m_stateKey = stateKey;
+    ++m_sequence;
+    m_pending.reset();
+    m_shownCount = count;
+    m_screen->setPageNum(1);
+    endRefreshing();
+    if (RefreshFooter* footer = m_list ? RefreshFooter::of(m_list) : nullptr)
+        footer->resetNoMoreData();
+    hideSpaceView(placeholderView());
+}
+
 void PagedListLoader::refresh()
 {
     afterPullDelay([this] {

@@ -93,6 +93,10 @@ public:
     // A new query, filter or tab: page 1 with the activity indicator. Answers
     // for the former state are dropped.
     void loadState(const QString& stateKey);
+    // A new state the screen shows from what it already holds (a cached
+    // first page): page 1, the footer out of its no-more-data state, answers
+    // for the former state dropped; nothing is sent. `count` items show.
+    void showState(const QString& stateKey, int count);
     // Pull-down: after 0.1 s, page 1 without the activity indicator.
     void refresh();
     // Pull-up: after 0.1 s, the next page without the activity indicator.

@@ -13,6 +13,8 @@ class QProgressBar;
 // back button leaves the screen.
 class WebViewController : public BaseViewController {
     Q_OBJECT
+    // Settable by name on a screen made through the class registry.
+    Q_PROPERTY(QString reqUrl READ reqUrl WRITE setReqUrl)
 public:
     explicit WebViewController(QObject* parent = nullptr);
     ~WebViewController() override;

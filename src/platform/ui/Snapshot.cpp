@@ -12,6 +12,11 @@ QImage Snapshot::render(QWidget* widget)
     if (!widget || widget->size().isEmpty())
         return {};
     const qreal scale = ScreenMetrics::current().scale;
+    // At the widget's own scale, grab(): rendering into an image of our own
+    // puts children with a graphics effect (faded footers) at twice their
+    // offset.
+    if (qFuzzyCompare(widget->devicePixelRatioF(), scale))
+        return widget->grab().toImage();
     QImage image(widget->size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);

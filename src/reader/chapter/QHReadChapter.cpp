@@ -1,5 +1,6 @@
 #include "chapter/QHReadChapter.h"
 
+#include "ads/ReaderContentAds.h"
 #include "screen/BookReaderViewController.h"
 #include "settings/QHReadConfig.h"
 
@@ -187,13 +188,16 @@ void QHReadChapter::parsePage(const std::optional<QString>& text, bool isNetErro
     std::weak_ptr<PXReaderConfig> config;
     if (m_readVC)
         config = m_readVC->config()->readConfig();
+    const bool withText = text.has_value();
     PXReaderParser::create(std::move(data), config)
-        ->parse(nullptr, [weakSelf = weak_from_this(), isNetError, resultHandler](const PXReaderSegmentList& segments) {
+        ->parse(nullptr, [weakSelf = weak_from_this(), isNetError, withText, resultHandler](const PXReaderSegmentList& laidOut) {
             const QHReadChapterPtr self = weakSelf.lock();
             if (!self) {
                 resultHandler({});
                 return;
             }
+            const PXReaderSegmentList segments
+                = withText ? ReaderContentAds::matchChapterContentAd(laidOut, self->m_readVC, self->m_chapterModel) : laidOut;
             QHReadPageList pages;
             pages.reserve(segments.size());
             for (const PXReaderSegmentPtr& segment : segments) {

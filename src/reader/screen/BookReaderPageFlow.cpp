@@ -5,6 +5,9 @@
 #include "screen/BookReaderViewController.h"
 
 #include "settings/QHReadConfig.h"
+#include "ads/ReaderAdGate.h"
+#include "ads/ReaderContentAds.h"
+#include "menu/ReaderCoverView.h"
 #include "page/QHReadContentView.h"
 #include "page/ReaderHintHeaderFooterView.h"
 
@@ -65,8 +68,10 @@ void BookReaderViewController::currentView(PXPageViewController*, QWidget* didCh
     // chapter, is a chapter change.
     const bool chapterChanged = !m_reportedChapter
         || m_reportedChapter->chapterModel().chapterId != pageView->chapter()->chapterModel().chapterId;
-    if (m_currentContentView != pageView)
+    if (m_currentContentView != pageView) {
         m_endPageOpenedFrom = nullptr;
+        ReaderContentAds::pageShown(pageView->page()->segment());
+    }
     m_currentContentView = pageView;
     m_reportedPage = pageView->page();
     m_reportedChapter = pageView->chapter();
@@ -75,6 +80,10 @@ void BookReaderViewController::currentView(PXPageViewController*, QWidget* didCh
         updateReadRecord();
     if (chapterChanged)
         preloadChapterContent();
+    if (chapterChanged && m_adGate)
+        m_adGate->chapterChanged();
+    if (m_coverView)
+        m_coverView->updateReadingProgress();
 }
 
 void BookReaderViewController::updateReadRecord()

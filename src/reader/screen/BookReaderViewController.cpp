@@ -2,7 +2,10 @@
 
 #include "settings/QHReadConfig.h"
 #include "page/QHReadContentView.h"
+#include "ads/ReaderAdGate.h"
+#include "menu/ReaderCoverView.h"
 #include "page/ReaderHintHeaderFooterView.h"
+#include "reports/ReaderReadingReports.h"
 
 #include "PXPageViewController.h"
 
@@ -196,6 +199,15 @@ void BookReaderViewController::viewDidLoad()
     });
 
     m_readStartTime = std::floor(double(Clock::current().currentMSecsSinceEpoch()) / 1000.0);
+    m_readingReports = new ReaderReadingReports(this);
+    m_coverView = new ReaderCoverView(view());
+    m_coverView->show();
+    m_coverView->updateStatus();
+    m_adGate = new ReaderAdGate(this);
+    m_adGate->showAlertForNewDay([gate = QPointer<ReaderAdGate>(m_adGate)] {
+        if (gate)
+            gate->showRewardedVideoAd();
+    });
     cleanUpNavigationStack();
 }
 
@@ -370,6 +382,8 @@ void BookReaderViewController::reload(bool clearCache)
     QHReadContentView* pageView = makeContentView(page, chapter, false);
     m_chapterId = 0;
     pageViewController()->setView(pageView, Direction::forward, false);
+    if (m_coverView)
+        m_coverView->updateReadingProgress();
 }
 
 void BookReaderViewController::layOutPageViewController()
@@ -429,6 +443,8 @@ void BookReaderViewController::viewDidDisappear(bool animated)
 {
     BaseViewController::viewDidDisappear(animated);
     stopReadingTime();
+    if (m_adGate)
+        m_adGate->carryReadingTime();
     if (!m_readModel)
         return;
     DispatchQueue::main().async([model = *m_readModel] { model.updateReadModel(); });
@@ -436,8 +452,11 @@ void BookReaderViewController::viewDidDisappear(bool animated)
 
 void BookReaderViewController::startReadingTime()
 {
-    if (isAppeared() && m_applicationActive && !m_readingSince)
-        m_readingSince = Clock::current().now();
+    if (!isAppeared() || !m_applicationActive || m_readingSince)
+        return;
+    m_readingSince = Clock::current().now();
+    if (m_readingReports)
+        m_readingReports->readingStarted();
 }
 
 void BookReaderViewController::stopReadingTime()
@@ -446,11 +465,20 @@ void BookReaderViewController::stopReadingTime()
         return;
     m_readedMilliseconds += std::max<qint64>(0, Clock::current().now() - *m_readingSince);
     m_readingSince.reset();
+    if (m_readingReports)
+        m_readingReports->readingStopped();
+}
+
+qint64 BookReaderViewController::readingMilliseconds() const
+{
+    return m_readedMilliseconds + (m_readingSince ? std::max<qint64>(0, Clock::current().now() - *m_readingSince) : 0);
 }
 
 void BookReaderViewController::becomeActive()
 {
     m_applicationActive = true;
+    if (m_readingReports)
+        m_readingReports->becameActive();
     startReadingTime();
 }
 
@@ -458,6 +486,8 @@ void BookReaderViewController::willResignActiveHandler()
 {
     m_applicationActive = false;
     stopReadingTime();
+    if (m_readingReports)
+        m_readingReports->willResignActive();
     // The app may not come back: the position goes to disk now.
     if (m_readModel && isViewLoaded())
         m_readModel->updateReadModel();

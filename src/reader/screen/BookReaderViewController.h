@@ -20,7 +20,10 @@
 class PXPageViewController;
 class QHReadConfig;
 class QHReadContentView;
+class ReaderAdGate;
+class ReaderCoverView;
 class ReaderHintHeaderFooterView;
+class ReaderReadingReports;
 class ResponData;
 
 // The reading screen of one book, routed from "moxpath://reader/<bookId>".
@@ -65,6 +68,12 @@ public:
 
     // Milliseconds read on this screen: on screen with the app active.
     qint64 readedMilliseconds() const;
+    // readedMilliseconds() and the appearance under way.
+    qint64 readingMilliseconds() const;
+    ReaderReadingReports* readingReports() const { return m_readingReports; }
+    // The menu overlay over the pages.
+    ReaderCoverView* coverView() const;
+    ReaderAdGate* adGate() const { return m_adGate; }
     // Whole seconds since 1970 at which the views were built.
     double readStartTime() const { return m_readStartTime; }
 
@@ -159,6 +168,9 @@ private:
     QHReadPagePtr m_reportedPage;
     QHReadChapterPtr m_reportedChapter;
     QPointer<ReaderHintHeaderFooterView> m_hintHeaderFooterView;
+    ReaderReadingReports* m_readingReports = nullptr;
+    QPointer<ReaderCoverView> m_coverView;
+    ReaderAdGate* m_adGate = nullptr;
     QPointer<PXPageViewController> m_pageViewController;
     // The page view the end-of-book page was opened from: once per arrival.
     QPointer<QWidget> m_endPageOpenedFrom;

@@ -61,15 +61,8 @@ void BookCityHorizonCell::configBookName()
         m_lbBookName->setText(m_booklist.bookName);
         return;
     }
-    const QFont font = StoreFrontStyle::font(kNameSize, true);
-    const QStringList pieces = m_booklist.bookName.split(m_keyword, Qt::KeepEmptyParts, Qt::CaseSensitive);
-    AttributedString name;
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        if (i > 0)
-            name.append(m_keyword, font, kColorTheme);
-        name.append(pieces.at(i), font, kColor4A);
-    }
-    m_lbBookName->setAttributedText(name);
+    m_lbBookName->setAttributedText(
+        highlightedOccurrences(m_booklist.bookName, m_keyword, StoreFrontStyle::font(kNameSize, true), kColor4A, kColorTheme));
 }
 
 void BookCityHorizonCell::resizeEvent(QResizeEvent*)

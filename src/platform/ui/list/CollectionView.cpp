@@ -138,6 +138,15 @@ void CollectionView::scrollToItem(const IndexPath& indexPath, bool animated)
     setContentOffset(offset, animated);
 }
 
+void CollectionView::setLastLineFollowsGrid(bool follows)
+{
+    if (m_lastLineFollowsGrid == follows)
+        return;
+    m_lastLineFollowsGrid = follows;
+    setNeedsLayout();
+    updateVisibleViews();
+}
+
 void CollectionView::rebuildLayout()
 {
     CollectionViewDelegateFlowLayout defaults;
@@ -154,6 +163,7 @@ void CollectionView::rebuildLayout()
         s.minimumInteritemSpacing = delegate->minimumInteritemSpacing(this, section);
         s.headerSize = delegate->referenceSizeForHeader(this, section);
         s.footerSize = delegate->referenceSizeForFooter(this, section);
+        s.lastLineFollowsGrid = m_lastLineFollowsGrid;
         sections.append(std::move(s));
     }
     m_layout.prepare(m_direction, boundsSize(), sections);

@@ -36,6 +36,11 @@ public:
     QSizeF footerReferenceSize() const { return m_section.footerSize; }
     void setFooterReferenceSize(const QSizeF& size);
 
+    // Grid look for every section: a short last line keeps the gap of a full
+    // line instead of spreading its items across the list.
+    bool lastLineFollowsGrid() const { return m_lastLineFollowsGrid; }
+    void setLastLineFollowsGrid(bool follows);
+
     ReusableView* dequeueReusableCell(const QString& identifier) { return dequeueReusableView(identifier); }
 
     int numberOfSections() const { return int(m_itemCounts.size()); }
@@ -68,4 +73,5 @@ private:
     FlowLayoutSection m_section { { QSizeF(50, 50) }, QMarginsF(), 10, 10, QSizeF(), QSizeF() };
     FlowLayout m_layout;
     QList<int> m_itemCounts;
+    bool m_lastLineFollowsGrid = false;
 };

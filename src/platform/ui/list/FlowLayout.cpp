@@ -62,7 +62,16 @@ void FlowLayout::prepare(ScrollDirection direction, const QSizeF& boundsSize, co
             qreal itemsLength = 0;
             for (int i = first; i < end; ++i)
                 itemsLength += axes.cross(s.itemSizes[i]);
-            const qreal gap = count > 1 ? (available - itemsLength) / (count - 1) : 0;
+            qreal gap = count > 1 ? (available - itemsLength) / (count - 1) : 0;
+            if (s.lastLineFollowsGrid && end == s.itemSizes.size() && count > 1) {
+                // The gap of a full line of items the size of this line's first.
+                const qreal cell = axes.cross(s.itemSizes[first]);
+                const int fit = cell + itemSpacing > 0
+                    ? int((available + itemSpacing + kFitTolerance) / (cell + itemSpacing))
+                    : count;
+                if (fit > count)
+                    gap = std::min(gap, (available - fit * cell) / (fit - 1));
+            }
 
             qreal crossPos = axes.crossStart(s.inset);
             for (int i = first; i < end; ++i) {

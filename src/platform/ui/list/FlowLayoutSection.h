@@ -14,4 +14,8 @@ struct FlowLayoutSection {
     // whole list.
     QSizeF headerSize;
     QSizeF footerSize;
+    // Grid look: the section's last line, when items ran out before it was
+    // full, keeps the gap a full line of such items would have instead of
+    // spreading out.
+    bool lastLineFollowsGrid = false;
 };

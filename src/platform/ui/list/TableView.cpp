@@ -41,10 +41,20 @@ void TableView::setEstimatedRowHeight(qreal height)
 
 void TableView::setTableHeaderView(QWidget* view)
 {
-    if (m_tableHeaderView == view)
+    replaceTableView(m_tableHeaderView, view);
+}
+
+void TableView::setTableFooterView(QWidget* view)
+{
+    replaceTableView(m_tableFooterView, view);
+}
+
+void TableView::replaceTableView(QPointer<QWidget>& slot, QWidget* view)
+{
+    if (slot == view)
         return;
-    delete m_tableHeaderView;
-    m_tableHeaderView = view;
+    delete slot;
+    slot = view;
     if (view) {
         view->setParent(viewport());
         view->show();
@@ -292,8 +302,11 @@ void TableView::rebuildLayout()
             attributes.append({ { ElementKind::Footer, { section, 0 } }, QRectF(0, y, width, footer) });
         y += footer;
     }
+    m_footerTop = y;
+    if (m_tableFooterView)
+        y += m_tableFooterView->height();
     setLayout(std::move(attributes), QSizeF(width, y), Qt::Vertical);
-    placeTableHeaderView();
+    placeTableViews();
 }
 
 ReusableView* TableView::makeView(const LayoutAttributes& attributes)
@@ -336,13 +349,17 @@ void TableView::willDisplayView(ReusableView* view, const LayoutAttributes& attr
 void TableView::contentOffsetDidChange()
 {
     ListScrollView::contentOffsetDidChange();
-    placeTableHeaderView();
+    placeTableViews();
     if (auto* delegate = m_delegate.get())
         delegate->didScroll(this);
 }
 
-void TableView::placeTableHeaderView()
+void TableView::placeTableViews()
 {
+    const QPoint origin = QPointF(-contentOffset()).toPoint();
+    const int width = int(boundsSize().width());
     if (m_tableHeaderView)
-        m_tableHeaderView->setGeometry(QRect(QPointF(-contentOffset()).toPoint(), QSize(int(boundsSize().width()), m_tableHeaderView->height())));
+        m_tableHeaderView->setGeometry(QRect(origin, QSize(width, m_tableHeaderView->height())));
+    if (m_tableFooterView)
+        m_tableFooterView->setGeometry(QRect(origin + QPoint(0, int(m_footerTop)), QSize(width, m_tableFooterView->height())));
 }

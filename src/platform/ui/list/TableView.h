@@ -32,6 +32,9 @@ public:
     QWidget* tableHeaderView() const { return m_tableHeaderView; }
     // Takes ownership; its height is kept.
     void setTableHeaderView(QWidget* view);
+    QWidget* tableFooterView() const { return m_tableFooterView; }
+    // Below the last section; takes ownership; its height is kept.
+    void setTableFooterView(QWidget* view);
 
     TableViewCell* dequeueReusableCell(const QString& identifier);
     template <class T>
@@ -76,13 +79,16 @@ private:
     void reloadCounts();
     qreal rowHeightAt(const IndexPath& indexPath, bool* automatic) const;
     void setRowSelected(const IndexPath& indexPath, bool selected);
-    void placeTableHeaderView();
+    void placeTableViews();
+    void replaceTableView(QPointer<QWidget>& slot, QWidget* view);
 
     WeakInterface<TableViewDataSource> m_dataSource;
     WeakInterface<TableViewDelegate> m_delegate;
     qreal m_rowHeight = 44;
     qreal m_estimatedRowHeight = 44;
     QPointer<QWidget> m_tableHeaderView;
+    QPointer<QWidget> m_tableFooterView;
+    qreal m_footerTop = 0;
     QList<int> m_rowCounts;
     QHash<IndexPath, qreal> m_measuredHeights;
     QSet<IndexPath> m_selected;

@@ -1,5 +1,7 @@
 #include "AttributedString.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 AttributedString::AttributedString(const QString& text, const QFont& font, const QColor& color)
@@ -61,4 +63,19 @@ QFont AttributedString::fontAt(int position) const
             return run.format.font();
     }
     return m_runs.isEmpty() ? QFont() : m_runs.last().format.font();
+}
+
+AttributedString highlightedOccurrences(
+    const QString& text, const QString& keyword, const QFont& font, const QColor& color, const QColor& highlight)
+{
+    if (keyword.isEmpty())
+        return AttributedString(text, font, color);
+    const QStringList pieces = text.split(keyword, Qt::KeepEmptyParts, Qt::CaseSensitive);
+    AttributedString result;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            result.append(keyword, font, highlight);
+        result.append(pieces.at(i), font, color);
+    }
+    return result;
 }

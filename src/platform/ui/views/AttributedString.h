@@ -35,3 +35,9 @@ private:
     qreal m_lineSpacing = 0;
     qreal m_letterSpacing = 0;
 };
+
+// `text` in `color` with every occurrence of `keyword` (a literal,
+// case-sensitive match, taken left to right without overlaps) in
+// `highlight`. An empty keyword highlights nothing.
+AttributedString highlightedOccurrences(
+    const QString& text, const QString& keyword, const QFont& font, const QColor& color, const QColor& highlight);

@@ -29,6 +29,7 @@ public:
     static PopupMenu* showRelyOnView(QWidget* anchor, const QStringList& titles, const QList<QIcon>& icons, int width,
         WeakInterface<PopupMenuDelegate> delegate);
 
+    QStringList titles() const { return m_titles; }
     // The menu panel, in the menu's coordinates.
     QRect panelRect() const { return m_panel; }
     QRect rowRect(int index) const;

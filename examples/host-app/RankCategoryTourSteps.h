@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+class HostApp;
+
+// The tour's visit of the ranks and categories: the rank screen on both
+// channels, the categories tab, a sub-category's list and the finished
+// books' list with its filter open. Each step is a file name and what to do
+// before the shot.
+QList<std::pair<QString, std::function<void()>>> rankCategoryTourSteps(HostApp* app);

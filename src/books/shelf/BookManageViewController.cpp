@@ -1,0 +1,251 @@
+#include "BookManageViewController.h"
+
+#include "BookManageCell.h"
+#include "ShelfBookRemoval.h"
+
+#include "db/WCDBManager.h"
+#include "network/NetWorkManger.h"
+#include "network/requests/RequestDelBook.h"
+#include "user/UserManager.h"
+#include "utils/KitConstants.h"
+
+#include "text/SystemFont.h"
+#include "ui/BarButtonItem.h"
+#include "ui/NavigationItem.h"
+#include "ui/Toast.h"
+#include "ui/list/TableView.h"
+#include "ui/views/Button.h"
+
+#include <QHBoxLayout>
+#include <QJsonValue>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kBarTitleColor(0x33, 0x33, 0x33);
+
+int indexOfBook(const QList<BookShelfDBModel>& rows, qint64 bookId)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).bookId == bookId)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+BookManageViewController::BookManageViewController(QObject* parent)
+    : BaseViewController(parent)
+{
+}
+
+void BookManageViewController::loadView()
+{
+    auto* view = new QWidget;
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    view->setPalette(palette);
+
+    m_manageTv = new TableView(view);
+    m_manageTv->setObjectName(QStringLiteral("manageTv"));
+    m_btnDel = new Button(view);
+    m_btnDel->setObjectName(QStringLiteral("btnDel"));
+    m_btnDel->setTag(kDelTag);
+    m_btnDel->setTitleColor(Qt::white);
+    m_btnDel->setFont(systemFont(16));
+    m_btnDel->setFixedHeight(48);
+
+    auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_manageTv, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->setContentsMargins(30, 12, 30, 20);
+    bottom->addWidget(m_btnDel);
+    layout->addLayout(bottom);
+    setView(view);
+}
+
+Button* BookManageViewController::barButton(int tag, const QString& normalTitle, const QString& selectedTitle)
+{
+    auto* button = new Button;
+    button->setTag(tag);
+    button->setFont(systemFont(14));
+    button->setTitleColor(kBarTitleColor, Button::State::Normal);
+    button->setTitleColor(kBarTitleColor, Button::State::Highlighted);
+    button->setTitle(normalTitle, Button::State::Normal);
+    button->setTitle(selectedTitle, Button::State::Selected);
+    button->setContentInsets(QMargins(6, 0, 6, 0));
+    button->setFixedSize(button->sizeHint().width(), 40);
+    connect(button, &Button::clicked, this, [this, button] { btnDidClicked(button); });
+    return button;
+}
+
+void BookManageViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("批量管理"));
+    m_btnDel->setCornerRadius(24);
+    m_btnDel->setBackgroundColor(kColorTheme);
+    connect(m_btnDel, &Button::clicked, this, [this] { btnDidClicked(m_btnDel); });
+
+    // btnRight stands at the outer right edge, btnAll beside it.
+    auto* rightItems = new QWidget;
+    auto* row = new QHBoxLayout(rightItems);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    m_btnAll = barButton(kAllTag, QStringLiteral("全选"), QStringLiteral("取消"));
+    m_btnAll->setObjectName(QStringLiteral("btnAll"));
+    m_btnRight = barButton(kRightTag, QStringLiteral("编辑"), QStringLiteral("完成"));
+    m_btnRight->setObjectName(QStringLiteral("btnRight"));
+    row->addWidget(m_btnAll);
+    row->addWidget(m_btnRight);
+    navigationItem()->setRightBarButtonItem(new BarButtonItem(rightItems));
+
+    m_manageTv->setRowHeight(kRowHeight);
+    m_manageTv->registerClass<BookManageCell>();
+    m_manageTv->setDataSource(this);
+    m_manageTv->setDelegate(this);
+    // The screen opens in its editing state.
+    toggleEditing();
+    m_dataArray += WCDBManager::selectAllBooks().value_or(QList<BookShelfDBModel>());
+    m_manageTv->reloadData();
+    updateBtnDel();
+}
+
+void BookManageViewController::btnDidClicked(Button* sender)
+{
+    switch (sender ? sender->tag() : 0) {
+    case kRightTag:
+        toggleEditing();
+        break;
+    case kAllTag:
+        toggleAll();
+        break;
+    case kDelTag:
+        executeDel();
+        break;
+    default:
+        break;
+    }
+}
+
+void BookManageViewController::toggleEditing()
+{
+    m_btnRight->setSelected(!m_btnRight->isSelected());
+    const bool editing = m_btnRight->isSelected();
+    m_btnAll->setHidden(!editing);
+    if (editing) {
+        m_manageTv->setEditing(true, true);
+        return;
+    }
+    m_selectedArray.clear();
+    updateBtnDel();
+    m_btnAll->setSelected(false);
+    m_manageTv->setEditing(false, true);
+}
+
+void BookManageViewController::toggleAll()
+{
+    m_btnAll->setSelected(!m_btnAll->isSelected());
+    m_btnRight->setSelected(m_btnAll->isSelected());
+    if (m_btnAll->isSelected()) {
+        m_selectedArray = m_dataArray;
+        for (int row = 0; row < m_dataArray.size(); ++row)
+            m_manageTv->selectRow(IndexPath { 0, row });
+    } else {
+        m_selectedArray.clear();
+        m_manageTv->setEditing(false, false);
+        m_btnAll->hide();
+    }
+    updateBtnDel();
+}
+
+void BookManageViewController::updateBtnDel()
+{
+    m_btnDel->setTitle(m_selectedArray.isEmpty()
+            ? QStringLiteral("删除")
+            : QStringLiteral("删除(%1)").arg(m_selectedArray.size()));
+    if (!m_dataArray.isEmpty())
+        return;
+    m_manageTv->hide();
+    m_btnDel->hide();
+    navigationItem()->setRightBarButtonItem(nullptr);
+}
+
+void BookManageViewController::executeDel()
+{
+    if (m_selectedArray.isEmpty())
+        return;
+    // The books of this request; the selection may change while it runs.
+    const QList<BookShelfDBModel> sent = m_selectedArray;
+    QStringList bookIds;
+    for (const BookShelfDBModel& book : sent)
+        bookIds.append(QString::number(book.bookId));
+    const RequestDelBook request(UserManager::shared().currentUserId(), 0, bookIds.join(QLatin1Char(',')));
+    QPointer<BookManageViewController> self(this);
+    NetWorkManger::request(request, view(), false, [self, sent](const ResponData& respon) {
+        if (respon.data != QJsonValue(true) || !self)
+            return;
+        Toast::hideAllToasts(self->view());
+        Toast::show(self->view(), QStringLiteral("删除成功"));
+        self->executeRemoveLocal(sent);
+    });
+}
+
+void BookManageViewController::executeRemoveLocal(const QList<BookShelfDBModel>& removed)
+{
+    QList<qint64> bookIds;
+    QList<IndexPath> rows;
+    for (const BookShelfDBModel& book : removed) {
+        const int row = indexOfBook(m_dataArray, book.bookId);
+        if (row < 0)
+            return;
+        bookIds.append(book.bookId);
+        rows.append(IndexPath { 0, row });
+    }
+    if (!ShelfBookRemoval::removeBooks(bookIds))
+        return;
+    for (qint64 bookId : std::as_const(bookIds)) {
+        m_dataArray.removeAt(indexOfBook(m_dataArray, bookId));
+        m_selectedArray.removeIf([bookId](const BookShelfDBModel& book) { return book.bookId == bookId; });
+    }
+    updateBtnDel();
+    m_manageTv->deleteRows(rows);
+}
+
+int BookManageViewController::numberOfRows(TableView*, int)
+{
+    return int(m_dataArray.size());
+}
+
+TableViewCell* BookManageViewController::cellForRow(TableView* tableView, const IndexPath& indexPath)
+{
+    auto* cell = tableView->dequeueReusableCell<BookManageCell>();
+    if (cell && indexPath.row >= 0 && indexPath.row < m_dataArray.size())
+        cell->setBookShelf(m_dataArray.at(indexPath.row));
+    return cell;
+}
+
+void BookManageViewController::didSelectRow(TableView*, const IndexPath& indexPath)
+{
+    if (!m_btnRight->isSelected() || indexPath.row < 0 || indexPath.row >= m_dataArray.size())
+        return;
+    const BookShelfDBModel& book = m_dataArray.at(indexPath.row);
+    if (indexOfBook(m_selectedArray, book.bookId) < 0)
+        m_selectedArray.append(book);
+    updateBtnDel();
+}
+
+void BookManageViewController::didDeselectRow(TableView*, const IndexPath& indexPath)
+{
+    if (indexPath.row < 0 || indexPath.row >= m_dataArray.size())
+        return;
+    const int selected = indexOfBook(m_selectedArray, m_dataArray.at(indexPath.row).bookId);
+    if (selected < 0)
+        return;
+    m_selectedArray.removeAt(selected);
+    updateBtnDel();
+}

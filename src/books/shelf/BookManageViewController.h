@@ -1,0 +1,62 @@
+#pragma once
+
+#include "db/BookShelfDBModel.h"
+#include "screens/BaseViewController.h"
+
+#include "ui/list/TableViewDataSource.h"
+#include "ui/list/TableViewDelegate.h"
+
+#include <QList>
+
+class Button;
+class TableView;
+
+// Batch management of the shelf: the current user's books in a list that
+// opens in its multiple-selection state. The delete button removes the
+// chosen books from the server shelf first; only the books the service
+// confirmed then lose their local rows and archive folders.
+class BookManageViewController : public BaseViewController, public TableViewDataSource, public TableViewDelegate {
+    Q_OBJECT
+public:
+    static constexpr int kDelTag = 101;
+    static constexpr int kRightTag = 102;
+    static constexpr int kAllTag = 103;
+    static constexpr qreal kRowHeight = 82;
+
+    explicit BookManageViewController(QObject* parent = nullptr);
+
+    TableView* manageTv() const { return m_manageTv; }
+    Button* btnDel() const { return m_btnDel; }
+    Button* btnRight() const { return m_btnRight; }
+    Button* btnAll() const { return m_btnAll; }
+    const QList<BookShelfDBModel>& selectedArray() const { return m_selectedArray; }
+    const QList<BookShelfDBModel>& dataArray() const { return m_dataArray; }
+
+    void btnDidClicked(Button* sender);
+    void executeDel();
+    void updateBtnDel();
+
+    int numberOfRows(TableView* tableView, int section) override;
+    TableViewCell* cellForRow(TableView* tableView, const IndexPath& indexPath) override;
+    qreal heightForRow(TableView* tableView, const IndexPath& indexPath) override { return kRowHeight; }
+    void didSelectRow(TableView* tableView, const IndexPath& indexPath) override;
+    void didDeselectRow(TableView* tableView, const IndexPath& indexPath) override;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+
+private:
+    // Takes the books the service removed off the list and the device.
+    void executeRemoveLocal(const QList<BookShelfDBModel>& removed);
+    Button* barButton(int tag, const QString& normalTitle, const QString& selectedTitle);
+    void toggleEditing();
+    void toggleAll();
+
+    TableView* m_manageTv = nullptr;
+    Button* m_btnDel = nullptr;
+    Button* m_btnRight = nullptr;
+    Button* m_btnAll = nullptr;
+    QList<BookShelfDBModel> m_selectedArray;
+    QList<BookShelfDBModel> m_dataArray;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the shelf tab root and the screens it pushes by class name.
+void registerShelfScreens();

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "CategoryFilter.h"
+
+#include "models/BookListModel.h"
+#include "route/QHRoute.h"
+#include "screens/BaseViewController.h"
+
+#include "ui/list/CollectionViewDataSource.h"
+#include "ui/list/CollectionViewDelegateFlowLayout.h"
+
+#include <QPointer>
+
+#include <optional>
+
+#include "ui/views/Button.h"
+#include "ui/list/CollectionView.h"
+class KDDropView;
+#include "screens/PagedListLoader.h"
+
+// The books of one sub-category, 20 a page, narrowed by the drop-down
+// filter (status and word count; for a list of finished books, "isOver" "1",
+// the sub-category instead of the status). The finished list fetches its
+// sub-categories and keeps them in the "category" file.
+class BookCategoryViewController : public BaseViewController,
+                                   public CollectionViewDataSource,
+                                   public CollectionViewDelegateFlowLayout {
+    Q_OBJECT
+public:
+    static QString routeRegexKey() { return QStringLiteral("moxpath://category/(\\d+)"); }
+    static constexpr const char* kEmptyTitle = "没有找到作品，换个筛选条件试试～";
+
+    BookCategoryViewController(const QVariantMap& params, const RouteCaptures& captures, QObject* parent = nullptr);
+    ~BookCategoryViewController() override;
+
+    std::optional<qint64> categoryId() const { return m_categoryId; }
+    std::optional<QString> name() const { return m_name; }
+    QString isOver() const { return m_isOver; }
+    bool isFinishedList() const { return m_isOver == QLatin1String("1"); }
+    const CategoryFilter& filter() const { return m_filter; }
+    const QList<BookListModel>& booklists() const { return m_booklists; }
+    const QList<BookListModel>& categorys() const { return m_categorys; }
+    CollectionView* categoryTv() const { return m_categoryTv; }
+    Button* filterButton() const { return m_filterButton; }
+    PagedListLoader* loader() const { return m_loader; }
+    // Made on first use.
+    KDDropView* dropView();
+
+    void sendNetworkRequest(std::function<void(const ResponData&)> callback) override;
+    void refreshData() override;
+    void loadMoreData() override;
+    // Fetches the sub-categories of the finished list's filter.
+    void requestCategory();
+    // The filter button: opens or closes the drop-down.
+    void showFilterView();
+
+    int numberOfItems(CollectionView* collectionView, int section) override;
+    ReusableView* cellForItem(CollectionView* collectionView, const IndexPath& indexPath) override;
+    QSizeF sizeForItem(CollectionView* collectionView, const IndexPath& indexPath) override;
+    QMarginsF insetForSection(CollectionView* collectionView, int section) override;
+    qreal minimumLineSpacing(CollectionView* collectionView, int section) override;
+    qreal minimumInteritemSpacing(CollectionView* collectionView, int section) override;
+    void willDisplayCell(CollectionView* collectionView, ReusableView* cell, const IndexPath& indexPath) override;
+    void didSelectItem(CollectionView* collectionView, const IndexPath& indexPath) override;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    QString stateKey() const;
+    void showPage(const QList<BookListModel>& books, bool firstPage);
+    void setCategorys(const QList<BookListModel>& categorys);
+    void filterConfirmed(int statusIndex, qint64 categoryId, int wordCountIndex);
+
+    std::optional<qint64> m_categoryId;
+    std::optional<QString> m_name;
+    QString m_isOver;
+    QPointer<CollectionView> m_categoryTv;
+    QPointer<KDDropView> m_dropView;
+    QPointer<Button> m_filterButton;
+    QList<BookListModel> m_booklists;
+    CategoryFilter m_filter;
+    QList<BookListModel> m_categorys;
+    QPointer<PagedListLoader> m_loader;
+};

@@ -1,0 +1,107 @@
+#include "BookRankViewController.h"
+
+#include "BookRankChildViewController.h"
+#include "RankSelection.h"
+
+#include "screens/BackButton.h"
+#include "screens/ViewExtensions.h"
+#include "utils/KitConstants.h"
+
+#include "text/SystemFont.h"
+#include "ui/BarButtonItem.h"
+#include "ui/NavigationItem.h"
+#include "ui/views/Button.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+BookRankViewController::BookRankViewController(const QVariantMap& params, const RouteCaptures& captures, QObject* parent)
+    : BaseViewController(parent)
+    , m_titlesArray { QStringLiteral("男生"), QStringLiteral("女生") }
+    , m_config(makeConfig())
+{
+    const QVariant rank = params.value(QStringLiteral("rank"));
+    if (rank.metaType() == QMetaType::fromType<int>() || rank.metaType() == QMetaType::fromType<qint64>()
+        || rank.metaType() == QMetaType::fromType<qlonglong>())
+        m_rank = rank.toLongLong();
+    if (!captures.isEmpty() && captures.first()) {
+        bool ok = false;
+        const qint64 gender = captures.first()->toLongLong(&ok);
+        if (ok)
+            m_gender = gender;
+    }
+}
+
+PagedTabConfig BookRankViewController::makeConfig()
+{
+    PagedTabConfig config;
+    config.titlesInNavigationBar = true;
+    config.separatorHidden = true;
+    config.titleWidth = 60;
+    config.titlesCentred = true;
+    config.selectedTitleColor = kColorTheme;
+    config.selectedTitleFont = systemFont(18);
+    config.normalTitleColor = kColor4A;
+    config.normalTitleFont = systemFont(14);
+    config.indicatorColor = kColorTheme;
+    config.indicatorRoundedEnds = true;
+    return config;
+}
+
+QPushButton* BookRankViewController::buttonBack()
+{
+    if (!m_buttonBack) {
+        m_buttonBack = makeBackButton(QSize(60, 40));
+        m_buttonBack->setObjectName(QStringLiteral("buttonBack"));
+        connect(m_buttonBack, &QPushButton::clicked, this, [this] { backAction(); });
+    }
+    return m_buttonBack;
+}
+
+void BookRankViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    // Keeps the title strip centred against the back button.
+    auto* balance = new Button;
+    balance->setFixedSize(40, 40);
+    navigationItem()->setRightBarButtonItem(new BarButtonItem(balance));
+    m_pageViewController = new PagedTabController(m_config);
+    m_pageViewController->setDataSource(this);
+    m_pageViewController->setDelegate(this);
+    // Chosen before the pages exist, so the stored billboard's page is the
+    // first to load and to use the selection.
+    if (const std::optional<QString> selection = RankSelection::stored())
+        m_pageViewController->setSelectedIndex(RankSelection::pageIndex(*selection));
+    addChild(m_pageViewController);
+    auto* layout = new QVBoxLayout(view());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pageViewController->view());
+}
+
+void BookRankViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    navigationItem()->setBarHidden(false);
+    BarButtonItem* left = navigationItem()->leftBarButtonItem();
+    if (!left || left->customView() != buttonBack())
+        navigationItem()->setLeftBarButtonItem(new BarButtonItem(buttonBack()));
+    if (const std::optional<QString> selection = RankSelection::stored(); selection && m_pageViewController)
+        m_pageViewController->setSelectedIndex(RankSelection::pageIndex(*selection));
+}
+
+int BookRankViewController::numberOfPages(PagedTabController*)
+{
+    return int(m_titlesArray.size());
+}
+
+QString BookRankViewController::titleForPage(PagedTabController*, int index)
+{
+    return m_titlesArray.value(index);
+}
+
+ViewController* BookRankViewController::viewControllerForPage(PagedTabController*, int index)
+{
+    auto* page = loadFromNib<BookRankChildViewController>();
+    page->setPageIndex(index);
+    return page;
+}

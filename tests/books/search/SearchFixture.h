@@ -1,0 +1,144 @@
+#pragma once
+
+#include "LocalContentService.h"
+#include "Typing.h"
+#include "UiTestFixture.h"
+#include "WaitFor.h"
+
+#include "search/BookSearchViewController.h"
+#include "search/SearchResultViewController.h"
+#include "search/SearchSuggestionViewController.h"
+
+#include "analytics/AnalyticsClient.h"
+#include "archive/SdkPaths.h"
+#include "network/NetWorkManger.h"
+#include "network/SdkCredentials.h"
+#include "route/QHRoute.h"
+
+#include "ui/NavigationController.h"
+#include "ui/views/TextField.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+// The search page on the kit's navigation stack in an active phone window,
+// its client pointed at the local content service and its analytics at the
+// service's collector; every route the page opens is recorded instead of
+// shown. Each test starts without a search history.
+class SearchFixture : public UiTestFixture {
+protected:
+    void SetUp() override
+    {
+        UiTestFixture::SetUp();
+        ASSERT_TRUE(service.isRunning());
+        service.reset();
+        qputenv("MOXSDK_SERVICE_URL", service.baseUrl().toUtf8());
+        SdkCredentials::shared().setAppid(QStringLiteral("mox-demo"));
+        SdkCredentials::shared().setSecret(QStringLiteral("demo-secret"));
+        AnalyticsConfiguration configuration;
+        configuration.collectorAddress = QUrl(service.baseUrl() + QStringLiteral("/collect"));
+        configuration.queueFilePath = m_folder.filePath(QStringLiteral("events.jsonl"));
+        configuration.flushIntervalMs = 10;
+        AnalyticsClient::start(configuration);
+        QFile::remove(SdkPaths::kSearchHistoriesPath());
+        QHRoute::setUrlRouteHandleOver([this](BaseViewController* screen, const QString& url, std::optional<bool>,
+                                           const QVariantMap&) {
+            delete screen;
+            opened.append(url);
+        });
+        navigation = new NavigationController(new ViewController);
+        window->setRootViewController(navigation);
+        showWindow();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void TearDown() override
+    {
+        QHRoute::setUrlRouteHandleOver({});
+        UiTestFixture::TearDown();
+        delete AnalyticsClient::sharedInstance();
+        drainMainQueue();
+    }
+
+    // Pushes a new search page and waits for its recommendations (or their failure).
+    BookSearchViewController* showPage(bool waitForRecommendations = true)
+    {
+        auto* page = new BookSearchViewController({}, {});
+        navigation->pushViewController(page, false);
+        if (waitForRecommendations)
+            EXPECT_TRUE(waitFor([page] { return !page->dataArray().isEmpty(); }));
+        return page;
+    }
+
+    // Taps into the field (the keyboard comes up) and types.
+    void type(BookSearchViewController* page, const QString& text)
+    {
+        TextField* field = page->textField();
+        if (!field->isEditing())
+            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 40, field->height() / 2));
+        typeText(field, text);
+    }
+
+    void submit(BookSearchViewController* page, const QString& text)
+    {
+        type(page, text);
+        QTest::keyClick(page->textField(), Qt::Key_Return);
+    }
+
+    // The "params" of the logged requests whose path holds `part`.
+    QList<QJsonObject> requestsTo(const QString& part)
+    {
+        QList<QJsonObject> found;
+        for (const QJsonValue& value : service.requests()) {
+            const QJsonObject request = value.toObject();
+            if (request.value(QStringLiteral("path")).toString().contains(part))
+                found.append(request.value(QStringLiteral("params")).toObject());
+        }
+        return found;
+    }
+
+    // The custom events named `name` the collector got before a marker sent
+    // after everything else, as their properties.
+    QList<QJsonObject> events(const QString& name)
+    {
+        AnalyticsClient::sharedInstance()->track(QStringLiteral("marker"));
+        QJsonArray all;
+        EXPECT_TRUE(waitFor([&] {
+            all = service.collected();
+            return !all.isEmpty() && all.last().toObject().value(QStringLiteral("event")).toString() == QStringLiteral("marker");
+        }));
+        QList<QJsonObject> found;
+        for (const QJsonValue& event : all) {
+            if (event.toObject().value(QStringLiteral("event")).toString() == name)
+                found.append(event.toObject().value(QStringLiteral("properties")).toObject());
+        }
+        return found;
+    }
+
+    // Counts the client's finished replies, answered in time or late.
+    std::unique_ptr<QSignalSpy> watchReplies()
+    {
+        return std::make_unique<QSignalSpy>(&NetWorkManger::manager(), &QNetworkAccessManager::finished);
+    }
+
+    void setDelay(const QString& path, int delayMs)
+    {
+        service.setFault({ { QStringLiteral("path"), path }, { QStringLiteral("delayMs"), delayMs } });
+    }
+
+    LocalContentService service;
+    NavigationController* navigation = nullptr;
+    QStringList opened;
+
+private:
+    QTemporaryDir m_folder;
+};
+
+inline const QString kSuggestPath = QStringLiteral("/lisToRead/sdk/mox-demo/book/associative");
+inline const QString kResultPath = QStringLiteral("/lisToRead/sdk/mox-demo/book/search/");
+inline const QString kRecomPath = QStringLiteral("/lisToRead/sdk/mox-demo/page/search");

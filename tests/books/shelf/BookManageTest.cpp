@@ -1,0 +1,180 @@
+#include "ShelfFixture.h"
+
+#include "shelf/BookManageCell.h"
+#include "shelf/BookManageViewController.h"
+
+#include "ui/NavigationItem.h"
+#include "ui/list/TableView.h"
+#include "ui/views/Button.h"
+
+#include <QLabel>
+
+class BookManageTest : public ShelfFixture {
+protected:
+    // The user's books on the server and the device, the first read last.
+    void shelveBooks(const QList<qint64>& bookIds)
+    {
+        putOnServerShelf(bookIds);
+        double readTime = 1000 * bookIds.size();
+        for (qint64 bookId : bookIds) {
+            putOnLocalShelf(bookId, kUserId, readTime);
+            readTime -= 1000;
+        }
+    }
+    BookManageViewController* showManage()
+    {
+        manage = new BookManageViewController;
+        showInNavigation(manage);
+        return manage;
+    }
+    void clickRow(int row)
+    {
+        TableView* table = manage->manageTv();
+        table->layoutIfNeeded();
+        TableViewCell* cell = table->cellForRow({ 0, row });
+        ASSERT_NE(cell, nullptr);
+        QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(cell->width() / 2, cell->height() / 2));
+    }
+    QString deleteTitle() const { return manage->btnDel()->currentTitle(); }
+    // The delete request's "bookIds", or none when there was none.
+    std::optional<QString> deletedIds()
+    {
+        for (const QJsonValue& request : service().requests()) {
+            const QJsonObject object = request.toObject();
+            if (object.value(QStringLiteral("path")).toString().contains(QStringLiteral("/collect/book/remove/")))
+                return object.value(QStringLiteral("params")).toObject().value(QStringLiteral("bookIds")).toString();
+        }
+        return std::nullopt;
+    }
+
+    BookManageViewController* manage = nullptr;
+};
+
+// The screen opens ready to select: circles shown, "完成" and "全选" in the
+// bar, "删除" on the button; row taps count one entry per book.
+TEST_F(BookManageTest, SelectionCountsOnTheDeleteButton)
+{
+    shelveBooks({ 1001, 1002, 1003, 1004, 1005 });
+    showManage();
+    EXPECT_TRUE(manage->manageTv()->isEditing());
+    EXPECT_EQ(manage->btnRight()->currentTitle(), QStringLiteral("完成"));
+    EXPECT_EQ(manage->btnAll()->currentTitle(), QStringLiteral("全选"));
+    EXPECT_TRUE(manage->btnAll()->isVisible());
+    EXPECT_EQ(deleteTitle(), QStringLiteral("删除"));
+    auto* cell = qobject_cast<BookManageCell*>(manage->manageTv()->cellForRow({ 0, 0 }));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->lbBookName()->text(), QStringLiteral("本地1001"));
+
+    clickRow(0);
+    clickRow(2);
+    EXPECT_EQ(deleteTitle(), QStringLiteral("删除(2)"));
+    clickRow(0);
+    EXPECT_EQ(deleteTitle(), QStringLiteral("删除(1)"));
+
+    QTest::mouseClick(manage->btnAll(), Qt::LeftButton);
+    EXPECT_EQ(deleteTitle(), QStringLiteral("删除(5)"));
+    EXPECT_EQ(manage->btnAll()->currentTitle(), QStringLiteral("取消"));
+    clickRow(4);
+    EXPECT_EQ(deleteTitle(), QStringLiteral("删除(4)"));
+    EXPECT_EQ(manage->btnAll()->currentTitle(), QStringLiteral("取消"));
+
+    // "取消" leaves editing; "编辑" starts it again with nothing selected.
+    QTest::mouseClick(manage->btnAll(), Qt::LeftButton);
+    EXPECT_FALSE(manage->manageTv()->isEditing());
+    EXPECT_FALSE(manage->btnAll()->isVisible());
+    EXPECT_EQ(manage->btnRight()->currentTitle(), QStringLiteral("编辑"));
+    EXPECT_EQ(deleteTitle(), QStringLiteral("删除"));
+    QTest::mouseClick(manage->btnRight(), Qt::LeftButton);
+    EXPECT_TRUE(manage->manageTv()->isEditing());
+    EXPECT_TRUE(manage->btnAll()->isVisible());
+
+    // Nothing selected: the delete button sends nothing.
+    QTest::mouseClick(manage->btnDel(), Qt::LeftButton);
+    drainMainQueue();
+    EXPECT_FALSE(deletedIds());
+}
+
+// Deleting asks the service first, in selection order; once it confirms,
+// the books leave the server shelf, the user's rows and archives and the
+// list. Another device user's row and archive of the same book stay.
+TEST_F(BookManageTest, DeleteRemovesServerEntriesRowsAndArchives)
+{
+    shelveBooks({ 1001, 1002, 1003, 1004 });
+    writeArchive(1003, 99);
+    showManage();
+    clickRow(2);
+    clickRow(0);
+    QTest::mouseClick(manage->btnDel(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return manage->dataArray().size() == 2; }));
+
+    EXPECT_EQ(deletedIds(), QStringLiteral("1003,1001"));
+    EXPECT_EQ(serverShelfIds(), QList<qint64>({ 1002, 1004 }));
+    EXPECT_EQ(shelfRowIds(), QList<qint64>({ 1002, 1004 }));
+    EXPECT_FALSE(hasArchive(1001));
+    EXPECT_FALSE(hasArchive(1003));
+    EXPECT_TRUE(hasArchive(1002));
+    EXPECT_TRUE(hasArchive(1003, 99));
+    EXPECT_EQ(manage->manageTv()->numberOfRows(0), 2);
+    EXPECT_EQ(deleteTitle(), QStringLiteral("删除"));
+    EXPECT_TRUE(manage->manageTv()->isEditing());
+
+    // Deleting the rest hides the list, the button and the bar buttons.
+    QTest::mouseClick(manage->btnAll(), Qt::LeftButton);
+    QTest::mouseClick(manage->btnDel(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return manage->dataArray().isEmpty(); }));
+    EXPECT_FALSE(manage->manageTv()->isVisible());
+    EXPECT_FALSE(manage->btnDel()->isVisible());
+    EXPECT_EQ(manage->navigationItem()->rightBarButtonItem(), nullptr);
+}
+
+// A book of another device user that the current user deletes (the row was
+// taken over since) leaves only the current user's archive.
+TEST_F(BookManageTest, DeleteKeepsAnotherUsersRow)
+{
+    shelveBooks({ 1001, 1002 });
+    showManage();
+    clickRow(1);
+    // Meanwhile another device user on this device took the book's row over.
+    BookShelfDBModel takenOver;
+    takenOver.userId = 99;
+    takenOver.bookId = 1002;
+    WCDBManager::insertBook(takenOver);
+    QTest::mouseClick(manage->btnDel(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return manage->dataArray().size() == 1; }));
+    EXPECT_EQ(shelfRowIds(99), QList<qint64>({ 1002 }));
+    EXPECT_FALSE(hasArchive(1002));
+}
+
+// A refused or unreadable answer removes nothing anywhere.
+TEST_F(BookManageTest, RefusalRemovesNothing)
+{
+    const struct {
+        const char* name;
+        QJsonObject fault;
+    } cases[] = {
+        { "service refusal", { { "code", 500 }, { "msg", "服务繁忙" } } },
+        { "malformed answer", { { "malformed", true } } },
+        { "HTTP 500", { { "httpStatus", 500 }, { "malformed", true } } },
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        service().reset();
+        feedback->toasts.clear();
+        QDir(FileSystemPaths::caches() + QStringLiteral("/MoxSdkTables")).removeRecursively();
+        shelveBooks({ 1001, 1002 });
+        QJsonObject fault = testCase.fault;
+        fault.insert("path", "/union/mox-demo/collect/book/remove/");
+        service().setFault(fault);
+
+        showManage();
+        clickRow(0);
+        QTest::mouseClick(manage->btnDel(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return !feedback->toasts.isEmpty(); }));
+        drainMainQueue();
+
+        EXPECT_EQ(shelfRowIds(), QList<qint64>({ 1001, 1002 }));
+        EXPECT_TRUE(hasArchive(1001));
+        EXPECT_EQ(manage->dataArray().size(), 2);
+        EXPECT_EQ(deleteTitle(), QStringLiteral("删除(1)"));
+    }
+}

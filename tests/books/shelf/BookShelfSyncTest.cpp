@@ -1,0 +1,193 @@
+#include "ShelfFixture.h"
+
+#include "shelf/BookShelfViewController.h"
+
+#include "screens/SpaceViews.h"
+#include "ui/list/CollectionView.h"
+
+#include <QPushButton>
+
+namespace {
+
+QList<qint64> bookRange(qint64 first, int count)
+{
+    QList<qint64> ids;
+    for (int i = 0; i < count; ++i)
+        ids.append(first + i);
+    return ids;
+}
+
+// The 50 books of the test catalogue: the 32 sample books, then 9001 on.
+QList<qint64> catalogueBooks(int count)
+{
+    QList<qint64> ids = bookRange(1001, 16) + bookRange(2001, 16) + bookRange(9001, 18);
+    return ids.mid(0, count);
+}
+
+QList<qint64> sorted(QList<qint64> ids)
+{
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+} // namespace
+
+class BookShelfSyncTest : public ShelfFixture {
+protected:
+    BookShelfViewController* showShelf()
+    {
+        auto* shelf = new BookShelfViewController;
+        showInNavigation(shelf);
+        return shelf;
+    }
+};
+
+// 45 books on the server shelf come in three pages; books on pages 2 and 3
+// keep their local rows (read times included) and archives, a book the
+// server shelf lacks loses both, and every server book is listed.
+TEST_F(BookShelfSyncTest, WholeServerShelfSyncsAcrossPages)
+{
+    const QList<qint64> server = catalogueBooks(45);
+    putOnServerShelf(server);
+    const qint64 onFirstPage = server.last(); // newest first
+    const qint64 onSecondPage = server.at(20);
+    const qint64 onThirdPage = server.first();
+    const qint64 goneFromServer = catalogueBooks(50).last();
+    putOnLocalShelf(onFirstPage, kUserId, 3000);
+    putOnLocalShelf(onSecondPage, kUserId, 2000);
+    putOnLocalShelf(onThirdPage, kUserId, 1000);
+    putOnLocalShelf(goneFromServer);
+
+    BookShelfViewController* shelf = showShelf();
+    ASSERT_TRUE(waitFor([&] { return shelf->bookshelfs().size() == 45; }));
+
+    EXPECT_EQ(shelfListOffsets(), QStringList({ "0", "20", "40" }));
+    EXPECT_EQ(shelfRowIds(), sorted(server));
+    for (qint64 kept : { onFirstPage, onSecondPage, onThirdPage })
+        EXPECT_TRUE(hasArchive(kept)) << kept;
+    EXPECT_FALSE(hasArchive(goneFromServer));
+    // Listed latest read first: the local read times survived the sync.
+    EXPECT_EQ(shelf->bookshelfs().at(0).bookId, onFirstPage);
+    EXPECT_EQ(shelf->bookshelfs().at(1).bookId, onSecondPage);
+    EXPECT_EQ(shelf->bookshelfs().at(2).bookId, onThirdPage);
+    EXPECT_FALSE(shelf->collectionView()->isHidden());
+    EXPECT_EQ(shelf->collectionView()->numberOfItems(0), 46);
+}
+
+// A failure on the third page leaves every local row and archive as it was
+// (also the book the server no longer holds) and shows the local shelf.
+TEST_F(BookShelfSyncTest, FailedThirdPageReconcilesNothing)
+{
+    const struct {
+        const char* name;
+        QJsonObject fault;
+    } cases[] = {
+        { "service refusal", { { "code", 500 }, { "msg", "服务繁忙" } } },
+        { "malformed answer", { { "malformed", true } } },
+        { "HTTP 500 without JSON", { { "httpStatus", 500 }, { "malformed", true } } },
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        service().reset();
+        feedback->toasts.clear();
+        QDir(FileSystemPaths::caches() + QStringLiteral("/MoxSdkTables")).removeRecursively();
+        QDir(SdkPaths::kSdkRootPath()).removeRecursively();
+        const QList<qint64> server = catalogueBooks(45);
+        putOnServerShelf(server);
+        putOnLocalShelf(server.first());
+        putOnLocalShelf(catalogueBooks(50).last());
+        const QList<qint64> before = shelfRowIds();
+
+        QJsonObject fault = testCase.fault;
+        fault.insert("path", "/union/mox-demo/collect/book/list/");
+        fault.insert("params", QJsonObject { { "offset", 40 } });
+        service().setFault(fault);
+
+        BookShelfViewController* shelf = showShelf();
+        ASSERT_TRUE(waitFor([&] { return !feedback->toasts.isEmpty(); }));
+        drainMainQueue();
+
+        EXPECT_EQ(shelfListOffsets(), QStringList({ "0", "20", "40" }));
+        EXPECT_EQ(shelfRowIds(), before);
+        EXPECT_TRUE(hasArchive(server.first()));
+        EXPECT_TRUE(hasArchive(catalogueBooks(50).last()));
+        EXPECT_EQ(shelf->bookshelfs().size(), 2);
+        EXPECT_FALSE(shelf->collectionView()->isHidden());
+        EXPECT_EQ(spaceView(shelf->view()), nullptr);
+    }
+}
+
+// An empty server shelf is a whole answer: the user's rows and archives go
+// and the empty state shows. Another device user's row stays.
+TEST_F(BookShelfSyncTest, EmptyServerShelfEmptiesTheLocalShelf)
+{
+    putOnLocalShelf(1001);
+    putOnLocalShelf(1002);
+    putOnLocalShelf(1003, 99);
+
+    BookShelfViewController* shelf = showShelf();
+    ASSERT_EQ(shelf->bookshelfs().size(), 2);
+    ASSERT_TRUE(waitFor([&] { return shelf->bookshelfs().isEmpty(); }));
+
+    EXPECT_TRUE(shelfRowIds().isEmpty());
+    EXPECT_FALSE(hasArchive(1001));
+    EXPECT_EQ(shelfRowIds(99), QList<qint64>({ 1003 }));
+    EXPECT_TRUE(hasArchive(1003, 99));
+    EXPECT_TRUE(shelf->collectionView()->isHidden());
+    EXPECT_TRUE(shelf->containerView()->isVisible());
+    EXPECT_EQ(shelf->collectionView()->numberOfItems(0), 0);
+}
+
+// Over an empty shelf a failed sync shows the failure view in place of the
+// empty state; its retry brings the empty state back and syncs again.
+TEST_F(BookShelfSyncTest, FailureOverEmptyShelfOffersRetry)
+{
+    service().setFault({ { "path", "/union/mox-demo/collect/book/list/" }, { "code", 500 }, { "msg", "服务繁忙" } });
+    BookShelfViewController* shelf = showShelf();
+    ASSERT_TRUE(waitFor([&] { return spaceView(shelf->view()) && spaceView(shelf->view())->isVisible(); }));
+    EXPECT_FALSE(shelf->containerView()->isVisible());
+
+    service().setFault({ { "path", "/union/mox-demo/collect/book/list/" } });
+    putOnServerShelf({ 1001, 1002 });
+    auto* retry = spaceView(shelf->view())->findChild<QPushButton*>();
+    ASSERT_NE(retry, nullptr);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    EXPECT_TRUE(shelf->containerView()->isVisible());
+    ASSERT_TRUE(waitFor([&] { return shelf->bookshelfs().size() == 2; }));
+    EXPECT_TRUE(shelf->collectionView()->isVisible());
+}
+
+// A book put on the shelf elsewhere shows as soon as the shelf comes back on
+// screen, even while the server cannot be reached.
+TEST_F(BookShelfSyncTest, LocallyAddedBookShowsAtOnce)
+{
+    service().setFault({ { "path", "/union/mox-demo/collect/book/list/" }, { "code", 500 }, { "msg", "服务繁忙" } });
+    BookShelfViewController* shelf = showShelf();
+    ASSERT_TRUE(waitFor([&] { return !feedback->toasts.isEmpty(); }));
+    auto* above = new BaseViewController;
+    shelf->navigationController()->pushViewController(above, false);
+
+    putOnLocalShelf(1005);
+    shelf->navigationController()->popViewController(false);
+
+    ASSERT_EQ(shelf->bookshelfs().size(), 1);
+    EXPECT_EQ(shelf->bookshelfs().at(0).bookId, 1005);
+    EXPECT_TRUE(shelf->collectionView()->isVisible());
+}
+
+// A book put on the shelf while the sync's pages were on their way is not
+// in them; the sync fetches again instead of removing the new book.
+TEST_F(BookShelfSyncTest, BookAddedDuringSyncIsKept)
+{
+    service().setFault({ { "path", "/union/mox-demo/collect/book/list/" }, { "delayMs", 500 } });
+    BookShelfViewController* shelf = showShelf();
+    ASSERT_TRUE(waitFor([&] { return shelfListOffsets().size() == 1; }));
+    // What the detail page does once the service took the book.
+    putOnServerShelf({ 1005 });
+    putOnLocalShelf(1005);
+
+    ASSERT_TRUE(waitFor([&] { return shelfListOffsets().size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return !shelf->bookshelfs().isEmpty(); }));
+    EXPECT_EQ(shelfRowIds(), QList<qint64>({ 1005 }));
+    EXPECT_TRUE(hasArchive(1005));
+}
