@@ -72,8 +72,10 @@ BookReaderViewController::~BookReaderViewController()
 {
     NotificationCenter::defaultCenter().removeObserver(this);
     if (SdkHost* host = SdkHost::shared()) {
+        // The page views may have gone before the screen (with the whole
+        // stack): the report names the page last reported.
         if (const SdkHost::ReadHandler handler = host->readQuitHandler())
-            handler(readResultMap(m_readedMilliseconds));
+            handler(resultMap(m_readedMilliseconds, m_reportedPage, m_reportedChapter));
     }
 }
 
@@ -493,12 +495,16 @@ void BookReaderViewController::willResignActiveHandler()
 
 QVariantMap BookReaderViewController::readResultMap(qint64 milliseconds)
 {
+    QHReadContentView* shown = currentContentView();
+    return resultMap(milliseconds, shown ? shown->page() : m_reportedPage, shown ? shown->chapter() : m_reportedChapter);
+}
+
+QVariantMap BookReaderViewController::resultMap(
+    qint64 milliseconds, const QHReadPagePtr& page, const QHReadChapterPtr& chapter) const
+{
     QVariantMap result;
     if (m_readModel && m_readModel->bookListModel)
         result.insert(QStringLiteral("bookName"), m_readModel->bookListModel->bookName);
-    QHReadContentView* shown = currentContentView();
-    const QHReadPagePtr page = shown ? shown->page() : m_reportedPage;
-    const QHReadChapterPtr chapter = shown ? shown->chapter() : m_reportedChapter;
     if (chapter)
         result.insert(QStringLiteral("chapterName"), chapter->chapterModel().chapterName);
     result.insert(QStringLiteral("pageInChapter"), page ? page->index() + 1 : 1);

@@ -151,6 +151,8 @@ private:
     // Steps.
     void showBottomMessage(const QString& message);
 
+    QVariantMap resultMap(qint64 milliseconds, const QHReadPagePtr& page, const QHReadChapterPtr& chapter) const;
+
     qint64 m_bookId = 0;
     qint64 m_chapterId = 0;
     std::optional<QString> m_bookName;

@@ -1,7 +1,6 @@
 #include "ReaderScreenFixture.h"
 
 #include "ApplicationStates.h"
-#include "ManualClock.h"
 
 #include "analytics/AnalyticsClient.h"
 #include "analytics/AnalyticsConfiguration.h"
@@ -279,9 +278,8 @@ TEST_F(BookReaderOpeningTest, ThePositionReachesDiskWhenTheAppGoesInactive)
 
 TEST_F(BookReaderOpeningTest, ReadingTimeCountsOnlyOnScreenAndActive)
 {
-    ManualClock clock;
+    ManualClock& clock = manualClock.emplace();
     BookReaderViewController* reader = openReader();
-    QPointer<BookReaderViewController> guard(reader);
     clock.advance(1000);
     ScopedApplicationState::moveTo(Qt::ApplicationInactive);
     clock.advance(5000);
@@ -307,7 +305,7 @@ TEST_F(BookReaderOpeningTest, TheQuitReportNamesThePageLastShownWhenTheStackGoes
 {
     QuitHandlerHost host;
     SdkHost::setShared(&host);
-    ManualClock clock;
+    ManualClock& clock = manualClock.emplace();
     BookReaderViewController* reader = openReader({ { "chapterId", QString::number(chapterIdOf(2)) } });
     ASSERT_TRUE(waitForPage(reader));
     ASSERT_TRUE(turned(reader, [&] { reader->seekToNextPage(false); }));
@@ -332,7 +330,8 @@ namespace {
 
 TEST_F(BookReaderOpeningTest, TheCatalogueAnswerIsCountedAsReadBook)
 {
-    QTemporaryDir queue;
+    // The shared client outlives the test; so does its queue folder.
+    static QTemporaryDir queue;
     AnalyticsConfiguration configuration;
     configuration.collectorAddress = QUrl(service.baseUrl() + QStringLiteral("/collect"));
     configuration.queueFilePath = queue.filePath(QStringLiteral("events.jsonl"));

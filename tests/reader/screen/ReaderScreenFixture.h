@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LocalContentService.h"
+#include "ManualClock.h"
 #include "UiTestFixture.h"
 #include "WaitFor.h"
 
@@ -61,6 +62,9 @@ protected:
     {
         window.reset();
         drainMainQueue();
+        // Views with timers on a test's clock go first, those deleted later too.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        manualClock.reset();
         QHRoute::setUrlRouteHandleOver({});
         NetWorkManger::setTransferTimeout(0);
         clearReaderSettings();
@@ -192,6 +196,8 @@ protected:
     }
 
     LocalContentService service;
+    // A test that steps time installs it before it makes the reader.
+    std::optional<ManualClock> manualClock;
     BaseNavController* navigation = nullptr;
     QStringList openedAddresses;
 };
