@@ -5,6 +5,8 @@
 #include "ReaderTavSDK.h"
 
 #include "screens/BaseViewController.h"
+#include "ui/NavigationController.h"
+#include "ui/NavigationItem.h"
 #include "ui/TabBarController.h"
 #include "ui/TabBarItem.h"
 #include "ui/Window.h"
@@ -27,8 +29,11 @@ HostApp::HostApp(qint64 bookId, QObject* parent)
     m_hostTabs = new TabBarController;
     QList<ViewController*> tabs { m_hostScreen };
     if (BaseViewController* home = kit.getHomePageVc()) {
+        // The host's own bar over the embedded page keeps it below the
+        // status bar, as a phone host would embed it.
+        home->navigationItem()->setTitle(QStringLiteral("书城"));
         home->tabBarItem()->setTitle(QStringLiteral("书城"));
-        tabs.append(home);
+        tabs.append(new NavigationController(home));
     }
     m_hostTabs->setViewControllers(tabs);
     m_window->setRootViewController(m_hostTabs);

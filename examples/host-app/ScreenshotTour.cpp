@@ -1,8 +1,10 @@
 #include "ScreenshotTour.h"
 
 #include "ConsoleDemo.h"
+#include "DetailTourSteps.h"
 #include "HostApp.h"
 #include "HostScreen.h"
+#include "ReaderMenuTourSteps.h"
 #include "ReaderTourSteps.h"
 #include "ReaderTavSDK.h"
 #include "RankCategoryTourSteps.h"
@@ -10,7 +12,6 @@
 #include "ShelfTourSteps.h"
 #include "StorefrontTourSteps.h"
 
-#include "screens/SpaceViews.h"
 #include "screens/TabBarController.h"
 #include "ui/NavigationController.h"
 #include "ui/Toast.h"
@@ -56,16 +57,24 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
                     Toast::show(tab->view(), QStringLiteral("网络异常，请重新尝试！"));
             } },
         { QStringLiteral("07-kit-failure-placeholder.png"),
-            [] {
-                if (ViewController* tab = kitTab(2))
-                    showFaildView(tab->view(), SpaceView::PositionType::top(100), {});
-            } },
-        { QStringLiteral("08-host-after-kit.png"),
-            [] {
+            [this] {
+                // A real failed load: the service knows no book 9, so its
+                // end page toasts the error over the failure view.
                 if (ViewController* tab = kitTab(0))
                     tab->dismiss(false);
+                QTimer::singleShot(0, m_app, [this] {
+                    ReaderTavSDK::shared().openTavSdkFromViewController(
+                        m_app->hostScreen(), QStringLiteral("moxpath://endpage/9"));
+                });
+            } },
+        { QStringLiteral("08-host-after-kit.png"),
+            [this] {
+                if (ViewController* kit = m_app->hostScreen()->presentedViewController())
+                    kit->dismiss(false);
             } },
     };
+    for (const auto& [fileName, action] : readerMenuTourSteps(app))
+        m_steps.append({ fileName, action });
     for (const auto& [fileName, action] : readerTourSteps(app))
         m_steps.append({ fileName, action });
     for (auto& [fileName, action] : storefrontTourSteps(m_app))
@@ -74,6 +83,8 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
     for (auto& [fileName, action] : searchTourSteps(m_app))
         m_steps.append({ fileName, std::move(action) });
     for (auto& [fileName, action] : rankCategoryTourSteps(m_app))
+        m_steps.append({ fileName, std::move(action) });
+    for (auto& [fileName, action] : detailTourSteps(m_app))
         m_steps.append({ fileName, std::move(action) });
 }
 

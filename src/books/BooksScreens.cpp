@@ -1,5 +1,7 @@
 #include "BooksScreens.h"
 
+#include "chapters/ChapterListViewController.h"
+#include "detail/BookDetailViewController.h"
 #include "search/BookSearchViewController.h"
 #include "shelf/BookShelfScreens.h"
 
@@ -9,4 +11,6 @@ void registerBooksScreens()
 {
     registerShelfScreens();
     registerUrlRoute<BookSearchViewController>();
+    registerUrlRoute<BookDetailViewController>();
+    registerUrlRoute<ChapterListViewController>();
 }

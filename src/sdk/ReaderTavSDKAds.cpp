@@ -31,7 +31,6 @@ std::optional<PlaceholderViewFactory> ReaderTavSDK::placeholderView(
             else
                 parameter->remove(QStringLiteral("isBackSide"));
         }
-        ReadAdConfig::track(QStringLiteral("章节中"));
         const std::shared_ptr<ReaderAdDelegate> delegate = adDelegateFor(ReaderAdDelegate::Message::ReaderContentAdView);
         if (!delegate)
             return nullptr;

@@ -177,3 +177,40 @@ TEST_F(ContentServerCatalogueTest, WebPagesAreServedFromTheirOwnFolderOnly)
     for (const char* refused : { "/pages/..%2Fpartners.json", "/pages/help.png", "/pages/nothing.html" })
         EXPECT_EQ(SyncHttp::get(service().baseUrl() + refused).status, 404) << refused;
 }
+
+TEST_F(ContentServerCatalogueTest, BannerAndGuidanceImagesHaveTheirSlotsShape)
+{
+    // The cells fill their slots with these images: a banner is 375 × 130,
+    // a home guidance tile's image 103 × 40 (and carries its own title).
+    const struct {
+        const char* kind;
+        const char* moduleType;
+        const char* imageKey;
+        double aspect;
+    } shapes[] = {
+        { "choice", "top_banner", "imgPath", 375.0 / 130 },
+        { "home", "top_banner", "imgPath", 375.0 / 130 },
+        { "home", "home_guidance", "buttonImgPath", 103.0 / 40 },
+    };
+    for (const auto& slot : shapes) {
+        SCOPED_TRACE(std::string(slot.kind) + " " + slot.moduleType);
+        const QJsonArray modules = get(QStringLiteral("/lisToRead/sdk/{partnerId}/page/%1/{timestamp}").arg(slot.kind).toLatin1().constData(),
+                                       { { "userId", "0" }, { "page", "1" } })
+                                       .answer(service())
+                                       .value("data")
+                                       .toArray();
+        int images = 0;
+        for (const QJsonValue& module : modules) {
+            if (module.toObject().value("moduleType").toString() != slot.moduleType)
+                continue;
+            for (const QJsonValue& item : module.toObject().value("items").toArray()) {
+                const QString address = item.toObject().value(slot.imageKey).toString();
+                const QImage image = QImage::fromData(SyncHttp::get(address).body, "PNG");
+                ASSERT_FALSE(image.isNull()) << address.toStdString();
+                EXPECT_NEAR(double(image.width()) / image.height(), slot.aspect, slot.aspect * 0.03) << address.toStdString();
+                ++images;
+            }
+        }
+        EXPECT_GT(images, 0);
+    }
+}

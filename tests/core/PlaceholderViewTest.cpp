@@ -3,6 +3,8 @@
 
 #include "screens/AlertActionSheetTool.h"
 #include "screens/SpaceViews.h"
+#include "ui/Toast.h"
+#include "ui/ToastView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -44,6 +46,29 @@ TEST_F(PlaceholderViewTest, FailureViewAtTheTopRetriesOnceAndGoes)
     QTest::mouseClick(placeholder->button(), Qt::LeftButton);
     EXPECT_EQ(retries, 1);
     EXPECT_FALSE(placeholder->isVisible());
+}
+
+TEST_F(PlaceholderViewTest, FailureToastStaysAboveThePlaceholderShownAfterIt)
+{
+    // A failed load toasts first, then covers the screen with the failure view.
+    Toast::show(covered, QStringLiteral("网络异常，请重新尝试！"));
+    showFaildView(covered, SpaceView::PositionType::center(0), {});
+    ToastView* toast = Toast::currentToast(covered);
+    ASSERT_NE(toast, nullptr);
+    ASSERT_NE(spaceView(covered), nullptr);
+    // What the screen paints where the toast is, is the toast.
+    const auto toastShows = [&] {
+        const QImage screen = covered->grab().toImage();
+        const QImage alone = toast->grab().toImage();
+        const QPoint inside(toast->width() / 2, 8);
+        return screen.pixelColor(toast->geometry().topLeft() * screen.devicePixelRatio() + inside * screen.devicePixelRatio())
+            == alone.pixelColor(inside * alone.devicePixelRatio());
+    };
+    EXPECT_TRUE(toastShows());
+
+    // Showing it again (a second failure) raises it; the toast stays on top.
+    showFaildView(covered, SpaceView::PositionType::center(0), {});
+    EXPECT_TRUE(toastShows());
 }
 
 TEST_F(PlaceholderViewTest, EmptyViewIsWhiteWithTheDefaultPictureAndNoButton)

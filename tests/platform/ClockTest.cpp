@@ -100,3 +100,21 @@ TEST(ManualClock, DateAndTimeMoveWithTheMonotonicTimeAndCanBeSet)
     EXPECT_EQ(clock.now(), monotonic + 60'000);
     EXPECT_EQ(shown.size(), 6u);
 }
+
+TEST(ClockTimer, OutlivingItsTestClockIsSafe)
+{
+    ClockTimer timer;
+    {
+        ManualClock clock;
+        timer.start(1000, [] { });
+        EXPECT_TRUE(timer.isActive());
+    }
+    timer.stop();
+    EXPECT_FALSE(timer.isActive());
+    // The system clock is current again, and a timer there stops there.
+    ClockTimer onSystem;
+    onSystem.start(60'000, [] { });
+    ManualClock later;
+    onSystem.stop();
+    EXPECT_FALSE(onSystem.isActive());
+}

@@ -1,5 +1,6 @@
 #include "ui/image/ImageLoader.h"
 #include "ui/Animation.h"
+#include "ui/PlatformUI.h"
 #include "ui/image/ImageView.h"
 
 #include "LocalContentService.h"
@@ -82,6 +83,21 @@ TEST_F(ImageLoaderTest, PlaceholderFirstThenTheCoverFadesInOverOneSecond)
     const QColor coverColour = settled.grab().toImage().pixelColor(centre);
     EXPECT_EQ(view.grab().toImage().pixelColor(centre), coverColour);
     EXPECT_NE(halfway, coverColour);
+}
+
+TEST_F(ImageLoaderTest, WithTransitionsOffTheCoverShowsAtOnce)
+{
+    PlatformUI::setAnimationsEnabled(false);
+    ImageView view;
+    view.resize(40, 40);
+    const bool loaded = loadAndWait(view, cover("1003"), ImageView::Transition::Fade);
+    PlatformUI::setAnimationsEnabled(true);
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(view.isFading());
+    ImageView settled;
+    settled.resize(view.size());
+    settled.setImage(coverFile("1003"));
+    EXPECT_EQ(view.grab().toImage().pixelColor(20, 20), settled.grab().toImage().pixelColor(20, 20));
 }
 
 TEST_F(ImageLoaderTest, FailedLoadsKeepThePlaceholder)

@@ -1,6 +1,7 @@
 #include "foundation/NotificationCenter.h"
 
 #include <QStringList>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,9 @@ TEST_F(NotificationCenterTest, ObserversOfTheNameRunWithTheSenderAndUserInfo)
 TEST_F(NotificationCenterTest, ObserversStopWithTheirOwnerOrWhenRemoved)
 {
     auto first = std::make_unique<QObject>();
+    // A widget tells of its end before its guarded pointers let go.
+    auto widget = std::make_unique<QWidget>();
+    record(widget.get(), kSkin, QStringLiteral("widget"));
     QObject second;
     QObject third;
     record(first.get(), kSkin, QStringLiteral("first"));
@@ -55,6 +59,7 @@ TEST_F(NotificationCenterTest, ObserversStopWithTheirOwnerOrWhenRemoved)
     record(&third, kOther, QStringLiteral("third"));
 
     first.reset();
+    widget.reset();
     m_center.removeObserver(&second, kSkin);
     m_center.removeObserver(&third);
     m_center.post(kSkin);

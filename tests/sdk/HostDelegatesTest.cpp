@@ -316,8 +316,8 @@ TEST_F(AdForwardingTest, OnlyTheInChapterMessageImplemented)
     EXPECT_EQ(kit().bookCellShowAdView(screen, std::nullopt, [&](QSize) { rendered = true; }), nullptr);
     EXPECT_FALSE(rendered);
     EXPECT_EQ(delegate->log, (QStringList { "content", "content", "content" }));
-    EXPECT_EQ(adShows(4), (QStringList { "章节中", "章节中", "章节中", "书末页" }))
-        << "reported before the host is asked; cells report nothing";
+    EXPECT_EQ(adShows(1), (QStringList { "书末页" }))
+        << "reported before the host is asked; in-chapter views when the reader shows them; cells report nothing";
 }
 
 TEST_F(AdForwardingTest, RewardWithoutDelegateReportsAndNeverCompletes)

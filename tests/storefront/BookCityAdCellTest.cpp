@@ -12,6 +12,8 @@ namespace {
 class FakeCellAds final : public QObject, public BookCellAdDelegate {
 public:
     bool offersViews = true;
+    // A host that knows its size at once reports it during the request.
+    std::optional<QSize> reportsAtOnce;
     QList<RenderSuccess> callbacks;
     QList<QPointer<QWidget>> views;
 
@@ -28,6 +30,8 @@ public:
         auto* view = new QWidget;
         view->setObjectName(QStringLiteral("hostAd%1").arg(views.size()));
         views.append(view);
+        if (reportsAtOnce && callbacks.last())
+            callbacks.last()(*reportsAtOnce);
         return view;
     }
 };
@@ -194,6 +198,32 @@ TEST_F(BookCityAdCellTest, OnTheChannelPageARenderedAdvertisementOpensItsSlot)
     auto* cell = qobject_cast<BookCityAdCell*>(list->cellForItem({ section, 0 }));
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->adView(), ads.views.last().data());
+}
+
+TEST_F(BookCityAdCellTest, AHostReportingItsSizeDuringTheRequestAlsoOpensItsSlot)
+{
+    ads.reportsAtOnce = QSize(375, 100);
+    auto* page = showPage(BookCityType::bkSelected);
+    int section = -1;
+    for (int s = 0; s < page->bookCityModels().size(); ++s) {
+        if (page->bookCityModels().at(s)->moduleType == QStringLiteral("sdk_advert_normal"))
+            section = s;
+    }
+    ASSERT_GE(section, 0);
+    CollectionView* list = page->bookCityCv();
+    list->setContentOffset(QPointF(0, list->frame({ ElementKind::Cell, { section, 0 } })->top() - 100));
+    list->layoutIfNeeded();
+    ASSERT_FALSE(ads.callbacks.isEmpty());
+    const double opened = 100.0 / 375 * (kScreenWidth() - 30);
+    EXPECT_TRUE(waitFor([&] {
+        list->layoutIfNeeded();
+        return std::abs(list->frame({ ElementKind::Cell, { section, 0 } })->height() - opened) < 1e-6;
+    }));
+    auto* cell = qobject_cast<BookCityAdCell*>(list->cellForItem({ section, 0 }));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_FALSE(ads.views.isEmpty());
+    EXPECT_EQ(cell->adView(), ads.views.first().data()) << "the rendered view is kept, not asked for again";
+    EXPECT_EQ(ads.views.size(), 1);
 }
 
 } // namespace

@@ -9,7 +9,11 @@
 
 #include <QJsonObject>
 
+#include <limits>
+
 const QString ReadAdConfig::kStorageKey = QStringLiteral("ReaderMoxSDK_ReadAdConfigKey");
+const QString ReadAdConfig::kReadIntervalSecondKey = QStringLiteral("ReaderMoxSDK_ReadIntervalDelaySecondIKey");
+const QString ReadAdConfig::kPeriodPreviousDateKey = QStringLiteral("ReaderMoxSDK_ReadPeriodPreviousDateKey");
 
 void ReadAdConfig::update()
 {
@@ -28,15 +32,59 @@ std::optional<QVariantMap> ReadAdConfig::read()
     return UserDefaults::standard().dictionary(kStorageKey);
 }
 
-qint64 ReadAdConfig::period()
+std::optional<qint64> ReadAdConfig::integer(const QString& key)
 {
     const std::optional<QVariantMap> document = read();
     if (!document)
-        return 0;
-    const QVariant value = document->value(QStringLiteral("period"));
+        return std::nullopt;
+    const QVariant value = document->value(key);
     bool isNumber = false;
-    const qint64 period = value.toLongLong(&isNumber);
-    return isNumber && value.typeId() != QMetaType::QString ? period : 0;
+    const qint64 number = value.toLongLong(&isNumber);
+    if (!isNumber || value.typeId() == QMetaType::QString)
+        return std::nullopt;
+    return number;
+}
+
+qint64 ReadAdConfig::period()
+{
+    return integer(QStringLiteral("period")).value_or(0);
+}
+
+qint64 ReadAdConfig::initialDelay()
+{
+    return integer(QStringLiteral("initialDelay")).value_or(0);
+}
+
+qint64 ReadAdConfig::readIntervalNum()
+{
+    const std::optional<qint64> stored = integer(QStringLiteral("readIntervalNum"));
+    if (!stored)
+        return 2;
+    return *stored == std::numeric_limits<qint64>::min() ? *stored : *stored - 1;
+}
+
+qint64 ReadAdConfig::readIntervalSecond()
+{
+    return UserDefaults::standard().integer(kReadIntervalSecondKey).value_or(0);
+}
+
+void ReadAdConfig::setReadIntervalSecond(qint64 seconds)
+{
+    UserDefaults::standard().setInteger(kReadIntervalSecondKey, seconds);
+}
+
+std::optional<QDateTime> ReadAdConfig::periodPreviousDate()
+{
+    const std::optional<qint64> msecs = UserDefaults::standard().integer(kPeriodPreviousDateKey);
+    return msecs ? std::optional<QDateTime>(QDateTime::fromMSecsSinceEpoch(*msecs)) : std::nullopt;
+}
+
+void ReadAdConfig::updatePeriodPreviousDate(const std::optional<QDateTime>& date)
+{
+    if (date)
+        UserDefaults::standard().setInteger(kPeriodPreviousDateKey, date->toMSecsSinceEpoch());
+    else
+        UserDefaults::standard().removeObject(kPeriodPreviousDateKey);
 }
 
 void ReadAdConfig::track(const QString& position)

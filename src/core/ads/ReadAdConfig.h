@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVariantMap>
 
 #include <optional>
 
 // The reader's advertisement gating document: the "read" part of the
-// service's configuration, stored in user defaults. Main thread only.
+// service's configuration, stored in user defaults, and the gating state
+// kept beside it. Main thread only.
 class ReadAdConfig {
 public:
     ReadAdConfig() = delete;
@@ -19,8 +21,27 @@ public:
     static std::optional<QVariantMap> read();
     // Seconds of free reading between rewarded videos; 0 when not stored.
     static qint64 period();
+    // Seconds of reading in a day before the first rewarded video; 0 when not stored.
+    static qint64 initialDelay();
+    // Text pages between two in-chapter advertisement pages: the stored
+    // "readIntervalNum" minus 1, or 2 when none is stored.
+    static qint64 readIntervalNum();
+
+    // Reading seconds of the day carried from earlier reading screens toward
+    // the first rewarded video; 0 when none.
+    static qint64 readIntervalSecond();
+    static void setReadIntervalSecond(qint64 seconds);
+    // Start of the running free-reading period; none when none runs.
+    static std::optional<QDateTime> periodPreviousDate();
+    static void updatePeriodPreviousDate(const std::optional<QDateTime>& date);
+
     // Sends "ad_show" for an advertisement position when analytics runs.
     static void track(const QString& position);
 
     static const QString kStorageKey;
+    static const QString kReadIntervalSecondKey;
+    static const QString kPeriodPreviousDateKey;
+
+private:
+    static std::optional<qint64> integer(const QString& key);
 };

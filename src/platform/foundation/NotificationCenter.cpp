@@ -16,10 +16,13 @@ void NotificationCenter::addObserver(QObject* owner, const QString& name, Observ
     if (m_watchedOwners.contains(owner))
         return;
     m_watchedOwners.insert(owner);
-    // By the time destroyed() is emitted the owner's QPointers are null.
+    // A widget emits destroyed() before its QPointers are cleared: match the
+    // owner itself too.
     connect(owner, &QObject::destroyed, this, [this, owner] {
         m_watchedOwners.remove(owner);
-        removeWhere([](const Registration& registration) { return registration.owner.isNull(); });
+        removeWhere([owner](const Registration& registration) {
+            return registration.owner.isNull() || registration.owner.data() == owner;
+        });
     });
 }
 

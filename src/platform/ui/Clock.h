@@ -36,4 +36,10 @@ public:
     // Installs `clock` for everything started afterwards; none restores the
     // system clock. The caller keeps ownership.
     static void setCurrent(Clock* clock);
+    // Counts installations: a clock installed since a timer started may
+    // have replaced, and outlived, the clock that timer runs on.
+    static quint64 generation();
+    // Whether `clock`, current at `generation`, can still be told to stop
+    // its timers: the system clock always, an installed one while installed.
+    static bool isAlive(const Clock* clock, quint64 generation);
 };

@@ -4,6 +4,7 @@ void ClockTimer::start(qint64 firstDelayMs, qint64 intervalMs, std::function<voi
 {
     stop();
     m_clock = &Clock::current();
+    m_generation = Clock::generation();
     m_id = m_clock->startTimer(firstDelayMs, intervalMs, std::move(fire));
 }
 
@@ -14,5 +15,7 @@ void ClockTimer::stop()
     // Cleared first: the clock may run other code that looks at this timer.
     const Clock::TimerId id = m_id;
     m_id = 0;
-    m_clock->stopTimer(id);
+    // A test clock taken down before its timers is gone with them.
+    if (Clock::isAlive(m_clock, m_generation))
+        m_clock->stopTimer(id);
 }

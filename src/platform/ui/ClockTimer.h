@@ -22,5 +22,6 @@ public:
 
 private:
     Clock* m_clock = nullptr;
+    quint64 m_generation = 0;
     Clock::TimerId m_id = 0;
 };

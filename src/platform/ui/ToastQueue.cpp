@@ -5,6 +5,7 @@
 #include "PlatformUI.h"
 #include "ScreenMetrics.h"
 
+#include <QChildEvent>
 #include <QGraphicsOpacityEffect>
 
 namespace {
@@ -28,6 +29,45 @@ ToastQueue::ToastQueue(QWidget* view)
     , m_view(view)
 {
     setObjectName(QLatin1String(kObjectName));
+    view->installEventFilter(this);
+    for (QObject* child : view->children())
+        watchSibling(child);
+}
+
+bool ToastQueue::isOverlay(QObject* object) const
+{
+    return qobject_cast<ToastView*>(object) || qobject_cast<ActivityIndicatorView*>(object);
+}
+
+void ToastQueue::watchSibling(QObject* object)
+{
+    if (object->isWidgetType() && !isOverlay(object))
+        object->installEventFilter(this);
+}
+
+bool ToastQueue::eventFilter(QObject* watched, QEvent* event)
+{
+    // A toast is still a plain widget when its parent hears of it, so the
+    // overlays themselves may be watched: they never trigger a raise.
+    if (isOverlay(watched))
+        return false;
+    if (watched == m_view) {
+        if (event->type() == QEvent::ChildAdded) {
+            watchSibling(static_cast<QChildEvent*>(event)->child());
+            raiseOverlays();
+        }
+    } else if (event->type() == QEvent::ZOrderChange || event->type() == QEvent::Show) {
+        raiseOverlays();
+    }
+    return false;
+}
+
+void ToastQueue::raiseOverlays()
+{
+    if (m_current)
+        m_current->raise();
+    if (m_indicator && m_indicator->isVisible())
+        m_indicator->raise();
 }
 
 void ToastQueue::enqueue(const QString& message, int durationMs, Toast::Position position)

@@ -10,7 +10,9 @@
 #include <QWidget>
 
 // The toasts of one view: the one on screen, the ones waiting, and the
-// activity indicator. Lives as a child of the view.
+// activity indicator. Lives as a child of the view, and keeps the toast and
+// the indicator above the view's other children, also ones added or raised
+// later (a failure placeholder shown after the failure's toast).
 class ToastQueue : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +27,9 @@ public:
     int queuedCount() const { return static_cast<int>(m_queue.size()); }
     ActivityIndicatorView* indicator() const { return m_indicator; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Pending {
         QString message;
@@ -37,6 +42,9 @@ private:
     void expire(ToastView* toast);
     void finish(ToastView* toast);
     QPoint origin(QSize size, Toast::Position position) const;
+    bool isOverlay(QObject* object) const;
+    void watchSibling(QObject* object);
+    void raiseOverlays();
 
     QWidget* m_view;
     QPointer<ToastView> m_current;

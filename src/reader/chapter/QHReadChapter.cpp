@@ -1,9 +1,12 @@
 #include "chapter/QHReadChapter.h"
 
+#include "ads/ReaderContentAds.h"
 #include "screen/BookReaderViewController.h"
 #include "settings/QHReadConfig.h"
 
 #include "PXReaderParser.h"
+
+#include "foundation/DispatchQueue.h"
 
 #include <QRegularExpression>
 
@@ -30,12 +33,18 @@ const QHReadPageList& QHReadChapter::pageArray()
         return *m_pageArray;
     const QHReadPagePtr placeholder = QHReadPage::create(shared_from_this());
     m_pageArray = QHReadPageList { placeholder };
-    // The title alone, shown while the text loads.
-    parsePage(std::nullopt, false, [weakPlaceholder = std::weak_ptr<QHReadPage>(placeholder)](const QHReadPageList& pages) {
-        const QHReadPagePtr placeholder = weakPlaceholder.lock();
-        if (!placeholder)
+    // The title alone, shown while the text loads; on the next turn, so that
+    // a text already at hand (an archived chapter) is not preceded by it.
+    DispatchQueue::main().async([weakSelf = weak_from_this(), weakPlaceholder = std::weak_ptr<QHReadPage>(placeholder)] {
+        const QHReadChapterPtr self = weakSelf.lock();
+        if (!self || self->m_answered || weakPlaceholder.expired())
             return;
-        placeholder->setSegment(pages.isEmpty() ? nullptr : pages.first()->segment());
+        self->parsePage(std::nullopt, false, [weakPlaceholder](const QHReadPageList& pages) {
+            const QHReadPagePtr placeholder = weakPlaceholder.lock();
+            if (!placeholder)
+                return;
+            placeholder->setSegment(pages.isEmpty() ? nullptr : pages.first()->segment());
+        });
     });
     return *m_pageArray;
 }
@@ -135,6 +144,7 @@ void QHReadChapter::loadContent()
             const QHReadChapterPtr self = weakSelf.lock();
             if (!self)
                 return;
+            self->m_answered = true;
             std::optional<ChapterModel> usable = content;
             if (usable) {
                 usable->chapterContent = stripHeading(usable->chapterContent, usable->chapterName);
@@ -178,13 +188,16 @@ void QHReadChapter::parsePage(const std::optional<QString>& text, bool isNetErro
     std::weak_ptr<PXReaderConfig> config;
     if (m_readVC)
         config = m_readVC->config()->readConfig();
+    const bool withText = text.has_value();
     PXReaderParser::create(std::move(data), config)
-        ->parse(nullptr, [weakSelf = weak_from_this(), isNetError, resultHandler](const PXReaderSegmentList& segments) {
+        ->parse(nullptr, [weakSelf = weak_from_this(), isNetError, withText, resultHandler](const PXReaderSegmentList& laidOut) {
             const QHReadChapterPtr self = weakSelf.lock();
             if (!self) {
                 resultHandler({});
                 return;
             }
+            const PXReaderSegmentList segments
+                = withText ? ReaderContentAds::matchChapterContentAd(laidOut, self->m_readVC, self->m_chapterModel) : laidOut;
             QHReadPageList pages;
             pages.reserve(segments.size());
             for (const PXReaderSegmentPtr& segment : segments) {

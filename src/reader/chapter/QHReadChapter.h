@@ -87,6 +87,8 @@ private:
     ChapterList m_chapterModel;
     std::optional<ChapterModel> m_chaterContentModel;
     bool m_operating = false;
+    // Whether the delegate has answered a load; the title alone is no longer needed.
+    bool m_answered = false;
     QPointer<BookReaderViewController> m_readVC;
     WeakInterface<QHReadChapterDelegate> m_delegate;
     std::optional<QHReadPageList> m_pageArray;

@@ -5,6 +5,9 @@
 #include "screen/BookReaderViewController.h"
 
 #include "settings/QHReadConfig.h"
+#include "ads/ReaderAdGate.h"
+#include "ads/ReaderContentAds.h"
+#include "menu/ReaderCoverView.h"
 #include "page/QHReadContentView.h"
 #include "page/ReaderHintHeaderFooterView.h"
 
@@ -60,12 +63,15 @@ void BookReaderViewController::currentView(PXPageViewController*, QWidget* didCh
     auto* pageView = qobject_cast<QHReadContentView*>(didChangeTo);
     if (!pageView)
         return;
-    // Only a reported view counts as shown before: the first report is a
-    // chapter change too, so the neighbours are fetched at open.
-    const bool chapterChanged = !m_currentContentView
-        || m_currentContentView->chapter()->chapterModel().chapterId != pageView->chapter()->chapterModel().chapterId;
-    if (m_currentContentView != pageView)
+    // Compared with the page last reported, even when its view has gone
+    // since (a reload replaces it): only the first report, or another
+    // chapter, is a chapter change.
+    const bool chapterChanged = !m_reportedChapter
+        || m_reportedChapter->chapterModel().chapterId != pageView->chapter()->chapterModel().chapterId;
+    if (m_currentContentView != pageView) {
         m_endPageOpenedFrom = nullptr;
+        ReaderContentAds::pageShown(pageView->page()->segment());
+    }
     m_currentContentView = pageView;
     m_reportedPage = pageView->page();
     m_reportedChapter = pageView->chapter();
@@ -74,6 +80,10 @@ void BookReaderViewController::currentView(PXPageViewController*, QWidget* didCh
         updateReadRecord();
     if (chapterChanged)
         preloadChapterContent();
+    if (chapterChanged && m_adGate)
+        m_adGate->chapterChanged();
+    if (m_coverView)
+        m_coverView->updateReadingProgress();
 }
 
 void BookReaderViewController::updateReadRecord()

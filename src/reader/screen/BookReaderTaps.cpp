@@ -3,6 +3,7 @@
 #include "screen/BookReaderViewController.h"
 
 #include "settings/QHReadConfig.h"
+#include "menu/ReaderCoverView.h"
 #include "page/QHReadContentView.h"
 
 #include "PXPageViewController.h"
@@ -13,16 +14,26 @@ void BookReaderViewController::tapGestureRecognizerAction(QPoint position)
 {
     if (m_config->transitionStyle() == TransitionStyle::autoGradually) {
         pageViewController()->setSpeed(0);
+        if (m_coverView)
+            m_coverView->showAutoReadView();
         return;
     }
     const double third = double(view()->width()) / 3.0;
     const double x = position.x();
     // The middle third (both edges included) belongs to the menus.
-    if (x >= third && x <= 2.0 * third)
+    if (x >= third && x <= 2.0 * third) {
+        if (m_coverView)
+            m_coverView->hideOrShowBars();
         return;
+    }
+    if (m_coverView)
+        m_coverView->hideAll();
     QHReadContentView* pageView = currentContentView();
-    if (pageView && pageView->page()->operating())
+    if (pageView && pageView->page()->operating()) {
+        if (m_coverView)
+            m_coverView->hideOrShowBars();
         return;
+    }
     if (x < third && !m_config->singleTapMode())
         seekToPrevPage();
     else
@@ -65,6 +76,8 @@ void BookReaderViewController::seekToPrevChapter()
         return;
     }
     pageViewController()->setView(makeContentView(page, target, false), Direction::forward, false);
+    if (m_coverView)
+        m_coverView->showChapterNameView(target->chapterModel().chapterName, true);
 }
 
 void BookReaderViewController::seekToNextChapter()
@@ -77,6 +90,8 @@ void BookReaderViewController::seekToNextChapter()
         return;
     }
     pageViewController()->setView(makeContentView(page, target, false), Direction::forward, false);
+    if (m_coverView)
+        m_coverView->showChapterNameView(target->chapterModel().chapterName, true);
 }
 
 void BookReaderViewController::showBottomMessage(const QString& message)

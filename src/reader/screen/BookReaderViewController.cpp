@@ -2,7 +2,10 @@
 
 #include "settings/QHReadConfig.h"
 #include "page/QHReadContentView.h"
+#include "ads/ReaderAdGate.h"
+#include "menu/ReaderCoverView.h"
 #include "page/ReaderHintHeaderFooterView.h"
+#include "reports/ReaderReadingReports.h"
 
 #include "PXPageViewController.h"
 
@@ -23,7 +26,6 @@
 #include "ui/TapGestureRecognizer.h"
 
 #include <QEvent>
-#include <QJsonArray>
 #include <QJsonObject>
 
 #include <cmath>
@@ -195,6 +197,15 @@ void BookReaderViewController::viewDidLoad()
     });
 
     m_readStartTime = std::floor(double(Clock::current().currentMSecsSinceEpoch()) / 1000.0);
+    m_readingReports = new ReaderReadingReports(this);
+    m_coverView = new ReaderCoverView(view());
+    m_coverView->show();
+    m_coverView->updateStatus();
+    m_adGate = new ReaderAdGate(this);
+    m_adGate->showAlertForNewDay([gate = QPointer<ReaderAdGate>(m_adGate)] {
+        if (gate)
+            gate->showRewardedVideoAd();
+    });
     cleanUpNavigationStack();
 }
 
@@ -243,7 +254,7 @@ void BookReaderViewController::loadReadBookData()
     if (!m_readModel || flattenedCatalogue().isEmpty()) {
         m_readModel.reset();
         QPointer<BookReaderViewController> self(this);
-        requestChapterList(true, [self](const ResponData&) {
+        requestChapterList(true, [self] {
             if (!self)
                 return;
             if (!self->flattenedCatalogue().isEmpty()) {
@@ -261,61 +272,63 @@ void BookReaderViewController::loadReadBookData()
     requestChapterList(false, {});
 }
 
-void BookReaderViewController::requestChapterList(bool showsLoading, std::function<void(const ResponData&)> followUp)
+void BookReaderViewController::requestChapterList(bool showsLoading, std::function<void()> followUp)
 {
     QPointer<BookReaderViewController> self(this);
     NetWorkManger::request(RequestChapterList(m_bookId), showsLoading ? view() : nullptr, false,
         [self, followUp](const ResponData& respon) {
-            if (self)
-                self->handleChapterList(respon, followUp);
+            const std::optional<Catalogue> catalogue = decodeCatalogue(respon);
+            if (catalogue && self) {
+                if (!self->m_readModel)
+                    self->m_readModel = ReaderModel();
+                self->m_readModel->bookListModel = catalogue->book;
+                self->m_readModel->volumes = catalogue->volumes;
+            }
+            // Counted also when the screen has gone meanwhile.
+            if (catalogue)
+                trackReadBook(catalogue->book);
+            // Without a usable catalogue the follow-up decides too (a failure
+            // view when nothing is shown yet).
+            if (self && followUp)
+                followUp();
         });
 }
 
-void BookReaderViewController::handleChapterList(const ResponData& respon, const std::function<void(const ResponData&)>& followUp)
+std::optional<BookReaderViewController::Catalogue> BookReaderViewController::decodeCatalogue(const ResponData& respon)
 {
-    auto runFollowUp = [&] {
-        if (followUp)
-            followUp(respon);
-    };
-    if (respon.result() != ResponResult::success) {
-        runFollowUp();
-        return;
-    }
-    const QJsonObject data = respon.data ? respon.data->toObject() : QJsonObject();
-    const QJsonValue volumesValue = data.value(QStringLiteral("volumes"));
+    if (respon.result() != ResponResult::success || !respon.data || !respon.data->isObject())
+        return std::nullopt;
+    const QJsonObject data = respon.data->toObject();
+    const QJsonValue volumes = data.value(QStringLiteral("volumes"));
     const QJsonValue bookInfo = data.value(QStringLiteral("bookInfo"));
-    bool listOfObjects = volumesValue.isArray();
-    for (const QJsonValue& volume : volumesValue.toArray())
-        listOfObjects = listOfObjects && volume.isObject();
-    // Without a usable catalogue the follow-up decides (a failure view when
-    // nothing is shown yet).
-    if (!listOfObjects || !bookInfo.isObject()) {
-        runFollowUp();
-        return;
+    if (!volumes.isArray() || !bookInfo.isObject())
+        return std::nullopt;
+    Catalogue catalogue;
+    for (const QJsonValue& volume : volumes.toArray()) {
+        if (!volume.isObject())
+            return std::nullopt;
+        catalogue.volumes.append(Volume::fromJson(volume.toObject()));
     }
-    QList<Volume> volumes;
-    for (const QJsonValue& volume : volumesValue.toArray())
-        volumes.append(Volume::fromJson(volume.toObject()));
-    const BookListModel book = BookListModel::fromJson(bookInfo.toObject());
-    if (!m_readModel)
-        m_readModel = ReaderModel();
-    m_readModel->bookListModel = book;
-    m_readModel->volumes = volumes;
+    catalogue.book = BookListModel::fromJson(bookInfo.toObject());
+    return catalogue;
+}
 
-    if (AnalyticsClient* client = AnalyticsClient::sharedInstance()) {
-        client->track(QStringLiteral("read_book"),
-            {
-                { QStringLiteral("authorByname"), book.authorPenname },
-                { QStringLiteral("novelID"), book.bookId },
-                { QStringLiteral("novelFirstType"), book.className },
-                { QStringLiteral("novelPayType"), book.bookStatus },
-                { QStringLiteral("novelName"), book.bookName },
-                { QStringLiteral("novelSize"), 0 },
-                { QStringLiteral("novelSecondType"), book.channelName },
-                { QStringLiteral("book_type"), book.bookStatus == QLatin1String("01") ? QStringLiteral("连载") : QStringLiteral("完结") },
-            });
-    }
-    runFollowUp();
+void BookReaderViewController::trackReadBook(const BookListModel& book)
+{
+    AnalyticsClient* client = AnalyticsClient::sharedInstance();
+    if (!client)
+        return;
+    client->track(QStringLiteral("read_book"),
+        {
+            { QStringLiteral("authorByname"), book.authorPenname },
+            { QStringLiteral("novelID"), book.bookId },
+            { QStringLiteral("novelFirstType"), book.className },
+            { QStringLiteral("novelPayType"), book.bookStatus },
+            { QStringLiteral("novelName"), book.bookName },
+            { QStringLiteral("novelSize"), 0 },
+            { QStringLiteral("novelSecondType"), book.channelName },
+            { QStringLiteral("book_type"), book.bookStatus == QLatin1String("01") ? QStringLiteral("连载") : QStringLiteral("完结") },
+        });
 }
 
 void BookReaderViewController::reload(bool clearCache)
@@ -367,6 +380,8 @@ void BookReaderViewController::reload(bool clearCache)
     QHReadContentView* pageView = makeContentView(page, chapter, false);
     m_chapterId = 0;
     pageViewController()->setView(pageView, Direction::forward, false);
+    if (m_coverView)
+        m_coverView->updateReadingProgress();
 }
 
 void BookReaderViewController::layOutPageViewController()
@@ -394,7 +409,8 @@ void BookReaderViewController::placePageViewController()
     PXPageViewController* controller = pageViewController();
     const bool verticalScroll = m_config->transitionStyle() == TransitionStyle::verticalScroll;
     layOutPageViewController();
-    controller->setTransitionStyle(m_config->transitionStyle());
+    if (controller->transitionStyle() != m_config->transitionStyle())
+        controller->setTransitionStyle(m_config->transitionStyle());
     QPalette palette = view()->palette();
     palette.setColor(QPalette::Window, item(m_config->skinType()).bgColor);
     view()->setPalette(palette);
@@ -413,11 +429,6 @@ void BookReaderViewController::placePageViewController()
     }
 }
 
-void BookReaderViewController::viewWillAppear(bool animated)
-{
-    BaseViewController::viewWillAppear(animated);
-}
-
 void BookReaderViewController::viewDidAppear(bool animated)
 {
     BaseViewController::viewDidAppear(animated);
@@ -426,15 +437,12 @@ void BookReaderViewController::viewDidAppear(bool animated)
     startReadingTime();
 }
 
-void BookReaderViewController::viewWillDisappear(bool animated)
-{
-    BaseViewController::viewWillDisappear(animated);
-}
-
 void BookReaderViewController::viewDidDisappear(bool animated)
 {
     BaseViewController::viewDidDisappear(animated);
     stopReadingTime();
+    if (m_adGate)
+        m_adGate->carryReadingTime();
     if (!m_readModel)
         return;
     DispatchQueue::main().async([model = *m_readModel] { model.updateReadModel(); });
@@ -442,8 +450,11 @@ void BookReaderViewController::viewDidDisappear(bool animated)
 
 void BookReaderViewController::startReadingTime()
 {
-    if (isAppeared() && m_applicationActive && !m_readingSince)
-        m_readingSince = Clock::current().now();
+    if (!isAppeared() || !m_applicationActive || m_readingSince)
+        return;
+    m_readingSince = Clock::current().now();
+    if (m_readingReports)
+        m_readingReports->readingStarted();
 }
 
 void BookReaderViewController::stopReadingTime()
@@ -452,11 +463,20 @@ void BookReaderViewController::stopReadingTime()
         return;
     m_readedMilliseconds += std::max<qint64>(0, Clock::current().now() - *m_readingSince);
     m_readingSince.reset();
+    if (m_readingReports)
+        m_readingReports->readingStopped();
+}
+
+qint64 BookReaderViewController::readingMilliseconds() const
+{
+    return m_readedMilliseconds + (m_readingSince ? std::max<qint64>(0, Clock::current().now() - *m_readingSince) : 0);
 }
 
 void BookReaderViewController::becomeActive()
 {
     m_applicationActive = true;
+    if (m_readingReports)
+        m_readingReports->becameActive();
     startReadingTime();
 }
 
@@ -464,6 +484,8 @@ void BookReaderViewController::willResignActiveHandler()
 {
     m_applicationActive = false;
     stopReadingTime();
+    if (m_readingReports)
+        m_readingReports->willResignActive();
     // The app may not come back: the position goes to disk now.
     if (m_readModel && isViewLoaded())
         m_readModel->updateReadModel();

@@ -20,7 +20,10 @@
 class PXPageViewController;
 class QHReadConfig;
 class QHReadContentView;
+class ReaderAdGate;
+class ReaderCoverView;
 class ReaderHintHeaderFooterView;
+class ReaderReadingReports;
 class ResponData;
 
 // The reading screen of one book, routed from "moxpath://reader/<bookId>".
@@ -65,6 +68,12 @@ public:
 
     // Milliseconds read on this screen: on screen with the app active.
     qint64 readedMilliseconds() const;
+    // readedMilliseconds() and the appearance under way.
+    qint64 readingMilliseconds() const;
+    ReaderReadingReports* readingReports() const { return m_readingReports; }
+    // The menu overlay over the pages.
+    ReaderCoverView* coverView() const;
+    ReaderAdGate* adGate() const { return m_adGate; }
     // Whole seconds since 1970 at which the views were built.
     double readStartTime() const { return m_readStartTime; }
 
@@ -104,9 +113,7 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -114,12 +121,19 @@ private:
     // Opening and position.
     void recordBrowseHistory();
     void cleanUpNavigationStack();
-    void requestChapterList(bool showsLoading, std::function<void(const ResponData&)> followUp);
-    void handleChapterList(const ResponData& respon, const std::function<void(const ResponData&)>& followUp);
+    struct Catalogue {
+        QList<Volume> volumes;
+        BookListModel book;
+    };
+    // Asks for the catalogue; a usable answer replaces the book document's
+    // catalogue and book record, then the follow-up runs while the screen lives.
+    void requestChapterList(bool showsLoading, std::function<void()> followUp);
+    // "volumes" as a list of objects and "bookInfo" as an object, decoded.
+    static std::optional<Catalogue> decodeCatalogue(const ResponData& respon);
+    static void trackReadBook(const BookListModel& book);
     void placePageViewController();
     void layOutPageViewController();
     void updateHintHeaderFooterView();
-    void archiveReadModel();
     void startReadingTime();
     void stopReadingTime();
     void becomeActive();
@@ -147,11 +161,14 @@ private:
     bool m_applicationActive = true;
     double m_readStartTime = 0;
     QPointer<QHReadContentView> m_currentContentView;
-    // The page last reported current, for the reading report once the page
-    // views are gone with the screen.
+    // The page last reported current: for telling chapter changes and for
+    // the reading report once the page views are gone.
     QHReadPagePtr m_reportedPage;
     QHReadChapterPtr m_reportedChapter;
     QPointer<ReaderHintHeaderFooterView> m_hintHeaderFooterView;
+    ReaderReadingReports* m_readingReports = nullptr;
+    QPointer<ReaderCoverView> m_coverView;
+    ReaderAdGate* m_adGate = nullptr;
     QPointer<PXPageViewController> m_pageViewController;
     // The page view the end-of-book page was opened from: once per arrival.
     QPointer<QWidget> m_endPageOpenedFrom;

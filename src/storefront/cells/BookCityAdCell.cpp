@@ -67,13 +67,38 @@ void BookCityAdCell::setBkModel(std::shared_ptr<BookCityModel> bkModel)
         if (!module || !height)
             return;
         module->adHeight = *height;
-        if (cell && cell->updateAdHeight)
+        if (!cell)
+            return;
+        if (cell->m_requesting)
+            cell->m_reportedWhileRequesting = true;
+        else if (cell->updateAdHeight)
             cell->updateAdHeight(*height);
     };
-    if (QWidget* view = delegate->bookCellShowAdView(from(), std::nullopt, std::move(rendered))) {
+    m_requesting = true;
+    m_reportedWhileRequesting = false;
+    QWidget* view = delegate->bookCellShowAdView(from(), std::nullopt, std::move(rendered));
+    m_requesting = false;
+    if (view) {
         m_bkModel->adView = view;
         show(view);
     }
+    if (m_reportedWhileRequesting)
+        updateWhenConfigured(asking);
+}
+
+void BookCityAdCell::updateWhenConfigured(const std::weak_ptr<BookCityModel>& module)
+{
+    // The host knew its size at once, while the list was still configuring
+    // this cell: the slot opens on the next turn, once the list has set
+    // updateAdHeight.
+    QMetaObject::invokeMethod(
+        this,
+        [this, module] {
+            const std::shared_ptr<BookCityModel> shown = module.lock();
+            if (shown && shown == m_bkModel && updateAdHeight)
+                updateAdHeight(shown->adHeight);
+        },
+        Qt::QueuedConnection);
 }
 
 void BookCityAdCell::show(QWidget* view)

@@ -46,6 +46,7 @@ protected:
 
 private:
     void show(QWidget* view);
+    void updateWhenConfigured(const std::weak_ptr<BookCityModel>& module);
     // Takes the shown view out of the cell; it stays alive for its module.
     void parkAdView();
     ViewController* from();
@@ -53,4 +54,6 @@ private:
     std::shared_ptr<BookCityModel> m_bkModel;
     QPointer<QWidget> m_adView;
     QPointer<ViewController> m_fallbackFrom;
+    bool m_requesting = false;
+    bool m_reportedWhileRequesting = false;
 };

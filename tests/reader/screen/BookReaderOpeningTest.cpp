@@ -3,6 +3,8 @@
 #include "ApplicationStates.h"
 #include "ManualClock.h"
 
+#include "analytics/AnalyticsClient.h"
+#include "analytics/AnalyticsConfiguration.h"
 #include "db/WCDBManager.h"
 #include "host/SdkHost.h"
 #include "screens/SpaceView.h"
@@ -10,6 +12,7 @@
 #include "screens/SpaceViews.h"
 
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QPushButton>
 
 namespace {
@@ -309,6 +312,39 @@ TEST_F(BookReaderOpeningTest, TheQuitReportNamesThePageLastShownWhenTheStackGoes
     EXPECT_EQ(report.value("pageInChapter").toInt(), shown.index + 1);
     EXPECT_EQ(report.value("chapterTotalPages").toInt(), shown.count);
     EXPECT_EQ(report.value("time").toLongLong(), 4200);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BookReaderOpeningTest, TheCatalogueAnswerIsCountedAsReadBook)
+{
+    QTemporaryDir queue;
+    AnalyticsConfiguration configuration;
+    configuration.collectorAddress = QUrl(service.baseUrl() + QStringLiteral("/collect"));
+    configuration.queueFilePath = queue.filePath(QStringLiteral("events.jsonl"));
+    AnalyticsClient* client = AnalyticsClient::start(configuration);
+
+    BookReaderViewController* reader = openReader();
+    ASSERT_TRUE(waitForPage(reader));
+    client->flush();
+    QJsonObject readBook;
+    ASSERT_TRUE(waitFor([&] {
+        for (const QJsonValue& event : service.collected()) {
+            if (event.toObject().value(QStringLiteral("event")).toString() == QLatin1String("read_book"))
+                readBook = event.toObject().value(QStringLiteral("properties")).toObject();
+        }
+        return !readBook.isEmpty();
+    }));
+    EXPECT_EQ(readBook.value("novelID").toInteger(), kBookId);
+    EXPECT_EQ(readBook.value("novelName").toString(), QStringLiteral("剑来无声"));
+    EXPECT_EQ(readBook.value("novelSize").toInt(), 0);
+    EXPECT_EQ(readBook.value("book_type").toString(), QStringLiteral("完结")) << "status 03";
+    EXPECT_FALSE(readBook.value("authorByname").toString().isEmpty());
+    EXPECT_TRUE(readBook.contains("novelFirstType"));
+    EXPECT_TRUE(readBook.contains("novelSecondType"));
+    EXPECT_EQ(readBook.value("novelPayType").toString(), QStringLiteral("03"));
 }
 
 } // namespace

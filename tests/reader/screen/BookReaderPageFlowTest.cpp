@@ -3,6 +3,8 @@
 #include "screens/SpaceView.h"
 #include "screens/SpaceViews.h"
 
+#include "SyntheticMouse.h"
+
 #include <QPushButton>
 
 namespace {
@@ -72,6 +74,7 @@ TEST_F(BookReaderPageFlowTest, FontSizeAndThemeChangesKeepThePage)
         ASSERT_TRUE(turned(reader, [&] { reader->seekToNextPage(false); }));
     const Position before = position(reader);
     const QHReadPagePtr shownPage = reader->currentContentView()->page();
+    ASSERT_TRUE(waitFor([&] { return contentRequests(chapterIdOf(7)) == 1; })) << "the next chapter fetched at open";
 
     reader->config()->setNightMode(true);
     ASSERT_TRUE(redrawn(reader, [&] { reader->reload(false); }));
@@ -89,6 +92,8 @@ TEST_F(BookReaderPageFlowTest, FontSizeAndThemeChangesKeepThePage)
     EXPECT_GT(after.count, before.count) << "bigger letters, more pages";
     EXPECT_EQ(after.index, QHReadPage::indexForProgress(percent, after.count)) << "the same share of the chapter";
     EXPECT_NE(reader->currentContentView()->page(), shownPage) << "re-paginated";
+    drainMainQueue();
+    EXPECT_EQ(contentRequests(chapterIdOf(7)), 1) << "staying in the chapter fetches no neighbour again";
 }
 
 TEST_F(BookReaderPageFlowTest, AFailedChapterShowsTheFailureViewAndRetryLoadsIt)
@@ -159,27 +164,59 @@ TEST_F(BookReaderPageFlowTest, AChapterAskedAgainWhileLoadingLoadsOnce)
 
 TEST_F(BookReaderPageFlowTest, TheEndPageOpensOncePerArrivalAfterTheLastPage)
 {
-    BookReaderViewController* reader = openReader({ { "chapterId", QString::number(chapterIdOf(40)) } });
-    ASSERT_TRUE(waitForPage(reader));
-    const QHReadPagePtr last = reader->currentChapter()->lastPage();
-    ASSERT_TRUE(turned(reader, [&] {
-        reader->pageViewController()->setView(
-            new QHReadContentView(last, false, reader->currentChapter(), reader->pageViewController()->view()->rect()),
-            Direction::forward, false);
-    }));
-    ASSERT_EQ(position(reader).index, position(reader).count - 1);
-    EXPECT_TRUE(openedAddresses.isEmpty()) << "arriving at the last page declares nothing";
+    for (int raw = 0; raw <= 7; ++raw) {
+        SCOPED_TRACE(raw);
+        openedAddresses.clear();
+        UserDefaults::standard().setInteger(
+            QHReadConfig::QHUserDefaults::userDefaultsKey(QHReadConfig::QHUserDefaults::Int::transitionStyle), raw);
+        BookReaderViewController* reader = openReader({ { "chapterId", QString::number(chapterIdOf(40)) } });
+        ASSERT_TRUE(waitForPage(reader));
+        const QHReadPagePtr last = reader->currentChapter()->lastPage();
+        ASSERT_TRUE(turned(reader, [&] {
+            reader->pageViewController()->setView(
+                new QHReadContentView(last, false, reader->currentChapter(), reader->pageViewController()->view()->rect()),
+                Direction::forward, true);
+        }));
+        ASSERT_EQ(position(reader).index, position(reader).count - 1);
+        EXPECT_TRUE(openedAddresses.isEmpty()) << "arriving at the last page declares nothing";
 
-    tap(reader, Zone::Right);
-    tap(reader, Zone::Right);
-    EXPECT_EQ(openedAddresses, QStringList { QStringLiteral("moxpath://endpage/1011") });
+        tap(reader, Zone::Right);
+        tap(reader, Zone::Right);
+        EXPECT_EQ(openedAddresses, QStringList { QStringLiteral("moxpath://endpage/1011") });
 
-    // Back on the reader, the next turn past the end opens it again.
-    auto* endPage = new ViewController;
-    navigation->pushViewController(endPage, false);
-    navigation->popViewController(false);
-    tap(reader, Zone::Right);
-    EXPECT_EQ(openedAddresses.size(), 2);
+        // Back on the reader, the next turn past the end opens it again.
+        auto* endPage = new ViewController;
+        navigation->pushViewController(endPage, false);
+        navigation->popViewController(false);
+        tap(reader, Zone::Right);
+        EXPECT_EQ(openedAddresses.size(), 2);
+        closeReaderForgettingIt();
+    }
+}
+
+TEST_F(BookReaderPageFlowTest, ADragPastTheLastPageOpensTheEndPageOnce)
+{
+    for (int raw : { 0, 1, 3, 5 }) {
+        SCOPED_TRACE(raw);
+        openedAddresses.clear();
+        UserDefaults::standard().setInteger(
+            QHReadConfig::QHUserDefaults::userDefaultsKey(QHReadConfig::QHUserDefaults::Int::transitionStyle), raw);
+        BookReaderViewController* reader = openReader({ { "chapterId", QString::number(chapterIdOf(40)) } });
+        ASSERT_TRUE(waitForPage(reader));
+        const QHReadPagePtr last = reader->currentChapter()->lastPage();
+        ASSERT_TRUE(turned(reader, [&] {
+            reader->pageViewController()->setView(
+                new QHReadContentView(last, false, reader->currentChapter(), reader->pageViewController()->view()->rect()),
+                Direction::forward, false);
+        }));
+        QWidget* pages = reader->pageViewController()->view();
+        SyntheticMouse finger(pages);
+        finger.drag({ pages->width() * 0.9, 400.0 }, { pages->width() * 0.2, 400.0 }, 12);
+        ASSERT_TRUE(waitForPage(reader));
+        EXPECT_EQ(openedAddresses, QStringList { QStringLiteral("moxpath://endpage/1011") });
+        EXPECT_EQ(position(reader).index, position(reader).count - 1) << "the last page stays";
+        closeReaderForgettingIt();
+    }
 }
 
 TEST_F(BookReaderPageFlowTest, ARightTapWithNoPageShownDeclaresNothing)

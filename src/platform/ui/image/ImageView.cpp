@@ -2,6 +2,8 @@
 
 #include "ImageLoader.h"
 
+#include "ui/PlatformUI.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -63,6 +65,11 @@ void ImageView::setImageUrl(const QUrl& url, const QImage& placeholder, Transiti
 
 void ImageView::fadeTo(const QImage& image)
 {
+    // With transitions switched off (screenshots), the image shows at once.
+    if (!PlatformUI::animationsEnabled()) {
+        setImage(image);
+        return;
+    }
     if (m_fadeAnimation)
         m_fadeAnimation->stop();
     m_previous = m_image;

@@ -59,6 +59,9 @@ protected:
     void scrollContentsBy(int dx, int dy) override { }
 
 private:
+    // A button or carousel inside the list hands its drags over.
+    friend class DragHandOff;
+
     bool canScrollVertically() const;
     bool canScrollHorizontally() const;
     QPointF clamped(const QPointF& offset) const;

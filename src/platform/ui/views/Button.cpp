@@ -4,6 +4,7 @@
 #include "ui/UiInteractions.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -177,6 +178,33 @@ void Button::tapped()
         const TapHandler handler = m_tapHandler;
         handler(this);
     }
+}
+
+void Button::mousePressEvent(QMouseEvent* event)
+{
+    m_dragHandOff.press(event);
+    QAbstractButton::mousePressEvent(event);
+}
+
+void Button::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragHandOff.move(event)) {
+        setDown(false);
+        event->accept();
+        return;
+    }
+    QAbstractButton::mouseMoveEvent(event);
+}
+
+void Button::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool dragged = m_dragHandOff.release(event);
+    if (dragged)
+        setDown(false);
+    // Not down, so no click; the base still ends its press.
+    QAbstractButton::mouseReleaseEvent(event);
+    if (dragged)
+        event->accept();
 }
 
 void Button::changeEvent(QEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/list/DragHandOff.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
@@ -15,6 +17,7 @@
 // A value not set for the current state falls back to the normal state's
 // (highlighted while selected falls back to selected first). Each tap is
 // reported to UiInteractions, then the clicked signal and the tap closure.
+// Inside a list, a press that turns into a drag scrolls the list instead.
 class Button : public QAbstractButton {
     Q_OBJECT
 public:
@@ -67,6 +70,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void nextCheckState() override { }
 
 private:
@@ -91,4 +97,5 @@ private:
     qreal m_borderWidth = 0;
     QColor m_borderColor;
     TapHandler m_tapHandler;
+    DragHandOff m_dragHandOff { this };
 };

@@ -139,11 +139,20 @@ void Carousel::resizeEvent(QResizeEvent* event)
 void Carousel::mousePressEvent(QMouseEvent* event)
 {
     m_pressPos = event->position().toPoint();
+    m_dragHandOff.press(event);
+    event->accept();
+}
+
+void Carousel::mouseMoveEvent(QMouseEvent* event)
+{
+    m_dragHandOff.move(event);
     event->accept();
 }
 
 void Carousel::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (m_dragHandOff.release(event))
+        return;
     const int dx = event->position().toPoint().x() - m_pressPos.x();
     if (std::abs(dx) >= kSwipeDistance) {
         step(dx < 0 ? 1 : -1, false);

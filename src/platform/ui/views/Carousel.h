@@ -4,6 +4,7 @@
 
 #include "ui/Animation.h"
 #include "ui/ClockTimer.h"
+#include "ui/list/DragHandOff.h"
 #include "ui/list/ReusableViewPool.h"
 #include "ui/list/WeakInterface.h"
 
@@ -12,7 +13,7 @@
 
 // Pages of items side by side, one in view: dragged sideways, or sliding on
 // its own at an interval. Endless scrolling wraps from the last item to the
-// first and back.
+// first and back. Inside a list, an up or down drag scrolls the list.
 class Carousel : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +44,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
@@ -66,4 +68,5 @@ private:
     QPointer<Animation> m_slide;
     int m_slideDirection = 1;
     QPoint m_pressPos;
+    DragHandOff m_dragHandOff { this, Qt::Horizontal };
 };

@@ -1,0 +1,54 @@
+#include "DetailTourSteps.h"
+
+#include "HostApp.h"
+#include "HostScreen.h"
+#include "ReaderTavSDK.h"
+
+#include "chapters/ChapterListViewController.h"
+#include "detail/BookDetailViewController.h"
+
+#include "route/QHRoute.h"
+#include "screens/TabBarController.h"
+#include "ui/NavigationController.h"
+
+namespace {
+
+// The sample book with the longest catalogue.
+constexpr qint64 kTourBookId = 1003;
+
+template <class T>
+T* topScreen()
+{
+    kit::TabBarController* tabBar = ReaderTavSDK::shared().tabBarController();
+    NavigationController* navigation = tabBar ? tabBar->navigationController() : nullptr;
+    return navigation ? qobject_cast<T*>(navigation->topViewController()) : nullptr;
+}
+
+} // namespace
+
+QList<std::pair<QString, std::function<void()>>> detailTourSteps(HostApp* app)
+{
+    return {
+        { QStringLiteral("60-book-detail.png"),
+            [app] {
+                app->showHostScreen();
+                ReaderTavSDK::shared().openTavSdkFromViewController(app->hostScreen(), kTourBookId);
+            } },
+        { QStringLiteral("61-book-detail-scrolled.png"),
+            [] {
+                if (auto* page = topScreen<BookDetailViewController>())
+                    page->detailTv()->setContentOffset(QPointF(0, BookDetailViewController::kFadeDistance + 40));
+            } },
+        { QStringLiteral("62-chapter-list.png"),
+            [] {
+                if (auto* page = topScreen<BookDetailViewController>())
+                    QHRoute::open(kTourBookId, page->title(), false);
+            } },
+        { QStringLiteral("63-host-after-book.png"),
+            [app] {
+                if (auto* list = topScreen<ChapterListViewController>())
+                    list->dismiss(false);
+                app->showHostScreen();
+            } },
+    };
+}

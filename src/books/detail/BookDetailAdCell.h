@@ -1,0 +1,49 @@
+#pragma once
+
+#include "models/BookDetailModel.h"
+
+#include "ui/list/TableViewCell.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class ViewController;
+
+// An advertisement slot of the detail page, filled with the host's view.
+// The module keeps the view and the rendered height, so the row shows the
+// same view again when it comes back into view, without asking the host.
+class BookDetailAdCell : public TableViewCell {
+    Q_OBJECT
+public:
+    // Marks the host's view inside the cell.
+    static constexpr int kAdViewTag = 16752;
+
+    explicit BookDetailAdCell(QWidget* parent = nullptr);
+
+    // Called with the slot's new height once the host has rendered its view.
+    std::function<void(double)> updateAdHeight;
+
+    const std::shared_ptr<BookDetailModel>& bookdetail() const { return m_bookdetail; }
+    // Shows the module's view, or asks the host for one.
+    void setBookdetail(std::shared_ptr<BookDetailModel> bookdetail);
+
+    // The host's view the cell shows; none while empty.
+    QWidget* adView() const;
+
+    void prepareForReuse() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void show(QWidget* view);
+    // Takes the shown view out of the cell; its module may still show it later.
+    void parkAdView();
+    ViewController* from();
+
+    std::shared_ptr<BookDetailModel> m_bookdetail;
+    QPointer<QWidget> m_adView;
+    QPointer<ViewController> m_fallbackFrom;
+};

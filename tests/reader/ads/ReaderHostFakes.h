@@ -1,0 +1,93 @@
+#pragma once
+
+#include "host/AdDelegates.h"
+#include "host/KitHost.h"
+#include "host/SdkHost.h"
+
+#include <QLabel>
+#include <QPointer>
+
+// The host as the reader sees it through the facade: reading-time handlers
+// and advertisements, each offered or not, every request recorded. Installed
+// for its lifetime.
+class FakeReaderHost : public SdkHost, public BookReaderViewControllerAdDelegate, public QHReadChapterPlaceholderDelegate {
+public:
+    FakeReaderHost()
+    {
+        SdkHost::setShared(this);
+        KitHost::shared().readerAdDelegate = this;
+        KitHost::shared().placeholderDelegate = this;
+    }
+    ~FakeReaderHost() override
+    {
+        SdkHost::setShared(nullptr);
+        KitHost::shared().readerAdDelegate = nullptr;
+        KitHost::shared().placeholderDelegate = nullptr;
+    }
+
+    // Reading time.
+    qint64 cycle = 0;
+    QList<QVariantMap> cycleReports;
+    QList<QVariantMap> quitReports;
+    bool cycleHandlerSet = true;
+    bool isEnableService() const override { return true; }
+    QString contactService() const override { return {}; }
+    qint64 readCycle() const override { return cycle; }
+    ReadHandler readCycleHandler() const override
+    {
+        if (!cycleHandlerSet)
+            return {};
+        return [this](const QVariantMap& report) { const_cast<FakeReaderHost*>(this)->cycleReports.append(report); };
+    }
+    ReadHandler readQuitHandler() const override
+    {
+        return [this](const QVariantMap& report) { const_cast<FakeReaderHost*>(this)->quitReports.append(report); };
+    }
+    std::shared_ptr<ReaderAdDelegate> readerAdDelegate() const override { return nullptr; }
+    std::shared_ptr<ReaderLifecycleDelegate> readerLifecycleDelegate() const override { return nullptr; }
+
+    // Rewarded videos: requests wait for the test to answer them.
+    bool offersReward = true;
+    QList<QVariantMap> rewardParameters;
+    QList<std::function<void(bool)>> pendingRewards;
+    bool canShowRewardAd(ViewController*) override { return offersReward; }
+    void showRewardAd(ViewController*, const std::optional<QVariantMap>& parameter, std::function<void(bool)> completion) override
+    {
+        rewardParameters.append(parameter.value_or(QVariantMap()));
+        pendingRewards.append(std::move(completion));
+    }
+    void answerReward(bool earned)
+    {
+        const auto completion = pendingRewards.takeFirst();
+        completion(earned);
+    }
+
+    // New-day pop-up.
+    bool offersNewDay = true;
+    bool returnsNewDayView = true;
+    QList<QVariantMap> newDayParameters;
+    bool newDayFirstOpenReaderShowAlertAd(ViewController*) override { return offersNewDay; }
+    QWidget* newDayFirstOpenReaderAdView(ViewController*, const std::optional<QVariantMap>& parameter, RenderSuccess renderSuccess) override
+    {
+        newDayParameters.append(parameter.value_or(QVariantMap()));
+        if (!returnsNewDayView)
+            return nullptr;
+        renderSuccess(QSize(300, 400));
+        return new QLabel(QStringLiteral("新的一天"));
+    }
+
+    // In-chapter pages: each view the engine asks for, with the dictionary as it was then.
+    bool offersContentAds = false;
+    QList<QVariantMap> contentAdParameters;
+    bool showReaderContentAd(ViewController*) override { return offersContentAds; }
+    std::optional<PlaceholderViewFactory> placeholderView(ViewController*, SharedParameter parameter, int, int, const QRectF&) override
+    {
+        return [this, parameter](std::optional<bool>) -> QWidget* {
+            contentAdParameters.append(*parameter);
+            auto* view = new QLabel(QStringLiteral("广告"));
+            view->setAlignment(Qt::AlignCenter);
+            view->setStyleSheet(QStringLiteral("background: #f0c040; font-size: 28px"));
+            return view;
+        };
+    }
+};
