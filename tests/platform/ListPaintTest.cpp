@@ -23,12 +23,49 @@ public:
     }
 };
 
+QPalette withColor(QPalette palette, QPalette::ColorRole role, const QColor& color)
+{
+    palette.setColor(role, color);
+    return palette;
+}
+
+// Painted by palettes alone: a red cell, a label with a blue background and
+// a label with green text.
+class PaletteCell : public ReusableView {
+    Q_OBJECT
+public:
+    explicit PaletteCell(QWidget* parent = nullptr)
+        : ReusableView(parent)
+        , background(new QLabel(this))
+        , text(new QLabel(QStringLiteral("■"), this))
+    {
+        setAutoFillBackground(true);
+        setPalette(withColor(palette(), QPalette::Window, Qt::red));
+        background->setAutoFillBackground(true);
+        background->setPalette(withColor(background->palette(), QPalette::Window, Qt::blue));
+        background->setGeometry(0, 0, 40, 40);
+        QFont font = text->font();
+        font.setPixelSize(36);
+        text->setFont(font);
+        text->setAlignment(Qt::AlignCenter);
+        text->setPalette(withColor(text->palette(), QPalette::WindowText, Qt::green));
+        text->setGeometry(40, 0, 40, 40);
+    }
+
+    QLabel* background;
+    QLabel* text;
+};
+
 class Swatches : public QObject, public CollectionViewDataSource, public CollectionViewDelegateFlowLayout {
     Q_OBJECT
 public:
+    bool palettes = false;
+
     int numberOfItems(CollectionView*, int) override { return 4; }
     ReusableView* cellForItem(CollectionView* view, const IndexPath&) override
     {
+        if (palettes)
+            return view->dequeueReusableView<PaletteCell>();
         return view->dequeueReusableView<SwatchCell>();
     }
     QSizeF sizeForItem(CollectionView*, const IndexPath&) override { return QSizeF(80, 40); }
@@ -95,6 +132,37 @@ TEST_F(ListPaintTest, CellsMadeWhileAHiddenListIsRenderedPaintWhenItShows)
         }));
         delete screen;
     }
+}
+
+TEST_F(ListPaintTest, CellsAndTheirLabelsPaintTheirPaletteColours)
+{
+    Swatches swatches;
+    swatches.palettes = true;
+    auto* list = new CollectionView(CollectionView::ScrollDirection::Vertical, host->view());
+    list->setFrameShape(QFrame::NoFrame);
+    list->registerClass<PaletteCell>();
+    list->setDataSource(&swatches);
+    list->setDelegate(&swatches);
+    list->setGeometry(0, 100, 380, 100);
+    list->show();
+    list->layoutIfNeeded();
+    auto* cell = qobject_cast<PaletteCell*>(list->cellForItem({ 0, 0 }));
+    ASSERT_TRUE(cell);
+    const auto at = [&](QWidget* view, QPoint point) { return view->mapTo(window.get(), point); };
+    const auto hasGreen = [&](const QImage& pixels) {
+        for (int x = 0; x < 40; ++x) {
+            for (int y = 0; y < 40; ++y) {
+                const QColor colour = windowPixel(pixels, window.get(), at(cell->text, { x, y }));
+                if (colour.green() > 200 && colour.red() < 60 && colour.blue() < 60)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(waitForPixels(window.get(), [&](const QImage& pixels) {
+        return windowPixel(pixels, window.get(), at(cell->text, { 1, 1 })) == Qt::red
+            && windowPixel(pixels, window.get(), at(cell->background, { 20, 20 })) == Qt::blue && hasGreen(pixels);
+    })) << "the cell's, the label's background and the label's text colours";
 }
 
 } // namespace
