@@ -115,4 +115,36 @@ TEST_F(ToastTest, PositionsCentreAndBottomAboveTheSafeArea)
     EXPECT_GT(bottom.top(), view->height() / 2);
 }
 
+TEST_F(ToastTest, AShortMessageStaysOnOneLineAndALongOneWrapsWithinTheView)
+{
+    struct Case {
+        const char* name;
+        QString message;
+        int lines;
+    };
+    const Case cases[] = {
+        { "four characters", QStringLiteral("删除失败了"), 1 },
+        { "a sentence", QStringLiteral("网络异常，请重新尝试！"), 1 },
+        { "longer than the view", QStringLiteral("网络异常，请重新尝试！").repeated(4), 2 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Toast::hideAllToasts(view);
+        Toast::show(view, c.message);
+        ToastView* toast = Toast::currentToast(view);
+        ASSERT_NE(toast, nullptr);
+        const QMargins margins = toast->contentsMargins();
+        const int lineHeight = toast->fontMetrics().lineSpacing();
+        const int textHeight = toast->height() - margins.top() - margins.bottom();
+        EXPECT_LE(toast->width(), view->width() * 8 / 10);
+        if (c.lines == 1) {
+            EXPECT_LT(textHeight, 2 * lineHeight) << "one line";
+            EXPECT_GE(toast->width() - margins.left() - margins.right(),
+                toast->fontMetrics().horizontalAdvance(c.message)) << "the whole text fits";
+        } else {
+            EXPECT_GE(textHeight, 2 * lineHeight) << "wrapped";
+        }
+    }
+}
+
 }

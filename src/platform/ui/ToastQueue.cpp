@@ -82,8 +82,7 @@ void ToastQueue::showNext()
         return;
     const Pending next = m_queue.takeFirst();
     auto* toast = new ToastView(next.message, next.durationMs, m_view);
-    toast->setMaximumWidth(std::max(1, m_view->width() * 8 / 10));
-    toast->adjustSize();
+    toast->fitWithin(std::max(1, m_view->width() * 8 / 10));
     toast->move(origin(toast->size(), next.position));
     toast->show();
     toast->raise();

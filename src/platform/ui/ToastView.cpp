@@ -18,6 +18,18 @@ ToastView::ToastView(const QString& message, int durationMs, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void ToastView::fitWithin(int maxWidth)
+{
+    // QLabel's own size hint wraps a short text into a narrow column.
+    const QMargins margins = contentsMargins();
+    const int textWidth = std::max(1, maxWidth - margins.left() - margins.right());
+    const QRect lines = fontMetrics().boundingRect(
+        QRect(0, 0, textWidth, QWIDGETSIZE_MAX), Qt::TextWordWrap | Qt::AlignCenter, text());
+    const int width = std::min(maxWidth, lines.width() + margins.left() + margins.right());
+    setMaximumWidth(maxWidth);
+    resize(width, heightForWidth(width));
+}
+
 void ToastView::paintEvent(QPaintEvent* event)
 {
     {

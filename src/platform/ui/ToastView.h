@@ -9,6 +9,8 @@ public:
     ToastView(const QString& message, int durationMs, QWidget* parent);
 
     int duration() const { return m_duration; }
+    // As wide as its longest line, wrapping only past maxWidth.
+    void fitWithin(int maxWidth);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -37,6 +37,9 @@ class BookReaderViewController : public BaseViewController,
                                  public PXPageViewControllerDataSource,
                                  public PXPageViewControllerDelegate {
     Q_OBJECT
+    // The chapter list hands a chosen chapter over by name: the books screens
+    // sit above the reader and never include it.
+    Q_PROPERTY(qint64 chapterId READ chapterId WRITE setChapterId)
 public:
     // "chapterId" (decimal text, 0 resumes) and "bookName" from the
     // parameters, the book id from the first capture.
@@ -87,7 +90,7 @@ public:
     // Shows the start page: the chapter asked for, else the page on screen,
     // else the reading record. True re-paginates (settings that change the
     // layout); false keeps the chapters and redraws.
-    void reload(bool clearCache);
+    Q_INVOKABLE void reload(bool clearCache);
     void loadReadBookData();
 
     // The tap at a position of the screen's view.

@@ -84,9 +84,16 @@ TEST_F(BookManageTest, SelectionCountsOnTheDeleteButton)
     EXPECT_FALSE(manage->btnAll()->isVisible());
     EXPECT_EQ(manage->btnRight()->currentTitle(), QStringLiteral("编辑"));
     EXPECT_EQ(deleteTitle(), QStringLiteral("删除"));
+    // A row tapped while browsing is not carried into the next editing.
+    clickRow(1);
     QTest::mouseClick(manage->btnRight(), Qt::LeftButton);
     EXPECT_TRUE(manage->manageTv()->isEditing());
     EXPECT_TRUE(manage->btnAll()->isVisible());
+    EXPECT_TRUE(manage->manageTv()->indexPathsForSelectedRows().isEmpty());
+    EXPECT_FALSE(manage->manageTv()->cellForRow({ 0, 1 })->isSelected()) << "no tick without a count";
+    clickRow(1);
+    EXPECT_EQ(deleteTitle(), QStringLiteral("删除(1)"));
+    clickRow(1);
 
     // Nothing selected: the delete button sends nothing.
     QTest::mouseClick(manage->btnDel(), Qt::LeftButton);

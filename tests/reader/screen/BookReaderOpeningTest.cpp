@@ -223,6 +223,18 @@ TEST_F(BookReaderOpeningTest, TheStartPageFollowsTheAskedChapterOrTheRecord)
     }
 }
 
+TEST_F(BookReaderOpeningTest, AChapterHandedOverByNameOpensAtItsStart)
+{
+    // What the chapter list below the books screens does with a chosen chapter.
+    BookReaderViewController* reader = openReader();
+    ASSERT_TRUE(waitForPage(reader));
+    ASSERT_EQ(position(reader).chapterId, chapterIdOf(1));
+    ASSERT_TRUE(reader->setProperty("chapterId", chapterIdOf(4)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(reader, "reload", Q_ARG(bool, true)));
+    ASSERT_TRUE(waitFor([&] { return position(reader).chapterId == chapterIdOf(4) && pageReady(reader); }, 10000));
+    EXPECT_EQ(position(reader).index, 0);
+}
+
 TEST_F(BookReaderOpeningTest, AnArchivedBookOpensOffline)
 {
     BookReaderViewController* online = openReader();

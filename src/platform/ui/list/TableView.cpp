@@ -196,8 +196,7 @@ void TableView::setEditing(bool editing, bool animated)
     if (m_editing == editing)
         return;
     m_editing = editing;
-    if (!editing)
-        m_selected.clear();
+    m_selected.clear();
     for (const ElementKey& key : visibleKeys()) {
         if (auto* cell = qobject_cast<TableViewCell*>(visibleView(key))) {
             cell->setEditing(editing);

@@ -59,7 +59,7 @@ public:
     void scrollToRow(const IndexPath& indexPath, ScrollPosition position, bool animated);
 
     // Editing shows a selection circle on every row and lets taps select
-    // several rows; leaving it clears the selection.
+    // several rows; entering or leaving it clears the selection.
     bool isEditing() const { return m_editing; }
     void setEditing(bool editing, bool animated = false);
     // Sorted.
