@@ -6,6 +6,36 @@ namespace {
 // Self-sizing elements may change the layout while views are placed; a few
 // passes settle it.
 constexpr int kMaxLayoutPasses = 8;
+
+bool updatesHeldOff(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->testAttribute(Qt::WA_ForceUpdatesDisabled))
+            return true;
+    }
+    return false;
+}
+
+void releaseUpdates(QWidget* widget)
+{
+    if (widget->testAttribute(Qt::WA_ForceUpdatesDisabled))
+        return;
+    widget->setAttribute(Qt::WA_UpdatesDisabled, false);
+    for (QObject* child : widget->children()) {
+        if (auto* view = qobject_cast<QWidget*>(child); view && !view->isWindow())
+            releaseUpdates(view);
+    }
+}
+
+// A render or grab of a hidden list delivers its pending resize with the
+// viewport's updates off for that moment only; a view parented meanwhile
+// takes the passing state for its own and would never paint again. Only an
+// explicit hold on the list or an ancestor keeps a view's updates off.
+void followHostUpdates(QWidget* view, const QWidget* host)
+{
+    if (!view->updatesEnabled() && !updatesHeldOff(host))
+        releaseUpdates(view);
+}
 } // namespace
 
 ListScrollView::ListScrollView(QWidget* parent)
@@ -121,6 +151,7 @@ void ListScrollView::updateVisibleViews()
                 break;
             const QRectF f = attributes.frame.translated(-contentOffset());
             view->setGeometry(qRound(f.x()), qRound(f.y()), qRound(f.width()), qRound(f.height()));
+            followHostUpdates(view, viewport());
             view->show();
         }
         if (!m_needsLayout)

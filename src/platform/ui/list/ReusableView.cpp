@@ -3,6 +3,10 @@
 ReusableView::ReusableView(QWidget* parent)
     : QWidget(parent)
 {
+    // A list's viewport takes the Base role, and views under it would take
+    // it too: fill with Base and write labels in Text, so the Window and
+    // WindowText colours they were given would never show.
+    setBackgroundRole(QPalette::Window);
 }
 
 void ReusableView::setSelected(bool selected)
