@@ -26,7 +26,7 @@ T* topScreen()
 
 } // namespace
 
-QList<std::pair<QString, std::function<void()>>> detailTourSteps(HostApp* app)
+QList<ScreenshotTour::Step> detailTourSteps(HostApp* app)
 {
     return {
         { QStringLiteral("60-book-detail.png"),

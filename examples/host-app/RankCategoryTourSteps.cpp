@@ -41,7 +41,7 @@ void showTab(int index)
 
 } // namespace
 
-QList<std::pair<QString, std::function<void()>>> rankCategoryTourSteps(HostApp* app)
+QList<ScreenshotTour::Step> rankCategoryTourSteps(HostApp* app)
 {
     return {
         { QStringLiteral("50-rank-boys.png"),

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ScreenshotTour.h"
+
 #include <QList>
 #include <QString>
 
 #include <functional>
-#include <utility>
 
 class HostApp;
 
@@ -12,4 +13,4 @@ class HostApp;
 // channels, the categories tab, a sub-category's list and the finished
 // books' list with its filter open. Each step is a file name and what to do
 // before the shot.
-QList<std::pair<QString, std::function<void()>>> rankCategoryTourSteps(HostApp* app);
+QList<ScreenshotTour::Step> rankCategoryTourSteps(HostApp* app);

@@ -38,7 +38,7 @@ ReaderCoverView* shownMenu()
 
 } // namespace
 
-QList<QPair<QString, std::function<void()>>> readerMenuTourSteps(HostApp* app)
+QList<ScreenshotTour::Step> readerMenuTourSteps(HostApp* app)
 {
     return {
         { QStringLiteral("10-reader-new-day-popup.png"),

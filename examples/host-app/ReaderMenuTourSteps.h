@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScreenshotTour.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -12,4 +14,4 @@ class HostApp;
 // pop-up on the first opening of a day, the menu bars, the settings panel,
 // a page of the host's in-chapter advertisement and the unlock prompt. Each
 // entry is a file name and the action that brings its screen up.
-QList<QPair<QString, std::function<void()>>> readerMenuTourSteps(HostApp* app);
+QList<ScreenshotTour::Step> readerMenuTourSteps(HostApp* app);

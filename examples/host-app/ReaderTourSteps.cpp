@@ -69,16 +69,16 @@ TourFinger& finger()
 
 } // namespace
 
-QList<QPair<QString, std::function<void()>>> readerTourSteps(HostApp* app)
+QList<ScreenshotTour::Step> readerTourSteps(HostApp* app)
 {
     return {
-        { QStringLiteral("40-reader-page-day.png"),
+        { QStringLiteral("15-reader-page-day.png"),
             [app] {
                 app->showHostScreen();
                 ReaderTavSDK::shared().openTavSdkFromViewController(
                     app->hostScreen(), QStringLiteral("moxpath://reader/%1?chapterId=%2").arg(kTourBookId).arg(kTourChapterId));
             } },
-        { QStringLiteral("41-reader-page-night.png"),
+        { QStringLiteral("16-reader-page-night.png"),
             [] {
                 BookReaderViewController* reader = shownReader();
                 if (!reader)
@@ -87,7 +87,7 @@ QList<QPair<QString, std::function<void()>>> readerTourSteps(HostApp* app)
                 if (reader->config()->setNightMode(true))
                     reader->reload(false);
             } },
-        { QStringLiteral("42-reader-cover-turn-halfway.png"),
+        { QStringLiteral("17-reader-cover-turn-halfway.png"),
             [] {
                 BookReaderViewController* reader = shownReader();
                 if (!reader)
@@ -102,13 +102,13 @@ QList<QPair<QString, std::function<void()>>> readerTourSteps(HostApp* app)
                 for (int x = pages->width() - 60; x >= pages->width() / 2; x -= 20)
                     finger().move(QPoint(x, y));
             } },
-        { QStringLiteral("43-reader-after-cover-turn.png"),
+        { QStringLiteral("18-reader-after-cover-turn.png"),
             [] {
                 finger().release(finger().last() - QPoint(40, 0));
                 if (BookReaderViewController* reader = shownReader())
                     reader->config()->setTransitionStyle(TransitionStyle::pageCurl);
             } },
-        { QStringLiteral("44-host-after-reading.png"),
+        { QStringLiteral("19-host-after-reading.png"),
             [] {
                 if (BookReaderViewController* reader = shownReader())
                     reader->dismiss(false);

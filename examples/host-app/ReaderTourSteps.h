@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScreenshotTour.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -13,4 +15,4 @@ class HostApp;
 // halfway by a finger, the page it turns to, and the host's log of the
 // reading report once the kit is closed. Each entry is a file name and the
 // action that brings its screen up.
-QList<QPair<QString, std::function<void()>>> readerTourSteps(HostApp* app);
+QList<ScreenshotTour::Step> readerTourSteps(HostApp* app);

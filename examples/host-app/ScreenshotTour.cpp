@@ -73,19 +73,13 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
                     kit->dismiss(false);
             } },
     };
-    for (const auto& [fileName, action] : readerMenuTourSteps(app))
-        m_steps.append({ fileName, action });
-    for (const auto& [fileName, action] : readerTourSteps(app))
-        m_steps.append({ fileName, action });
-    for (auto& [fileName, action] : storefrontTourSteps(m_app))
-        m_steps.append({ fileName, std::move(action) });
+    m_steps += readerMenuTourSteps(m_app);
+    m_steps += readerTourSteps(m_app);
+    m_steps += storefrontTourSteps(m_app);
     m_steps += shelfTourSteps(m_app);
-    for (auto& [fileName, action] : searchTourSteps(m_app))
-        m_steps.append({ fileName, std::move(action) });
-    for (auto& [fileName, action] : rankCategoryTourSteps(m_app))
-        m_steps.append({ fileName, std::move(action) });
-    for (auto& [fileName, action] : detailTourSteps(m_app))
-        m_steps.append({ fileName, std::move(action) });
+    m_steps += searchTourSteps(m_app);
+    m_steps += rankCategoryTourSteps(m_app);
+    m_steps += detailTourSteps(m_app);
 }
 
 void ScreenshotTour::start()

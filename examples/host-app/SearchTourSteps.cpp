@@ -48,7 +48,7 @@ void pressReturn(TextField* field)
 
 } // namespace
 
-QList<std::pair<QString, std::function<void()>>> searchTourSteps(HostApp* app)
+QList<ScreenshotTour::Step> searchTourSteps(HostApp* app)
 {
     return {
         { QStringLiteral("40-search-page.png"),

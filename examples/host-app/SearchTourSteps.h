@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ScreenshotTour.h"
+
 #include <QList>
 #include <QString>
 
 #include <functional>
-#include <utility>
 
 class HostApp;
 
@@ -12,4 +13,4 @@ class HostApp;
 // the suggestions while typing, the results of a query with the keyword
 // highlighted, and the history once the field is emptied. Each step is a
 // file name and what to do before the shot.
-QList<std::pair<QString, std::function<void()>>> searchTourSteps(HostApp* app);
+QList<ScreenshotTour::Step> searchTourSteps(HostApp* app);

@@ -74,7 +74,7 @@ void prefetchImages(BookCityContentViewController* page)
 
 } // namespace
 
-QList<std::pair<QString, std::function<void()>>> storefrontTourSteps(HostApp* app)
+QList<ScreenshotTour::Step> storefrontTourSteps(HostApp* app)
 {
     return {
         { QStringLiteral("20-bookcity-choice.png"),

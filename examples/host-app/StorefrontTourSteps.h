@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ScreenshotTour.h"
+
 #include <QList>
 #include <QString>
 
 #include <functional>
-#include <utility>
 
 class HostApp;
 
@@ -12,4 +13,4 @@ class HostApp;
 // first one scrolled down to its billboards, the embedded home page among
 // the host's tabs, and the end-of-book page that reuses the store front's
 // cells. Each step is a file name and what to do before the shot.
-QList<std::pair<QString, std::function<void()>>> storefrontTourSteps(HostApp* app);
+QList<ScreenshotTour::Step> storefrontTourSteps(HostApp* app);
