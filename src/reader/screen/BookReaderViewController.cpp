@@ -220,6 +220,17 @@ void BookReaderViewController::recordBrowseHistory()
     WCDBManager::insertHistory(row);
 }
 
+// An address that carries only the book id leaves the history row nameless;
+// the catalogue names the book, so the row shows it.
+void BookReaderViewController::nameBrowseHistoryFromCatalogue()
+{
+    if ((m_bookName && !m_bookName->isEmpty()) || !m_readModel || !m_readModel->bookListModel
+        || m_readModel->bookListModel->bookName.isEmpty())
+        return;
+    m_bookName = m_readModel->bookListModel->bookName;
+    recordBrowseHistory();
+}
+
 void BookReaderViewController::cleanUpNavigationStack()
 {
     NavigationController* navigation = navigationController();
@@ -270,6 +281,7 @@ void BookReaderViewController::loadReadBookData()
         });
         return;
     }
+    nameBrowseHistoryFromCatalogue();
     reload(true);
     requestChapterList(false, {});
 }
@@ -285,6 +297,7 @@ void BookReaderViewController::requestChapterList(bool showsLoading, std::functi
                     self->m_readModel = ReaderModel();
                 self->m_readModel->bookListModel = catalogue->book;
                 self->m_readModel->volumes = catalogue->volumes;
+                self->nameBrowseHistoryFromCatalogue();
             }
             // Counted also when the screen has gone meanwhile.
             if (catalogue)

@@ -123,6 +123,7 @@ protected:
 private:
     // Opening and position.
     void recordBrowseHistory();
+    void nameBrowseHistoryFromCatalogue();
     void cleanUpNavigationStack();
     struct Catalogue {
         QList<Volume> volumes;

@@ -84,7 +84,10 @@ TEST_F(BookReaderOpeningTest, OpeningWritesTheHistoryRowAndStampsTheShelfRow)
     const std::optional<QList<BrowseHistory>> history = WCDBManager::selectHistory();
     ASSERT_TRUE(history && history->size() == 1);
     EXPECT_EQ(history->first().bookId, kBookId);
-    EXPECT_EQ(history->first().bookName, QString()) << "no name given, an empty one stored";
+    ASSERT_TRUE(reader->readModel() && reader->readModel()->bookListModel);
+    EXPECT_FALSE(reader->readModel()->bookListModel->bookName.isEmpty());
+    EXPECT_EQ(history->first().bookName, reader->readModel()->bookListModel->bookName)
+        << "no name given: the catalogue names the row";
     EXPECT_EQ(history->first().updateTimeValue % 1000, 0);
     ASSERT_TRUE(reader->bookShelfModel().has_value());
     EXPECT_GT(WCDBManager::selectBook(kBookId)->lastReadTime, 0);
