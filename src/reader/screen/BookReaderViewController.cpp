@@ -28,8 +28,6 @@
 #include <QEvent>
 #include <QJsonObject>
 
-#include <cmath>
-
 namespace {
 
 std::optional<qint64> decimal(const QString& text)
@@ -198,7 +196,6 @@ void BookReaderViewController::viewDidLoad()
             self->loadReadBookData();
     });
 
-    m_readStartTime = std::floor(double(Clock::current().currentMSecsSinceEpoch()) / 1000.0);
     m_readingReports = new ReaderReadingReports(this);
     m_coverView = new ReaderCoverView(view());
     m_coverView->show();

@@ -77,8 +77,6 @@ public:
     // The menu overlay over the pages.
     ReaderCoverView* coverView() const;
     ReaderAdGate* adGate() const { return m_adGate; }
-    // Whole seconds since 1970 at which the views were built.
-    double readStartTime() const { return m_readStartTime; }
 
     // The page view last reported current, else the last one shown.
     QHReadContentView* currentContentView();
@@ -165,7 +163,6 @@ private:
     // Clock time since which reading counts; none while off screen or inactive.
     std::optional<qint64> m_readingSince;
     bool m_applicationActive = true;
-    double m_readStartTime = 0;
     QPointer<QHReadContentView> m_currentContentView;
     // The page last reported current: for telling chapter changes and for
     // the reading report once the page views are gone.
