@@ -4,7 +4,6 @@
 
 #include "host/AdDelegates.h"
 #include "host/KitHost.h"
-#include "screens/ViewExtensions.h"
 #include "utils/ScreenConstants.h"
 
 namespace {
@@ -18,20 +17,15 @@ BookDetailAdCell::BookDetailAdCell(QWidget* parent)
 {
 }
 
-QWidget* BookDetailAdCell::adView() const
-{
-    return m_adView && m_adView->parentWidget() == this ? m_adView.data() : nullptr;
-}
-
 void BookDetailAdCell::setBookdetail(std::shared_ptr<BookDetailModel> bookdetail)
 {
     if (bookdetail != m_bookdetail)
-        parkAdView();
+        m_slot.park();
     m_bookdetail = std::move(bookdetail);
     if (!m_bookdetail)
         return;
     if (m_bookdetail->adHeight != kNotRendered && m_bookdetail->adView) {
-        show(m_bookdetail->adView);
+        m_slot.show(m_bookdetail->adView);
         return;
     }
     BookCellAdDelegate* delegate = KitHost::shared().bookCellAdDelegate;
@@ -39,8 +33,7 @@ void BookDetailAdCell::setBookdetail(std::shared_ptr<BookDetailModel> bookdetail
         return;
     // A view that never rendered is replaced by the new request's.
     if (QWidget* unrendered = m_bookdetail->adView) {
-        if (unrendered == m_adView)
-            m_adView = nullptr;
+        m_slot.forget(unrendered);
         unrendered->deleteLater();
         m_bookdetail->adView = nullptr;
     }
@@ -56,52 +49,17 @@ void BookDetailAdCell::setBookdetail(std::shared_ptr<BookDetailModel> bookdetail
         if (cell && cell->m_bookdetail == module && cell->updateAdHeight)
             cell->updateAdHeight(*height);
     };
-    QWidget* view = delegate->bookCellShowAdView(from(), std::nullopt, std::move(rendered));
-    parkAdView();
+    QWidget* view = delegate->bookCellShowAdView(m_slot.from(), std::nullopt, std::move(rendered));
+    m_slot.park();
     if (!view)
         return;
     m_bookdetail->adView = view;
-    show(view);
-}
-
-void BookDetailAdCell::show(QWidget* view)
-{
-    if (adView() == view)
-        return;
-    parkAdView();
-    m_adView = view;
-    view->setProperty("tag", kAdViewTag);
-    view->setParent(this);
-    view->setGeometry(rect());
-    view->show();
-}
-
-void BookDetailAdCell::parkAdView()
-{
-    QWidget* view = adView();
-    m_adView = nullptr;
-    if (!view)
-        return;
-    view->hide();
-    // The table keeps the view for its module; without a table it goes.
-    if (QWidget* keeper = parentWidget())
-        view->setParent(keeper);
-    else
-        view->deleteLater();
-}
-
-ViewController* BookDetailAdCell::from()
-{
-    if (ViewController* owner = currentVC(this))
-        return owner;
-    if (!m_fallbackFrom)
-        m_fallbackFrom = new ViewController(this);
-    return m_fallbackFrom;
+    m_slot.show(view);
 }
 
 void BookDetailAdCell::prepareForReuse()
 {
-    parkAdView();
+    m_slot.park();
     m_bookdetail.reset();
     updateAdHeight = nullptr;
 }
@@ -109,6 +67,5 @@ void BookDetailAdCell::prepareForReuse()
 void BookDetailAdCell::resizeEvent(QResizeEvent* event)
 {
     TableViewCell::resizeEvent(event);
-    if (QWidget* view = adView())
-        view->setGeometry(rect());
+    m_slot.layout();
 }

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "cells/HostAdSlot.h"
+
 #include "models/BookDetailModel.h"
 
 #include "ui/list/TableViewCell.h"
 
-#include <QPointer>
-
 #include <functional>
 #include <memory>
-
-class ViewController;
 
 // An advertisement slot of the detail page, filled with the host's view.
 // The module keeps the view and the rendered height, so the row shows the
@@ -18,7 +16,7 @@ class BookDetailAdCell : public TableViewCell {
     Q_OBJECT
 public:
     // Marks the host's view inside the cell.
-    static constexpr int kAdViewTag = 16752;
+    static constexpr int kAdViewTag = HostAdSlot::kAdViewTag;
 
     explicit BookDetailAdCell(QWidget* parent = nullptr);
 
@@ -30,7 +28,7 @@ public:
     void setBookdetail(std::shared_ptr<BookDetailModel> bookdetail);
 
     // The host's view the cell shows; none while empty.
-    QWidget* adView() const;
+    QWidget* adView() const { return m_slot.view(); }
 
     void prepareForReuse() override;
 
@@ -38,12 +36,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void show(QWidget* view);
-    // Takes the shown view out of the cell; its module may still show it later.
-    void parkAdView();
-    ViewController* from();
-
     std::shared_ptr<BookDetailModel> m_bookdetail;
-    QPointer<QWidget> m_adView;
-    QPointer<ViewController> m_fallbackFrom;
+    HostAdSlot m_slot { this };
 };

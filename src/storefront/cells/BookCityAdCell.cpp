@@ -4,7 +4,6 @@
 
 #include "host/AdDelegates.h"
 #include "host/KitHost.h"
-#include "screens/ViewExtensions.h"
 #include "utils/ScreenConstants.h"
 
 namespace {
@@ -24,11 +23,6 @@ BookCityAdCell::BookCityAdCell(QWidget* parent)
 {
 }
 
-QWidget* BookCityAdCell::adView() const
-{
-    return m_adView && m_adView->parentWidget() == this ? m_adView.data() : nullptr;
-}
-
 std::optional<double> BookCityAdCell::slotHeight(QSize rendered, qreal slotWidth)
 {
     if (rendered.width() <= 0 || rendered.height() < 0)
@@ -39,12 +33,12 @@ std::optional<double> BookCityAdCell::slotHeight(QSize rendered, qreal slotWidth
 void BookCityAdCell::setBkModel(std::shared_ptr<BookCityModel> bkModel)
 {
     if (bkModel != m_bkModel)
-        parkAdView();
+        m_slot.park();
     m_bkModel = std::move(bkModel);
     if (!m_bkModel || !isAdModule(*m_bkModel))
         return;
     if (m_bkModel->adHeight != kNotRendered && m_bkModel->adView) {
-        show(m_bkModel->adView);
+        m_slot.show(m_bkModel->adView);
         return;
     }
     BookCellAdDelegate* delegate = KitHost::shared().bookCellAdDelegate;
@@ -52,8 +46,7 @@ void BookCityAdCell::setBkModel(std::shared_ptr<BookCityModel> bkModel)
         return;
     // A view that never rendered is replaced by the new request's.
     if (QWidget* unrendered = m_bkModel->adView) {
-        if (unrendered == m_adView)
-            m_adView = nullptr;
+        m_slot.forget(unrendered);
         unrendered->deleteLater();
         m_bkModel->adView = nullptr;
     }
@@ -76,11 +69,11 @@ void BookCityAdCell::setBkModel(std::shared_ptr<BookCityModel> bkModel)
     };
     m_requesting = true;
     m_reportedWhileRequesting = false;
-    QWidget* view = delegate->bookCellShowAdView(from(), std::nullopt, std::move(rendered));
+    QWidget* view = delegate->bookCellShowAdView(m_slot.from(), std::nullopt, std::move(rendered));
     m_requesting = false;
     if (view) {
         m_bkModel->adView = view;
-        show(view);
+        m_slot.show(view);
     }
     if (m_reportedWhileRequesting)
         updateWhenConfigured(asking);
@@ -101,50 +94,14 @@ void BookCityAdCell::updateWhenConfigured(const std::weak_ptr<BookCityModel>& mo
         Qt::QueuedConnection);
 }
 
-void BookCityAdCell::show(QWidget* view)
-{
-    if (adView() == view)
-        return;
-    parkAdView();
-    m_adView = view;
-    view->setProperty("tag", kAdViewTag);
-    view->setParent(this);
-    view->setGeometry(rect());
-    view->show();
-}
-
-void BookCityAdCell::parkAdView()
-{
-    QWidget* view = adView();
-    m_adView = nullptr;
-    if (!view)
-        return;
-    view->hide();
-    // The list's content keeps the view for its module; without one it goes.
-    if (QWidget* keeper = parentWidget())
-        view->setParent(keeper);
-    else
-        view->deleteLater();
-}
-
-ViewController* BookCityAdCell::from()
-{
-    if (ViewController* owner = currentVC(this))
-        return owner;
-    if (!m_fallbackFrom)
-        m_fallbackFrom = new ViewController(this);
-    return m_fallbackFrom;
-}
-
 void BookCityAdCell::prepareForReuse()
 {
-    parkAdView();
+    m_slot.park();
     m_bkModel.reset();
     updateAdHeight = nullptr;
 }
 
 void BookCityAdCell::resizeEvent(QResizeEvent*)
 {
-    if (QWidget* view = adView())
-        view->setGeometry(rect());
+    m_slot.layout();
 }

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "HostAdSlot.h"
+
 #include "models/BookCityModel.h"
 
 #include "ui/list/ReusableView.h"
 
-#include <QPointer>
-
 #include <functional>
 #include <memory>
 #include <optional>
-
-class ViewController;
 
 // The advertisement slot of a module list: shows the host's view for an
 // advertisement module, asked for through the facade's cell ad delegate.
@@ -20,7 +18,7 @@ class BookCityAdCell : public ReusableView {
     Q_OBJECT
 public:
     // Marks the host's view inside the cell.
-    static constexpr int kAdViewTag = 16752;
+    static constexpr int kAdViewTag = HostAdSlot::kAdViewTag;
 
     explicit BookCityAdCell(QWidget* parent = nullptr);
 
@@ -33,7 +31,7 @@ public:
     void setBkModel(std::shared_ptr<BookCityModel> bkModel);
 
     // The host's view the cell shows; none while empty.
-    QWidget* adView() const;
+    QWidget* adView() const { return m_slot.view(); }
 
     // The slot height keeping the rendered aspect at the slot width; none for
     // a size with no width or a negative height.
@@ -45,15 +43,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void show(QWidget* view);
     void updateWhenConfigured(const std::weak_ptr<BookCityModel>& module);
-    // Takes the shown view out of the cell; it stays alive for its module.
-    void parkAdView();
-    ViewController* from();
 
     std::shared_ptr<BookCityModel> m_bkModel;
-    QPointer<QWidget> m_adView;
-    QPointer<ViewController> m_fallbackFrom;
+    HostAdSlot m_slot { this };
     bool m_requesting = false;
     bool m_reportedWhileRequesting = false;
 };
