@@ -170,6 +170,42 @@ TEST_F(BookCityAdCellTest, AReusedCellLetsGoOfTheFormerModulesViewOnce)
     EXPECT_EQ(taggedViews(&cell), 1);
 }
 
+TEST_F(BookCityAdCellTest, AHostThatRendersLateIsAskedOnceAndItsViewOpensTheSlot)
+{
+    BookCityAdCell cell(host->view());
+    cell.setGeometry(0, 0, 345, 100);
+    auto module = adModule();
+    QList<double> reported;
+    // The list reuses the cell for the same module again and again before
+    // the host has rendered.
+    for (int reuse = 0; reuse < 4; ++reuse) {
+        cell.prepareForReuse();
+        cell.setBkModel(module);
+        cell.updateAdHeight = [&](double height) { reported.append(height); };
+        EXPECT_EQ(cell.adView(), ads.views.first().data()) << reuse;
+    }
+    EXPECT_EQ(ads.callbacks.size(), 1);
+    EXPECT_EQ(taggedViews(&cell), 1);
+    EXPECT_EQ(module->adHeight, HostAdSlot::kNotRendered);
+
+    ads.callbacks.first()(QSize(300, 250));
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_DOUBLE_EQ(reported.first(), 250.0 / 300 * (kScreenWidth() - 30));
+    EXPECT_TRUE(ads.views.first()) << "the view that rendered late is the one shown";
+    EXPECT_EQ(cell.adView(), ads.views.first().data());
+
+    // A second cell given the module takes the view over; the first,
+    // given another module, lets go of nothing it does not show.
+    BookCityAdCell other(host->view());
+    other.setBkModel(module);
+    EXPECT_EQ(other.adView(), ads.views.first().data());
+    EXPECT_EQ(cell.adView(), nullptr);
+    cell.setBkModel(adModule());
+    drainMainQueue();
+    EXPECT_TRUE(ads.views.first());
+    EXPECT_EQ(ads.views.size(), 2);
+}
+
 TEST_F(BookCityAdCellTest, NoHostDelegateLeavesTheSlotEmptyAndFlat)
 {
     KitHost::shared().bookCellAdDelegate = nullptr;
