@@ -32,7 +32,13 @@ struct HostAdSlot::Request {
 HostAdSlot::HostAdSlot(QWidget* cell, std::function<void(double)> heightReported)
     : m_cell(cell)
     , m_heightReported(std::move(heightReported))
+    , m_self(std::make_shared<HostAdSlot*>(this))
 {
+}
+
+HostAdSlot::~HostAdSlot()
+{
+    *m_self = nullptr;
 }
 
 std::optional<double> HostAdSlot::slotHeight(QSize rendered, qreal slotWidth)
@@ -88,8 +94,7 @@ void HostAdSlot::present(const Record& module, qreal slotWidth)
 
 RenderSuccess HostAdSlot::renderHandler(const std::shared_ptr<Request>& request)
 {
-    QPointer<QWidget> cell(m_cell);
-    return [this, cell, request](QSize size) {
+    return [self = m_self, request](QSize size) {
         const std::optional<double> height = slotHeight(size, request->slotWidth);
         // A size that cannot be scaled leaves the slot as it is.
         if (!height)
@@ -102,8 +107,9 @@ RenderSuccess HostAdSlot::renderHandler(const std::shared_ptr<Request>& request)
         // changes nothing.
         if (!request->recordHeight(*height))
             return;
-        if (cell && view() == request->view)
-            m_heightReported(*height);
+        HostAdSlot* slot = *self;
+        if (slot && slot->view() == request->view)
+            slot->m_heightReported(*height);
     };
 }
 

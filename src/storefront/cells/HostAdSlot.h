@@ -28,6 +28,9 @@ public:
     // heightReported is called with the slot height when the host reports the
     // size of the view the cell shows.
     HostAdSlot(QWidget* cell, std::function<void(double)> heightReported);
+    ~HostAdSlot();
+    HostAdSlot(const HostAdSlot&) = delete;
+    HostAdSlot& operator=(const HostAdSlot&) = delete;
 
     // Shows the module's view, asking the host for one when the module has
     // none alive. slotWidth scales the rendered size to the slot's height.
@@ -67,4 +70,8 @@ private:
     // The module slot that records m_view, cleared when the view is let go.
     std::weak_ptr<QPointer<QWidget>> m_recordedIn;
     QPointer<ViewController> m_fallbackFrom;
+    // Lets a render report that comes late find out whether the slot is
+    // still there: cleared when the slot goes, before the cell deletes its
+    // children.
+    std::shared_ptr<HostAdSlot*> m_self;
 };
