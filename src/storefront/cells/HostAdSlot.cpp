@@ -5,6 +5,14 @@
 
 #include "ui/ViewController.h"
 
+namespace {
+// Set on a host view while a slot shows it.
+constexpr const char* kHeldProperty = "moxHostAdHeld";
+// Set on a cell to the slot inside it, cleared when the slot goes (before
+// the cell deletes its children).
+constexpr const char* kSlotProperty = "moxHostAdSlot";
+} // namespace
+
 // One request to the host, kept by its render handler.
 struct HostAdSlot::Request {
     std::weak_ptr<double> adHeight;
@@ -32,13 +40,26 @@ struct HostAdSlot::Request {
 HostAdSlot::HostAdSlot(QWidget* cell, std::function<void(double)> heightReported)
     : m_cell(cell)
     , m_heightReported(std::move(heightReported))
-    , m_self(std::make_shared<HostAdSlot*>(this))
 {
+    m_cell->setProperty(kSlotProperty, QVariant::fromValue(static_cast<void*>(this)));
 }
 
 HostAdSlot::~HostAdSlot()
 {
-    *m_self = nullptr;
+    m_cell->setProperty(kSlotProperty, QVariant());
+}
+
+HostAdSlot* HostAdSlot::holderOf(QWidget* view)
+{
+    QWidget* cell = view ? view->parentWidget() : nullptr;
+    auto* slot = cell ? static_cast<HostAdSlot*>(cell->property(kSlotProperty).value<void*>()) : nullptr;
+    return slot && slot->view() == view ? slot : nullptr;
+}
+
+void HostAdSlot::reportHeight(QWidget* view, double height)
+{
+    if (HostAdSlot* holder = holderOf(view))
+        holder->m_heightReported(height);
 }
 
 std::optional<double> HostAdSlot::slotHeight(QSize rendered, qreal slotWidth)
@@ -84,17 +105,17 @@ void HostAdSlot::present(const Record& module, qreal slotWidth)
     // configuring the cell: the slot opens on the next turn, once the list
     // has set the cell up.
     QMetaObject::invokeMethod(
-        m_cell,
-        [this, request] {
-            if (view() == request->view)
-                m_heightReported(*request->reportedEarly);
+        given,
+        [request] {
+            if (request->view)
+                reportHeight(request->view, *request->reportedEarly);
         },
         Qt::QueuedConnection);
 }
 
 RenderSuccess HostAdSlot::renderHandler(const std::shared_ptr<Request>& request)
 {
-    return [self = m_self, request](QSize size) {
+    return [request](QSize size) {
         const std::optional<double> height = slotHeight(size, request->slotWidth);
         // A size that cannot be scaled leaves the slot as it is.
         if (!height)
@@ -107,9 +128,7 @@ RenderSuccess HostAdSlot::renderHandler(const std::shared_ptr<Request>& request)
         // changes nothing.
         if (!request->recordHeight(*height))
             return;
-        HostAdSlot* slot = *self;
-        if (slot && slot->view() == request->view)
-            slot->m_heightReported(*height);
+        reportHeight(request->view, *height);
     };
 }
 
@@ -120,6 +139,7 @@ void HostAdSlot::show(QWidget* view, const Record& module)
     m_view = view;
     m_recordedIn = module.adView;
     view->setProperty("tag", kAdViewTag);
+    view->setProperty(kHeldProperty, true);
     if (view->parentWidget() != m_cell)
         view->setParent(m_cell);
     view->setGeometry(m_cell->rect());
@@ -129,15 +149,28 @@ void HostAdSlot::show(QWidget* view, const Record& module)
 void HostAdSlot::release()
 {
     QWidget* held = view();
-    if (const auto recorded = m_recordedIn.lock(); recorded && held && *recorded == held)
-        *recorded = nullptr;
+    const std::weak_ptr<QPointer<QWidget>> recordedIn = m_recordedIn;
     m_view = nullptr;
     m_recordedIn.reset();
     if (!held)
         return;
+    held->setProperty(kHeldProperty, false);
     held->hide();
     held->setParent(nullptr);
-    held->deleteLater();
+    // A reload hands the list's modules to its cells in any order: another
+    // cell may take the view up for its module in this same turn. One that
+    // nobody took up by the next turn goes, and its module asks again.
+    QPointer<QWidget> released(held);
+    QMetaObject::invokeMethod(
+        held,
+        [released, recordedIn] {
+            if (!released || released->property(kHeldProperty).toBool())
+                return;
+            if (const auto recorded = recordedIn.lock(); recorded && *recorded == released)
+                *recorded = nullptr;
+            released->deleteLater();
+        },
+        Qt::QueuedConnection);
 }
 
 ViewController* HostAdSlot::from()

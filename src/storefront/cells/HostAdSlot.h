@@ -12,12 +12,14 @@
 class ViewController;
 
 // The host's advertisement view inside one list cell, held by the rule of
-// ReaderAdDelegate.h: the cell owns the one view it holds and deletes it when
-// it shows another module's view or goes. The module records its view and
-// rendered height weakly, so the same module shown again - by this cell or
-// another - shows the same view without asking the host; a module whose view
-// was let go asks again. A view that has not reported its size yet is shown
-// all the same and not asked for again; its size opens the slot when it comes.
+// ReaderAdDelegate.h: the cell owns the one view it holds and lets it go when
+// it is given another module or goes; a view let go that no other cell takes
+// up for its module within the same turn is deleted. The module records its
+// view and rendered height weakly, so the same module shown again - by this
+// cell or another - shows the same view without asking the host; a module
+// whose view was deleted asks again. A view that has not reported its size
+// yet is shown all the same and not asked for again; its size opens the slot
+// when it comes.
 class HostAdSlot {
 public:
     // Marks the host's view inside the cell.
@@ -60,8 +62,12 @@ private:
     struct Request;
 
     void present(const Record& module, qreal slotWidth);
-    RenderSuccess renderHandler(const std::shared_ptr<Request>& request);
+    static RenderSuccess renderHandler(const std::shared_ptr<Request>& request);
     void show(QWidget* view, const Record& module);
+    // The slot showing the view now, which need not be the one that asked
+    // for it: cells trade views when the list reloads.
+    static HostAdSlot* holderOf(QWidget* view);
+    static void reportHeight(QWidget* view, double height);
     ViewController* from();
 
     QWidget* m_cell;
@@ -70,8 +76,4 @@ private:
     // The module slot that records m_view, cleared when the view is let go.
     std::weak_ptr<QPointer<QWidget>> m_recordedIn;
     QPointer<ViewController> m_fallbackFrom;
-    // Lets a render report that comes late find out whether the slot is
-    // still there: cleared when the slot goes, before the cell deletes its
-    // children.
-    std::shared_ptr<HostAdSlot*> m_self;
 };
