@@ -4,6 +4,8 @@
 #include "SqliteDatabase.h"
 #include "TableSchema.h"
 
+class SqliteStatement;
+
 #include <QList>
 #include <QVariantList>
 
@@ -36,6 +38,7 @@ private:
     bool prepareTable();
     bool validFilter(const std::optional<RowFilter>& where) const;
     QString whereClause(const std::optional<RowFilter>& where) const;
+    static void bindFilter(SqliteStatement& statement, const std::optional<RowFilter>& where);
 
     const TableSchema& m_schema;
     std::unique_lock<std::mutex> m_permit;
