@@ -2,6 +2,7 @@
 
 #include "shelf/BookManageCell.h"
 #include "shelf/BookManageViewController.h"
+#include "shelf/BookShelfViewController.h"
 
 #include "ui/NavigationItem.h"
 #include "ui/Toast.h"
@@ -212,4 +213,28 @@ TEST_F(BookManageTest, FailedLocalRemovalIsReported)
     EXPECT_EQ(manage->manageTv()->numberOfRows(0), 2);
     EXPECT_EQ(deleteTitle(), QStringLiteral("删除(1)"));
     EXPECT_TRUE(hasArchive(1001));
+}
+
+// Back on the shelf before the service answered the delete: the shelf's
+// sync waits for that answer, so the deleted book leaves the shelf (row and
+// archive) although the manage screen that would have removed it is gone.
+TEST_F(BookManageTest, ShelfShownWhileADeleteIsOnItsWayShowsItsOutcome)
+{
+    shelveBooks({ 1001, 1002 });
+    auto* shelf = new BookShelfViewController;
+    NavigationController* navigation = showInNavigation(shelf);
+    ASSERT_TRUE(waitFor([&] { return shelfListOffsets().size() == 1; }));
+    drainMainQueue();
+    manage = new BookManageViewController;
+    navigation->pushViewController(manage, false);
+    service().setFault({ { "path", "/union/mox-demo/collect/book/remove/" }, { "delayMs", 400 } });
+    clickRow(0);
+    QTest::mouseClick(manage->btnDel(), Qt::LeftButton);
+    navigation->popViewController(false);
+
+    ASSERT_TRUE(waitFor([&] { return shelf->bookshelfs().size() == 1; }));
+    EXPECT_EQ(shelf->bookshelfs().at(0).bookId, 1002);
+    EXPECT_EQ(shelfRowIds(), QList<qint64>({ 1002 }));
+    EXPECT_FALSE(hasArchive(1001));
+    EXPECT_EQ(shelfListOffsets().size(), 2);
 }
