@@ -4,13 +4,13 @@
 #include "SqliteDatabase.h"
 #include "TableSchema.h"
 
-class SqliteStatement;
-
 #include <QList>
 #include <QVariantList>
 
 #include <mutex>
 #include <optional>
+
+class SqliteStatement;
 
 // Access to one row type's table. A session holds the store's single permit
 // for its whole life, so every table call in the process runs one at a time;
