@@ -60,6 +60,7 @@ protected:
     void TearDown() override
     {
         QHRoute::setUrlRouteHandleOver({});
+        NetWorkManger::setTransferTimeout(0);
         UiTestFixture::TearDown();
         delete AnalyticsClient::sharedInstance();
         drainMainQueue();
