@@ -561,11 +561,12 @@ TEST_F(SearchPageTest, EachLayerShowsItsOwnFailureAndTheVisibleRetryRetriesItsLa
 TEST_F(SearchPageTest, TheResultsStayInFrontAfterABookIsOpenedAndClosed)
 {
     registerBooksScreens();
-    QHRoute::setUrlRouteHandleOver([this](BaseViewController* screen, const QString& url, std::optional<bool>,
+    // Pushed as the kit pushes: with its slide.
+    QHRoute::setUrlRouteHandleOver([this](BaseViewController* screen, const QString& url, std::optional<bool> animated,
                                        const QVariantMap&) {
         opened.append(url);
         if (screen)
-            navigation->pushViewController(screen, false);
+            navigation->pushViewController(screen, animated.value_or(true));
     });
     BookSearchViewController* page = showPage();
     SearchResultViewController* results = page->searchResultVC();
@@ -576,9 +577,15 @@ TEST_F(SearchPageTest, TheResultsStayInFrontAfterABookIsOpenedAndClosed)
 
     struct Case {
         const char* name;
+        bool touchesTheBookPage;
         bool animatedBack;
     };
-    for (const Case& c : { Case { "backButton", false }, Case { "animatedPop", true } }) {
+    const QList<Case> cases = {
+        { "scrolledTheBookThenBackButton", true, false },
+        { "scrolledTheBookThenSwipedBack", true, true },
+        { "onlyLookedThenBackButton", false, false },
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CollectionView* list = results->searchResultCv();
         list->layoutIfNeeded();
@@ -587,7 +594,14 @@ TEST_F(SearchPageTest, TheResultsStayInFrontAfterABookIsOpenedAndClosed)
         QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(4, 4));
         auto* detail = qobject_cast<BaseViewController*>(navigation->topViewController());
         ASSERT_NE(detail, page);
-        ASSERT_TRUE(waitFor([&] { return detail->property("bookId").toLongLong() == 1011 && !opened.isEmpty(); }));
+        ASSERT_TRUE(waitFor([&] { return detail->property("bookId").toLongLong() == 1011 && !page->view()->isVisible(); }));
+        TableView* detailList = detail->view()->findChild<TableView*>();
+        ASSERT_TRUE(detailList);
+        ASSERT_TRUE(waitFor([&] { return detailList->isVisible(); }));
+        // A touch on the book's page takes the focus there; going back,
+        // the focus moves on from the vanishing page.
+        if (c.touchesTheBookPage)
+            QTest::mouseClick(detailList->viewport(), Qt::LeftButton, {}, QPoint(20, detailList->viewport()->height() - 20));
         if (c.animatedBack) {
             navigation->popViewController(true);
         } else {
