@@ -52,8 +52,12 @@ protected:
     BookCategoryViewController* openList(qint64 id, const QString& name, const QString& isOver = QStringLiteral("0"))
     {
         const int received = int(answers->count());
+        const qsizetype listRequests = requestsTo(kBooksPath).size();
         auto* list = push(new BookCategoryViewController(
             { { "name", name }, { "isOver", isOver } }, { QString::number(id) }));
+        // The answer count alone can be met by a late answer of the previous
+        // list, so the first page's request must have reached the service too.
+        EXPECT_TRUE(waitFor([&] { return requestsTo(kBooksPath).size() > listRequests; }));
         EXPECT_TRUE(waitForAnswers(received + (isOver == QLatin1String("1") ? 2 : 1)));
         return list;
     }
