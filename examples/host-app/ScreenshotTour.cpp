@@ -53,8 +53,12 @@ ScreenshotTour::ScreenshotTour(HostApp* app, const QString& folder, std::functio
         { QStringLiteral("05-kit-tab-categories.png"), [] { kitTab(2); } },
         { QStringLiteral("06-kit-toast.png"),
             [] {
-                if (ViewController* tab = kitTab(0))
-                    Toast::show(tab->view(), QStringLiteral("网络异常，请重新尝试！"));
+                // Over the kit's whole screen: the shelf's sync, started as
+                // its tab appears, clears the shelf's own toasts when it
+                // shows its indicator.
+                kitTab(0);
+                if (kit::TabBarController* tabBar = ReaderTavSDK::shared().tabBarController())
+                    Toast::show(tabBar->view(), QStringLiteral("网络异常，请重新尝试！"));
             } },
         { QStringLiteral("07-kit-failure-placeholder.png"),
             [this] {
