@@ -153,7 +153,7 @@ PXPageViewController* BookReaderViewController::pageViewController()
     controller->setDataSource(this);
     controller->setDelegate(this);
     controller->setDoubleSided(true);
-    controller->setSpeed(0.48);
+    controller->setSpeed(kAutoReadingSpeed);
     m_pageViewController = controller;
     return controller;
 }
@@ -380,6 +380,9 @@ void BookReaderViewController::reload(bool clearCache)
     if (!entry)
         return;
 
+    // A new container of automatic reading starts reading again.
+    if (pageViewController()->transitionStyle() != m_config->transitionStyle())
+        m_autoReadingPaused = false;
     placePageViewController();
     if (clearCache)
         m_readChapterCache.clear();
@@ -437,7 +440,8 @@ void BookReaderViewController::placePageViewController()
             m_hintHeaderFooterView->show();
         }
     } else if (m_hintHeaderFooterView) {
-        m_hintHeaderFooterView->setParent(nullptr);
+        // The pages draw their own header and footer again.
+        delete m_hintHeaderFooterView;
     }
 }
 
