@@ -8,6 +8,7 @@
 
 #include "ui/PageCurlController.h"
 #include "ui/ScreenMetrics.h"
+#include "ui/ScrollModel.h"
 #include "ui/TapGestureRecognizer.h"
 
 #include <QApplication>
@@ -168,6 +169,8 @@ void PXPageViewController::transitionStyleDidChange()
         m_scrollView->setScrollDirection(horizontal ? ScrollDirection::horizontal : ScrollDirection::vertical);
         m_scrollView->setPagingEnabled(m_transitionStyle == TransitionStyle::horizontalPageScroll
             || m_transitionStyle == TransitionStyle::verticalPageScroll);
+        // Sideways a page left half-way is unreadable: free scrolling ends on a page.
+        m_scrollView->scrollView()->setRestsOnPages(m_transitionStyle == TransitionStyle::horizontalScroll);
         m_scrollView->setDataSource(this);
         m_scrollView->setDelegate(this);
         connect(m_scrollView, &PXCircleScrollView::interactionEnded, this, &PXPageViewController::runPendingTurn);
