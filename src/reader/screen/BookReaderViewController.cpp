@@ -275,12 +275,29 @@ void BookReaderViewController::loadReadBookData()
                 if (self)
                     self->loadReadBookData();
             });
+            self->placeFailureView();
         });
         return;
     }
     nameBrowseHistoryFromCatalogue();
     reload(true);
     requestChapterList(false, {});
+}
+
+// The failure view stands in for the pages only: the menu, with its way out
+// of the reader, and any pop-up stay above it, and a tap on it brings the
+// menu as a tap on a page does.
+void BookReaderViewController::placeFailureView()
+{
+    SpaceView* failure = spaceView(view());
+    if (!failure || !m_coverView)
+        return;
+    failure->stackUnder(m_coverView);
+    auto* tap = new TapGestureRecognizer(failure);
+    connect(tap, &TapGestureRecognizer::recognized, this, [this] {
+        if (m_coverView)
+            m_coverView->hideOrShowBars();
+    });
 }
 
 void BookReaderViewController::requestChapterList(bool showsLoading, std::function<void()> followUp)

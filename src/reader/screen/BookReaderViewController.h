@@ -133,6 +133,7 @@ private:
     // Asks for the catalogue; a usable answer replaces the book document's
     // catalogue and book record, then the follow-up runs while the screen lives.
     void requestChapterList(bool showsLoading, std::function<void()> followUp);
+    void placeFailureView();
     // "volumes" as a list of objects and "bookInfo" as an object, decoded.
     static std::optional<Catalogue> decodeCatalogue(const ResponData& respon);
     static void trackReadBook(const BookListModel& book);
