@@ -168,6 +168,14 @@ void BookReaderViewController::pegesDidChanged(const QHReadChapterPtr& chapter)
 
 void BookReaderViewController::readChapter(const QHReadChapterPtr& chapter, FetchContentHandler fetchContentHandler)
 {
+    // Re-paginated, the chapter on screen is this chapter's former copy: its
+    // text is at hand, the same the archive holds.
+    const QHReadChapterPtr shown = currentChapter();
+    if (shown && shown != chapter && shown->chapterModel().chapterId == chapter->chapterModel().chapterId
+        && shown->chaterContentModel()) {
+        fetchContentHandler(shown->chaterContentModel(), false);
+        return;
+    }
     ArchiveBook archive(m_bookId);
     archive.setChapterId(chapter->chapterModel().chapterId);
     // An archived copy without text counts as missing.
