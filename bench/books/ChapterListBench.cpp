@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kChapters = 3000;
 constexpr qint64 kBookId = 1003;
-// Where the reader left the book: the list opens there.
+// Where the reader left the book: marked, while the list opens at its top.
 constexpr qint64 kReadChapterId = kBookId * 100000 + 2000;
 const QSize kScreen(375, 667);
 constexpr int kStep = 16; // points per frame of a quick fling
@@ -81,7 +81,8 @@ std::unique_ptr<ChapterListViewController> shownList()
     return list;
 }
 
-// From the answer's bytes to the first frame of the list, at its current chapter.
+// From the answer's bytes to the first frame of the list, at its top with the
+// chapter being read marked.
 void BM_ChapterListOpen3000(benchmark::State& state)
 {
     PlatformUI::initialize();
@@ -96,8 +97,8 @@ void BM_ChapterListOpen3000(benchmark::State& state)
         list->chapterlistTv()->layoutIfNeeded();
         benchmark::DoNotOptimize(list->view()->grab());
         state.PauseTiming();
-        if (list->chapterlistTv()->contentOffset().y() < 1000)
-            state.SkipWithError("the list did not open at the chapter being read");
+        if (list->selectedChapterId() != kReadChapterId || list->chapterlistTv()->contentOffset().y() != 0)
+            state.SkipWithError("the list did not open at its top with the chapter being read marked");
         list.reset();
         state.ResumeTiming();
     }

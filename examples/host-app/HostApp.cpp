@@ -41,7 +41,18 @@ HostApp::HostApp(qint64 bookId, QObject* parent)
     connect(m_hostScreen, &HostScreen::embeddedHomeRequested, this, &HostApp::showEmbeddedHome);
 }
 
-HostApp::~HostApp() = default;
+HostApp::~HostApp()
+{
+    // The kit's screens go with the window and still report (the reader its
+    // reading time): from here on the log is the console's alone, since the
+    // host screen goes before the kit's stack that it presents. Then the kit
+    // keeps no handler that reaches this object.
+    m_hostScreen = nullptr;
+    m_window.reset();
+    ReaderTavSDK& kit = ReaderTavSDK::shared();
+    kit.configRead(0, {});
+    kit.configReadQuit({});
+}
 
 void HostApp::showEmbeddedHome()
 {
@@ -56,5 +67,6 @@ void HostApp::showHostScreen()
 void HostApp::log(const QString& line)
 {
     ConsoleDemo::printLine(line);
-    m_hostScreen->appendLog(line);
+    if (m_hostScreen)
+        m_hostScreen->appendLog(line);
 }

@@ -72,6 +72,21 @@ void ReaderTavSDK::installInKit()
     RequestFeedback::install(std::make_shared<ToastRequestFeedback>());
 }
 
+ReaderTavSDK::~ReaderTavSDK()
+{
+    if (SdkHost::shared() == this)
+        SdkHost::setShared(nullptr);
+    KitHost& host = KitHost::shared();
+    if (host.placeholderDelegate == this)
+        host.placeholderDelegate = nullptr;
+    if (host.readerAdDelegate == this)
+        host.readerAdDelegate = nullptr;
+    if (host.bookEndAdDelegate == this)
+        host.bookEndAdDelegate = nullptr;
+    if (host.bookCellAdDelegate == this)
+        host.bookCellAdDelegate = nullptr;
+}
+
 const QList<QVariantMap>& ReaderTavSDK::pageMap()
 {
     return PageMap::entries();

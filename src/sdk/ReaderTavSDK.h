@@ -32,6 +32,9 @@ class ReaderTavSDK : public SdkHost,
 public:
     // The kit only ever consults shared(); a fresh facade has the defaults.
     ReaderTavSDK() = default;
+    // Screens that outlive the facade (a host's window torn down after the
+    // kit, at the process's exit) then find no host and report nothing.
+    ~ReaderTavSDK() override;
     // The first call also installs the router, the request feedback and the
     // facade's hooks into the kit's screens.
     static ReaderTavSDK& shared();
@@ -80,6 +83,9 @@ public:
     QWidget* bookCellShowAdView(
         ViewController* from, const std::optional<QVariantMap>& parameter, RenderSuccess renderSuccess) override;
 
+    // The kit calls the handlers as long as they are set: a host that goes
+    // before the kit's screens clears them (an empty handler) first. The
+    // delegates below need no such step.
     void configRead(qint64 cycle, ReadHandler handler);
     void configReadQuit(ReadHandler handler);
 

@@ -4,11 +4,33 @@
 
 #include "foundation/Bundle.h"
 #include "network/NetWorkManger.h"
+#include "network/SdkCredentials.h"
 #include "network/requests/RequestUserLogin.h"
 #include "user/SdkUser.h"
 
 #include <QJsonDocument>
+#include <QList>
 #include <QSysInfo>
+
+namespace {
+
+// One registration on its way: what it was sent with, and every ask waiting
+// for its answer. Main thread only.
+struct Registration {
+    QString body;
+    std::optional<QString> appid;
+    std::optional<QString> secret;
+    QList<std::function<void(bool stored)>> waiting;
+};
+
+// The latest registration still on its way, which later asks join.
+std::shared_ptr<Registration>& registrationOnItsWay()
+{
+    static std::shared_ptr<Registration> registration;
+    return registration;
+}
+
+} // namespace
 
 QJsonObject UserRegistration::registrationDocument(const QString& appid)
 {
@@ -50,9 +72,24 @@ bool UserRegistration::storeAnswerData(const std::optional<QJsonValue>& data)
 void UserRegistration::registerUser(const QString& appid, std::function<void(bool stored)> finished)
 {
     const QString body = QString::fromUtf8(QJsonDocument(registrationDocument(appid)).toJson(QJsonDocument::Compact));
-    NetWorkManger::request(RequestUserLogin(body), nullptr, false, [finished](const ResponData& answer) {
+    const SdkCredentials& credentials = SdkCredentials::shared();
+    std::shared_ptr<Registration>& onItsWay = registrationOnItsWay();
+    // The same registration already on its way answers this ask too; other
+    // credentials need a registration of their own.
+    const bool joins = onItsWay && onItsWay->body == body && onItsWay->appid == credentials.appid()
+        && onItsWay->secret == credentials.secret();
+    if (!joins)
+        onItsWay = std::make_shared<Registration>(Registration { body, credentials.appid(), credentials.secret(), {} });
+    if (finished)
+        onItsWay->waiting.append(std::move(finished));
+    if (joins)
+        return;
+    // Without credentials the answer comes before request() returns.
+    NetWorkManger::request(RequestUserLogin(body), nullptr, false, [registration = onItsWay](const ResponData& answer) {
+        if (registrationOnItsWay() == registration)
+            registrationOnItsWay().reset();
         const bool stored = storeAnswerData(answer.data);
-        if (finished)
-            finished(stored);
+        for (const auto& waiting : registration->waiting)
+            waiting(stored);
     });
 }

@@ -22,6 +22,8 @@
 #include "ui/views/GradientView.h"
 
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
 #include <QPushButton>
 
 namespace {
@@ -163,6 +165,45 @@ TEST_F(BookDetailPageTest, TheFirstChapterExpandsAndTheFloatingButtonCollapsesIt
     EXPECT_FALSE(page->btnShrink()->isVisible());
     EXPECT_NEAR(rowHeight(page, section), collapsed, 1);
     EXPECT_NEAR(page->detailTv()->contentOffset().y(), expandedAt, 1);
+}
+
+// Expanding the first chapter leaves the text where the user was reading:
+// the page does not move, wherever it stood.
+TEST_F(BookDetailPageTest, ExpandingTheFirstChapterKeepsTheTextWhereItWas)
+{
+    struct Case {
+        const char* name;
+        qreal offsetFromEnd;
+    };
+    const QList<Case> cases = { { "scrolledToTheEnd", 0 }, { "nearTheEnd", 60 }, { "chapterAtTheTop", -1 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* page = openDetail(1001);
+        ASSERT_TRUE(page);
+        TableView* table = page->detailTv();
+        const int section = page->idxBookFirstChapter();
+        if (c.offsetFromEnd < 0)
+            table->scrollToRow({ section, 0 }, TableView::ScrollPosition::Top, false);
+        else
+            table->setContentOffset(QPointF(0, table->maximumContentOffset().y() - c.offsetFromEnd));
+        table->layoutIfNeeded();
+        auto* cell = qobject_cast<BookFirstChapterCell*>(table->cellForRow({ section, 0 }));
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(cell->btnMore()->isVisible());
+        const QPoint textBefore = cell->lbFirstChapter()->mapTo(page->view(), QPoint(0, 0));
+        const QPointF offsetBefore = table->contentOffset();
+
+        click(cell->btnMore());
+        drainMainQueue();
+        table->layoutIfNeeded();
+        ASSERT_TRUE(page->isFirstChapterExpand());
+        cell = qobject_cast<BookFirstChapterCell*>(table->cellForRow({ section, 0 }));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->lbHint()->text(), QStringLiteral("继续阅读下一章"));
+        EXPECT_EQ(table->contentOffset(), offsetBefore);
+        EXPECT_EQ(cell->lbFirstChapter()->mapTo(page->view(), QPoint(0, 0)), textBefore);
+        navigation->popViewController(false);
+    }
 }
 
 TEST_F(BookDetailPageTest, TheExpandedChapterLeadsToTheNextChapterInTheReader)
@@ -312,6 +353,43 @@ TEST_F(BookDetailPageTest, ABookAlreadyOnTheShelfShowsSoFromTheFirstAppearanceAn
     EXPECT_FALSE(again->btnAddShelf()->isEnabled());
 }
 
+// Each time the page comes back on screen, the button follows the device's
+// shelf row: a row added elsewhere shows "已在书架", a row removed since (a
+// batch delete, the shelf's sync) offers the add again.
+TEST_F(BookDetailPageTest, TheAddButtonFollowsTheShelfRowEachTimeThePageAppears)
+{
+    setCurrentUser(77);
+    auto* page = openDetail(1001);
+    ASSERT_TRUE(page);
+    struct Case {
+        const char* name;
+        std::function<void()> whileAway;
+        bool onShelf;
+    };
+    const QList<Case> cases = {
+        { "addedByATap", [&] {}, true },
+        { "removedFromTheShelf", [] { WCDBManager::filterRemoveLocalBook({}, ShelfListCompleteness::Complete); }, false },
+        { "addedElsewhere", [&] { WCDBManager::insertBook(AddBookShelf::shelfRow(*page->booklist())); }, true },
+        { "nothingChanged", [] {}, true },
+        { "removedAgain", [] { WCDBManager::filterRemoveLocalBook({}, ShelfListCompleteness::Complete); }, false },
+    };
+    click(page->btnAddShelf());
+    ASSERT_TRUE(waitFor([&] { return !page->btnAddShelf()->isEnabled(); }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QHRoute::open(1002);
+        ASSERT_TRUE(top<BookDetailViewController>() != page);
+        c.whileAway();
+        navigation->popViewController(false);
+        ASSERT_EQ(navigation->topViewController(), page);
+        EXPECT_EQ(page->btnAddShelf()->isEnabled(), !c.onShelf);
+        EXPECT_EQ(page->btnAddShelf()->currentTitle(), c.onShelf ? QStringLiteral("已在书架") : QStringLiteral("加入书架"));
+        EXPECT_EQ(page->btnAddShelf()->currentTitleColor(), c.onShelf ? QColor(151, 151, 151) : kColor4A);
+    }
+    click(page->btnAddShelf());
+    ASSERT_TRUE(waitFor([&] { return !page->btnAddShelf()->isEnabled(); })) << "added again";
+}
+
 TEST_F(BookDetailPageTest, AFailedFirstLoadShowsTheRetryViewAndADarkBackArrow)
 {
     struct Case {
@@ -346,28 +424,51 @@ TEST_F(BookDetailPageTest, AFailedFirstLoadShowsTheRetryViewAndADarkBackArrow)
     }
 }
 
-TEST_F(BookDetailPageTest, AnEmptyAnswerShowsAnEmptyTableAndAFailedPullDownKeepsThePage)
+// An answer without modules names no book: the page says there is nothing
+// rather than showing a made-up finished book that starts reading book 0.
+TEST_F(BookDetailPageTest, AnAnswerWithoutModulesShowsNoBookAndAFailedPullDownKeepsThePage)
 {
     service.setFault({ { "path", "/lisToRead/sdk/mox-demo/book/" }, { "emptyList", true } });
     QHRoute::open(1001);
     auto* page = top<BookDetailViewController>();
     ASSERT_TRUE(page);
-    ASSERT_TRUE(waitFor([&] { return page->detailTv()->isVisible(); }));
-    EXPECT_EQ(page->detailTv()->numberOfSections(), 0);
-    EXPECT_FALSE(spaceView(page->view()) && spaceView(page->view())->isVisible());
+    SpaceView* placeholder = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (placeholder = spaceView(page->view())) && placeholder->isVisible(); }));
+    EXPECT_EQ(placeholder->messgaeLabel()->text(), QStringLiteral("没有数据~"));
+    EXPECT_FALSE(placeholder->button()->isVisible());
+    EXPECT_TRUE(page->dataArray().isEmpty());
+    EXPECT_FALSE(page->booklist());
+    EXPECT_FALSE(page->detailTv()->isVisible()) << "no header claiming a finished book";
+    EXPECT_FALSE(page->containerBottomView()->isVisible()) << "no start-reading button for book 0";
     EXPECT_EQ(page->title(), QString());
+    EXPECT_EQ(backArrowColour(page), kColor4A);
+    EXPECT_EQ(opened.size(), 1) << "nothing opened";
 
     service.setFault({ { "path", "/lisToRead/sdk/mox-demo/book/" } });
     page->refreshData();
     ASSERT_TRUE(waitFor([&] { return !page->dataArray().isEmpty(); }));
+    EXPECT_FALSE(spaceView(page->view())->isVisible());
+    EXPECT_TRUE(page->containerBottomView()->isVisible());
     const qsizetype modules = page->dataArray().size();
-    service.setFault({ { "path", "/lisToRead/sdk/mox-demo/book/" }, { "code", 500 }, { "msg", "忙" } });
-    const int before = requestsTo(QStringLiteral("/book/1001/home/"));
-    page->refreshData();
-    ASSERT_TRUE(waitFor([&] { return requestsTo(QStringLiteral("/book/1001/home/")) == before + 1; }));
-    drainMainQueue();
-    EXPECT_EQ(page->dataArray().size(), modules);
-    EXPECT_FALSE(spaceView(page->view()) && spaceView(page->view())->isVisible());
+    const struct {
+        const char* name;
+        QJsonObject fault;
+    } pullDowns[] = {
+        { "refused", { { "path", "/lisToRead/sdk/mox-demo/book/" }, { "code", 500 }, { "msg", "忙" } } },
+        { "empty", { { "path", "/lisToRead/sdk/mox-demo/book/" }, { "emptyList", true } } },
+    };
+    for (const auto& pullDown : pullDowns) {
+        SCOPED_TRACE(pullDown.name);
+        service.setFault(pullDown.fault);
+        QSignalSpy replies(&NetWorkManger::manager(), &QNetworkAccessManager::finished);
+        page->refreshData();
+        ASSERT_TRUE(waitFor([&] { return replies.size() == 1; }));
+        drainMainQueue();
+        EXPECT_EQ(page->dataArray().size(), modules);
+        EXPECT_EQ(page->title(), QStringLiteral("星河剑冢"));
+        EXPECT_TRUE(page->detailTv()->isVisible());
+        EXPECT_FALSE(spaceView(page->view())->isVisible());
+    }
 }
 
 TEST_F(BookDetailPageTest, TheBarFadesInOverTheFirst250PointsOfScrolling)

@@ -13,9 +13,12 @@
 
 #include "host/AdDelegates.h"
 #include "host/KitHost.h"
+#include "route/QHRoute.h"
+#include "screens/BaseViewController.h"
 #include "utils/ScreenConstants.h"
 
 #include "ui/views/AttributedLabel.h"
+#include "ui/views/Button.h"
 
 #include <QJsonDocument>
 #include <QLabel>
@@ -85,6 +88,12 @@ TEST(BookDetailParts, NextChapterIdOnlyFromAnInteger)
         { R"({"nextChapterId": 100100002})", 100100002 },
         { R"({"nextChapterId": "100100002"})", std::nullopt },
         { R"({"nextChapterId": 1.5})", std::nullopt },
+        { R"({"nextChapterId": 1e19})", std::nullopt },
+        { R"({"nextChapterId": 9.3e18})", std::nullopt },
+        { R"({"nextChapterId": 9223372036854775807})", 9223372036854775807 },
+        { R"({"nextChapterId": 0})", std::nullopt },
+        { R"({"nextChapterId": -100100002})", std::nullopt },
+        { R"({"nextChapterId": 1.001e8})", 100100000 },
         { R"({})", std::nullopt },
     };
     for (const auto& [json, id] : cases)
@@ -176,6 +185,43 @@ TEST_F(BookDetailCellTest, ALongIntroductionEndsInReadMoreAndATapAsksToExpand)
     cell.setBookdetail(module);
     EXPECT_EQ(cell.lbIntro()->text(), QStringLiteral("短"));
     EXPECT_TRUE(cell.lbIntro()->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+// The expanded chapter's button opens the next chapter only when it has a
+// chapter id; otherwise a tap does nothing.
+TEST_F(BookDetailCellTest, TheNextChapterButtonOpensOnlyAValidChapter)
+{
+    QStringList opened;
+    QHRoute::setUrlRouteHandleOver([&](BaseViewController* screen, const QString& url, std::optional<bool>,
+                                       const QVariantMap& params) {
+        delete screen;
+        opened.append(url.section(QLatin1Char('?'), 0, 0) + QLatin1Char('@') + params.value(QStringLiteral("chapterId")).toString());
+    });
+    const QList<std::pair<const char*, QStringList>> cases = {
+        { R"({"chapterName": "第1章", "content": "正文", "nextChapterId": 100100002})", { "moxpath://reader/1001@100100002" } },
+        { R"({"chapterName": "第1章", "content": "正文", "nextChapterId": 1e19})", {} },
+        { R"({"chapterName": "第1章", "content": "正文", "nextChapterId": "100100002"})", {} },
+        { R"({"chapterName": "第1章", "content": "正文", "nextChapterId": 0})", {} },
+    };
+    for (const auto& [json, expected] : cases) {
+        SCOPED_TRACE(json);
+        opened.clear();
+        BookFirstChapterCell cell;
+        cell.resize(int(kScreenWidth()), 300);
+        cell.show();
+        auto module = std::make_shared<BookDetailModel>();
+        module->moduleType = QStringLiteral("first_chapter");
+        module->data = BookListModel();
+        module->data->bookId = 1001;
+        module->data->bookName = QStringLiteral("星河剑冢");
+        module->data->firstChapter = QJsonDocument::fromJson(json).object();
+        cell.setExpand(true);
+        cell.setBookdetail(module);
+        ASSERT_EQ(cell.lbHint()->text(), QStringLiteral("继续阅读下一章"));
+        QTest::mouseClick(cell.btnMore(), Qt::LeftButton, {}, cell.btnMore()->rect().center());
+        EXPECT_EQ(opened, expected);
+    }
+    QHRoute::setUrlRouteHandleOver({});
 }
 
 TEST_F(BookDetailCellTest, AnAdSlotTakesTheRenderedAspectAndKeepsItsHeightForAZeroWidth)

@@ -89,7 +89,7 @@ protected:
     }
 };
 
-TEST_F(ChapterListTest, ALongCatalogueOpensAtTheChapterBeingRead)
+TEST_F(ChapterListTest, ALongCatalogueOpensAtItsTopWithTheChapterBeingReadMarked)
 {
     const qint64 current = 100302000;
     readUpTo(1003, current);
@@ -98,9 +98,15 @@ TEST_F(ChapterListTest, ALongCatalogueOpensAtTheChapterBeingRead)
     EXPECT_EQ(list->dataArray().size(), 3260) << "the volumes one after another";
     EXPECT_EQ(list->dataArray().first().chapterId, 100300001);
     EXPECT_EQ(list->dataArray().last().chapterId, 100303260);
-    ASSERT_TRUE(waitFor([&] { return visibleCell(list, current) != nullptr; }));
-    EXPECT_EQ(list->selectedChapterId(), current);
+    ASSERT_TRUE(waitFor([&] { return list->selectedChapterId() == current; }));
+    drainMainQueue();
+    EXPECT_EQ(list->chapterlistTv()->contentOffset(), QPointF(0, 0)) << "the list does not go to the mark";
+    EXPECT_EQ(visibleNames(list).value(0), list->dataArray().first().chapterName);
+    EXPECT_FALSE(visibleCell(list, current));
+
+    list->chapterlistTv()->scrollToRow({ 0, 1999 }, TableView::ScrollPosition::Middle, false);
     ChapterListCell* marked = visibleCell(list, current);
+    ASSERT_TRUE(marked);
     EXPECT_EQ(marked->lbChapterName()->palette().color(QPalette::WindowText), kColorTheme);
     ChapterListCell* other = visibleCell(list, current + 1);
     ASSERT_TRUE(other);
@@ -108,9 +114,12 @@ TEST_F(ChapterListTest, ALongCatalogueOpensAtTheChapterBeingRead)
     EXPECT_LT(list->chapterlistTv()->createdViewCount(), 40) << "rows reuse their cells";
     EXPECT_EQ(list->title(), QStringLiteral("万古长夜行"));
     EXPECT_DOUBLE_EQ(list->navigationItem()->barAlpha(), 1);
+    list->view()->window()->grab().save(outputPath(QStringLiteral("chapter-list-top.png")));
 }
 
-TEST_F(ChapterListTest, TheOrderButtonReversesTheListAndTheMarkFollowsItsChapter)
+// Each order shows from its top, wherever the list stood before the tap; the
+// mark follows its chapter.
+TEST_F(ChapterListTest, TheOrderButtonShowsEachOrderFromItsTopAndTheMarkFollowsItsChapter)
 {
     readUpTo(1002, 100200002);
     auto* list = openList(1002, false);
@@ -120,18 +129,35 @@ TEST_F(ChapterListTest, TheOrderButtonReversesTheListAndTheMarkFollowsItsChapter
     EXPECT_EQ(order->currentTitle(), QStringLiteral("倒序"));
     const QString first = list->dataArray().first().chapterName;
     const QString last = list->dataArray().last().chapterName;
+    const int rows = int(list->dataArray().size());
+
+    struct Case {
+        int scrolledToRow;
+        const char* title;
+        QString topChapter;
+    };
+    const QList<Case> cases = {
+        { 40, "正序", last },
+        { rows - 1, "倒序", first },
+        { 0, "正序", last },
+        { rows / 2, "倒序", first },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scrolledToRow);
+        list->chapterlistTv()->scrollToRow({ 0, c.scrolledToRow }, TableView::ScrollPosition::Middle, false);
+        QTest::mouseClick(order, Qt::LeftButton);
+        EXPECT_EQ(order->currentTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(list->dataArray().first().chapterName, c.topChapter);
+        EXPECT_EQ(list->chapterlistTv()->contentOffset(), QPointF(0, 0));
+        EXPECT_EQ(visibleNames(list).value(0), c.topChapter) << "the first row shows, not hidden above";
+    }
 
     QTest::mouseClick(order, Qt::LeftButton);
-    EXPECT_EQ(order->currentTitle(), QStringLiteral("正序"));
-    EXPECT_EQ(list->dataArray().first().chapterName, last);
-    list->chapterlistTv()->scrollToRow({ 0, 62 }, TableView::ScrollPosition::Middle, false);
+    ASSERT_EQ(list->dataArray().first().chapterName, last);
+    list->chapterlistTv()->scrollToRow({ 0, rows - 2 }, TableView::ScrollPosition::Middle, false);
     ChapterListCell* marked = visibleCell(list, 100200002);
     ASSERT_TRUE(marked);
     EXPECT_EQ(marked->lbChapterName()->palette().color(QPalette::WindowText), kColorTheme);
-
-    QTest::mouseClick(order, Qt::LeftButton);
-    EXPECT_EQ(order->currentTitle(), QStringLiteral("倒序"));
-    EXPECT_EQ(list->dataArray().first().chapterName, first);
 }
 
 TEST_F(ChapterListTest, FromTheDetailPageAChapterOpensInTheReader)

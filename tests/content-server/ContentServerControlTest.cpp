@@ -117,6 +117,33 @@ TEST_F(ContentServerControlTest, FaultLimitedToParameterValues)
     EXPECT_EQ(page("3"), 6);
 }
 
+// "answerAs" answers with other parameter values than the request's (still
+// signed and logged as sent): a rank list that ignores "pageNumber".
+TEST_F(ContentServerControlTest, AnswerAsReplacesParameterValues)
+{
+    auto firstBook = [&](const QString& number) {
+        return get("/lisToRead/sdk/{partnerId}/billblard/bookList/{timestamp}",
+                   { { "billboardId", "11" }, { "pageSize", "20" }, { "pageNumber", number } })
+            .answer(service())
+            .value("data")
+            .toObject()
+            .value("items")
+            .toArray()
+            .first()
+            .toObject()
+            .value("id")
+            .toInteger();
+    };
+    const qint64 onPageOne = firstBook("1");
+    ASSERT_NE(onPageOne, firstBook("2"));
+    service().setFault({ { "path", "/lisToRead/sdk/mox-demo/billblard/" }, { "answerAs", QJsonObject { { "pageNumber", 1 } } } });
+    EXPECT_EQ(firstBook("2"), onPageOne);
+    EXPECT_EQ(service().requests().last().toObject().value("params").toObject().value("pageNumber").toString(), "2");
+
+    service().setFault({ { "path", "/lisToRead/sdk/mox-demo/billblard/" } });
+    EXPECT_NE(firstBook("2"), onPageOne);
+}
+
 TEST_F(ContentServerControlTest, EmptyListEmptiesTopLevelListsAndVolumes)
 {
     service().setFault({ { "path", "/lisToRead/sdk/mox-demo/" }, { "emptyList", true } });

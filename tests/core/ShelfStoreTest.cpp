@@ -3,6 +3,7 @@
 
 #include "db/ObjectTable.h"
 #include "db/ShelfReconciler.h"
+#include "db/ShelfRows.h"
 #include "db/WCDBManager.h"
 
 #include <QFile>
@@ -288,13 +289,31 @@ TEST_F(ShelfReconciliationTest, CompleteListRemovesMissingBooksWithTheirFolders)
     EXPECT_FALSE(WCDBManager::selectBook(11)->isRead) << "book 11 got a newer chapter";
 }
 
-TEST_F(ShelfReconciliationTest, IncompleteListChangesNothing)
+// A list not known to be whole refreshes the books it names and removes none.
+TEST_F(ShelfReconciliationTest, IncompleteListRemovesNothing)
 {
     EXPECT_EQ(WCDBManager::filterRemoveLocalBook(serverShelf(), ShelfListCompleteness::Partial),
-        ShelfReconciliation::RefusedIncompleteList);
-    EXPECT_EQ(bookIds(WCDBManager::selectAllBooks()), (QList<qint64> { 10, 11, 12 }));
+        ShelfReconciliation::Reconciled);
+    EXPECT_EQ(bookIds(WCDBManager::selectAllBooks()), (QList<qint64> { 10, 11, 12, 13 }));
     for (const QString& folder : m_folders)
         EXPECT_TRUE(QFileInfo::exists(folder));
+    EXPECT_FALSE(WCDBManager::selectBook(11)->isRead) << "book 11 got a newer chapter";
+}
+
+// Removing "this user's row of a book" leaves the row when another device
+// user holds it; all of a filter's conditions must hold.
+TEST_F(ShelfReconciliationTest, RowsAreRemovedOnlyForTheirOwnUser)
+{
+    ObjectTable<BookShelfDBModel> table;
+    EXPECT_TRUE(table.remove(usersShelfRowOfBook(7, 20)));
+    EXPECT_TRUE(table.remove(usersShelfRowOfBook(8, 10)));
+    EXPECT_EQ(table.select({ .where = usersShelfRowOfBook(8, 20) })->size(), 1);
+    EXPECT_EQ(table.select({ .where = usersShelfRowOfBook(7, 20) })->size(), 0);
+    EXPECT_EQ(table.select()->size(), 4);
+    EXPECT_TRUE(table.remove(usersShelfRowOfBook(8, 20)));
+    EXPECT_EQ(table.select()->size(), 3);
+    EXPECT_FALSE(table.remove(shelfRowsOfBook(10).alsoWhere(QStringLiteral("userId OR 1=1"), 7)));
+    EXPECT_EQ(table.select()->size(), 3);
 }
 
 TEST_F(ShelfReconciliationTest, FailureAtAnyStepLeavesTheOldShelf)

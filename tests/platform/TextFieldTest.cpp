@@ -101,6 +101,31 @@ TEST_F(TextFieldTest, EditingBeginsOnceAndResumesAtTheCaret)
     EXPECT_EQ(field->text(), QStringLiteral("书名+关键字"));
 }
 
+// Editing begins by a tap or by becoming first responder only: the focus
+// moving on from a view that went away (a screen pushed over this one, then
+// popped), or a tab, does not bring the keyboard up.
+TEST_F(TextFieldTest, TheFocusMovingOnFromAVanishingViewDoesNotBeginEditing)
+{
+    auto* list = new TableView(host->view());
+    list->setGeometry(0, 200, 300, 300);
+    list->show();
+    list->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    list->hide();
+    EXPECT_FALSE(field->hasFocus());
+    list->show();
+    list->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_TRUE(keyboards.isEmpty());
+    EXPECT_EQ(delegate.began, 0);
+
+    QTest::mouseClick(field, Qt::LeftButton);
+    EXPECT_TRUE(field->isEditing());
+    EXPECT_EQ(keyboards, QList<QObject*> { field });
+}
+
 // The clear button shows only while editing a non-empty text; a click on it
 // empties the field and reports the change.
 TEST_F(TextFieldTest, ClearButtonShowsWhileEditingTextAndEmptiesTheField)

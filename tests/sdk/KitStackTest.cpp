@@ -1,6 +1,11 @@
 #include "KitFixture.h"
 
+#include "bookcity/BookCityContentViewController.h"
 #include "cells/BookCityTopBannerCell.h"
+#include "rank/BookRankViewController.h"
+#include "rankcards/BookCityRankCell.h"
+#include "rankcards/BookCityRankItemCell.h"
+#include "sections/BookCitySectionHeaderView.h"
 
 #include "ui/views/Carousel.h"
 #include "ManualClock.h"
@@ -265,5 +270,89 @@ TEST_F(KitStackTest, EmbeddedHomePageOpensTheStoreFrontTab)
     EXPECT_EQ(detail->bookId, banner->bkModel().items.value(0).bookId);
 }
 
-} // namespace
+// What the embedded page opens comes up over its tab bar before the tabs are
+// built; back from it, the store-front tab it asked for is shown.
+TEST_F(KitStackTest, BackFromWhatTheEmbeddedPageOpenedLandsOnTheStoreFrontTab)
+{
+    ManualClock clock;
+    auto* home = qobject_cast<BookCityContentViewController*>(kit().getHomePageVc());
+    ASSERT_NE(home, nullptr);
+    window->setRootViewController(home);
+    ASSERT_TRUE(waitFor([&] { return !home->bookCityModels().isEmpty(); }));
+    const auto sectionOf = [&](const char* key) {
+        for (int s = 0; s < home->bookCityModels().size(); ++s) {
+            if (home->bookCityModels().at(s)->moduleType == QLatin1String(key))
+                return s;
+        }
+        return -1;
+    };
+    // Scrolls the element into view and gives its view.
+    const auto shown = [&](ElementKind kind, int section) -> ReusableView* {
+        CollectionView* list = home->bookCityCv();
+        list->layoutIfNeeded();
+        const auto frame = list->frame({ kind, { section, 0 } });
+        if (!frame)
+            return nullptr;
+        list->setContentOffset(QPointF(0, frame->top() - 60));
+        list->layoutIfNeeded();
+        return list->visibleView({ kind, { section, 0 } });
+    };
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> target;
+        QPoint at;
+        std::function<bool(ViewController*)> isOpened;
+    };
+    const auto detail = [](ViewController* top) { return dynamic_cast<RoutedDetail*>(top) != nullptr; };
+    const auto rank = [](ViewController* top) { return qobject_cast<BookRankViewController*>(top) != nullptr; };
+    const QList<Case> cases = {
+        { "a book", [&] { return shown(ElementKind::Cell, sectionOf("eight_book_more")); }, QPoint(2, 2), detail },
+        { "the section's 更多",
+            [&]() -> QWidget* {
+                auto* header = qobject_cast<BookCitySectionHeaderView*>(shown(ElementKind::Header, sectionOf("eight_book_more")));
+                return header ? header->btnChange() : nullptr;
+            },
+            QPoint(), rank },
+        { "a rank card's 更多",
+            [&]() -> QWidget* {
+                auto* strip = qobject_cast<BookCityRankCell*>(shown(ElementKind::Cell, sectionOf("group_billboard")));
+                if (!strip)
+                    return nullptr;
+                strip->rankCv()->layoutIfNeeded();
+                auto* card = qobject_cast<BookCityRankItemCell*>(strip->rankCv()->cellForItem({ 0, 0 }));
+                return card ? card->btnMore() : nullptr;
+            },
+            QPoint(), rank },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit().setPresentingViewController(nullptr);
+        QWidget* target = c.target();
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, {}, c.at.isNull() ? target->rect().center() : c.at);
+        ASSERT_NE(outer(), nullptr);
+        ASSERT_EQ(outer()->viewControllers().size(), 2);
+        EXPECT_EQ(kit().presentingViewController(), home);
+        ViewController* top = outer()->topViewController();
+        EXPECT_TRUE(c.isOpened(top)) << top->metaObject()->className();
+        // The deferred selection is due while the tab bar is still covered.
+        clock.advance(kit::TabBarController::kDeferredSelectionMs + 100);
+        ASSERT_TRUE(tabBar()->viewControllers().isEmpty()) << "the tabs are built only when the tab bar shows";
 
+        QAbstractButton* back = leftButton(top);
+        ASSERT_NE(back, nullptr);
+        QTest::mouseClick(back, Qt::LeftButton);
+        ASSERT_EQ(outer()->topViewController(), tabBar());
+        EXPECT_EQ(tabBar()->selectedIndex(), 1);
+        EXPECT_EQ(tabBar()->selectedViewController(), tabBar()->viewControllers().value(1));
+        EXPECT_TRUE(tabRoot(1)->view()->isVisible());
+        EXPECT_FALSE(tabRoot(0)->isViewLoaded() && tabRoot(0)->view()->isVisible());
+
+        // The store-front tab's back button leaves the kit for the next case.
+        QPointer<kit::TabBarController> bar = tabBar();
+        QTest::mouseClick(leftButton(tabRoot(1)), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return bar.isNull(); }));
+    }
+}
+
+} // namespace

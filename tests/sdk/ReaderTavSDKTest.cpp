@@ -8,6 +8,7 @@
 #include "foundation/Battery.h"
 #include "foundation/UserDefaults.h"
 #include "network/SdkCredentials.h"
+#include "screens/BaseViewController.h"
 #include "settings/KitSettings.h"
 #include "user/UserManager.h"
 
@@ -173,6 +174,35 @@ TEST_F(Facade, OnlyAnAnswerWithAUserIdReplacesTheDeviceUser)
         EXPECT_EQ(UserManager::readStoredUser().value_or(SdkUser()).userId, c.expectedUserId);
         stored.writeLocal(stored.toJson());
     }
+}
+
+TEST_F(Facade, AFreshStartRegistersOnceAndAskWhileOnItsWayJoins)
+{
+    // The answer is held back, so every ask below comes while it is on its way.
+    m_service.setFault({ { QStringLiteral("path"), QStringLiteral("/union/mox-demo/user/login") },
+        { QStringLiteral("delayMs"), 300 } });
+    ReaderTavSDK& kit = ReaderTavSDK::shared();
+    kit.config(kAppid, kSecret, std::nullopt);
+    // A host placing the store-front page at start-up, before the answer.
+    std::unique_ptr<BaseViewController> home(kit.getHomePageVc());
+    ASSERT_TRUE(home);
+    std::optional<bool> joinedStored;
+    UserRegistration::registerUser(kAppid, [&](bool stored) { joinedStored = stored; });
+
+    ASSERT_TRUE(waitFor([&] { return joinedStored.has_value(); }));
+    EXPECT_TRUE(*joinedStored) << "the joined ask learns the shared answer";
+    EXPECT_TRUE(UserManager::shared().sdkuser());
+    EXPECT_EQ(loginRequests().size(), 1);
+
+    // With the user stored the page asks for nothing; a later configuration
+    // registers again.
+    home.reset(kit.getHomePageVc());
+    kit.config(kAppid, kSecret, std::nullopt);
+    ASSERT_TRUE(waitFor([&] { return loginRequests().size() == 2; }));
+    std::optional<bool> afterwards;
+    UserRegistration::registerUser(kAppid, [&](bool stored) { afterwards = stored; });
+    ASSERT_TRUE(waitFor([&] { return afterwards.has_value(); }));
+    EXPECT_EQ(loginRequests().size(), 2) << "joined the second configuration's registration";
 }
 
 TEST_F(Facade, FailedRegistrationKeepsTheStoredUser)

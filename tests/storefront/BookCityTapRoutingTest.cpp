@@ -1,6 +1,17 @@
 #include "StorefrontFixture.h"
 
 #include "bookcity/BookCityTapRouting.h"
+#include "cells/BookCityGuideCell.h"
+#include "cells/StoreFrontRouting.h"
+#include "sections/BookCitySectionHeaderView.h"
+
+#include "foundation/UserDefaults.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -101,6 +112,88 @@ TEST_F(BookCityTapRoutingTest, APositionWithoutAnItemLeadsNowhere)
     }
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(KitHost::shared().presentingViewController, nullptr);
+}
+
+// The embedded page's section actions and the presenter: "更多" makes the
+// page the presenter when none is set, "完整榜单" leaves it alone; both
+// store the billboard to show.
+TEST_F(BookCityTapRoutingTest, OnTheEmbeddedPageOnlyTheMoreActionTakesThePresenter)
+{
+    // The service's home page, with the choice page's billboard tabs added.
+    QTemporaryDir data;
+    ASSERT_TRUE(LocalContentService::writeCatalogue(data.path(), 0));
+    QFile storefront(data.filePath(QStringLiteral("storefront.json")));
+    ASSERT_TRUE(storefront.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(storefront.readAll()).object();
+    storefront.close();
+    QJsonObject pages = root.value(QStringLiteral("pages")).toObject();
+    QJsonArray home = pages.value(QStringLiteral("home")).toArray();
+    QJsonArray homeFirst = home.at(0).toArray();
+    for (const QJsonValue& module : pages.value(QStringLiteral("choice")).toArray().at(0).toArray()) {
+        if (module.toObject().value(QStringLiteral("moduleType")) == QStringLiteral("group_billboard_tab"))
+            homeFirst.append(module);
+    }
+    home.replace(0, homeFirst);
+    pages.insert(QStringLiteral("home"), home);
+    root.insert(QStringLiteral("pages"), pages);
+    ASSERT_TRUE(storefront.remove());
+    ASSERT_TRUE(storefront.open(QIODevice::WriteOnly));
+    ASSERT_GT(storefront.write(QJsonDocument(root).toJson()), 0);
+    storefront.close();
+    LocalContentService homeWithTabs(data.path());
+    ASSERT_TRUE(homeWithTabs.isRunning());
+    qputenv("MOXSDK_SERVICE_URL", homeWithTabs.baseUrl().toUtf8());
+
+    auto* page = showPage(BookCityType::bkHome);
+    struct Case {
+        const char* key;
+        QString url;
+        std::optional<QString> tabIndex;
+        bool takesPresenter;
+        QString stored;
+    };
+    const QList<Case> cases = {
+        { "eight_book_more", QStringLiteral("moxpath://rank"), QStringLiteral("1"), true, QStringLiteral("1,11") },
+        { "group_billboard_tab", QStringLiteral("moxpath://rank"), std::nullopt, false, QStringLiteral("1,11") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        opened.clear();
+        KitHost::shared().presentingViewController = nullptr;
+        UserDefaults::standard().removeObject(StoreFrontRouting::kSeletedRank);
+        const int section = sectionOf(page, QLatin1String(c.key));
+        ASSERT_GE(section, 0);
+        auto* header = qobject_cast<BookCitySectionHeaderView*>(shown(page, ElementKind::Header, section));
+        ASSERT_TRUE(header);
+        ASSERT_TRUE(header->btnChange()->isVisible());
+        QTest::mouseClick(header->btnChange(), Qt::LeftButton);
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened.first().url, c.url);
+        const QVariant tabIndex = opened.first().params.value(QStringLiteral("tabIndex"));
+        EXPECT_EQ(tabIndex.isValid() ? std::optional(tabIndex.toString()) : std::nullopt, c.tabIndex);
+        EXPECT_EQ(KitHost::shared().presentingViewController, c.takesPresenter ? page : nullptr);
+        EXPECT_EQ(UserDefaults::standard().string(StoreFrontRouting::kSeletedRank), c.stored);
+    }
+    UserDefaults::standard().removeObject(StoreFrontRouting::kSeletedRank);
+    qputenv("MOXSDK_SERVICE_URL", service.baseUrl().toUtf8());
+}
+
+// Each guidance tile of the embedded page shows its title under its image.
+TEST_F(BookCityTapRoutingTest, TheEmbeddedPagesGuidanceTilesShowTheirTitles)
+{
+    auto* page = showPage(BookCityType::bkHome);
+    const int section = sectionOf(page, QStringLiteral("home_guidance"));
+    ASSERT_GE(section, 0);
+    const QStringList titles { QStringLiteral("书架"), QStringLiteral("分类"), QStringLiteral("排行") };
+    for (int row = 0; row < titles.size(); ++row) {
+        SCOPED_TRACE(row);
+        auto* tile = qobject_cast<BookCityGuideCell*>(shown(page, ElementKind::Cell, section, row));
+        ASSERT_TRUE(tile);
+        EXPECT_EQ(tile->lbTitle()->text(), titles.at(row));
+        EXPECT_TRUE(tile->lbTitle()->isVisible());
+        EXPECT_GE(tile->lbTitle()->geometry().top(), tile->containerView()->geometry().bottom());
+        EXPECT_LE(tile->lbTitle()->geometry().bottom(), tile->rect().bottom());
+    }
 }
 
 } // namespace

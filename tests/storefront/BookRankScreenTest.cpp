@@ -298,6 +298,75 @@ TEST_F(BookRankScreenTest, BooksThatCannotLoadShowTheFailureViewOverTheBookArea)
     EXPECT_FALSE(spaceView(boys->containerView())->isVisible());
 }
 
+// A billboard with no first page of its own whose books cannot load shows
+// the failure view, not the former billboard's rows; its later pages only
+// ever follow its own first page.
+TEST_F(BookRankScreenTest, ABillboardWhoseFirstPageFailsNeverShowsAnotherBillboardsBooks)
+{
+    BookRankChildViewController* boys = loadedPage(openRank(), 0);
+    ASSERT_TRUE(boys);
+    RefreshFooter* footer = RefreshFooter::of(boys->bookTv());
+    const QJsonObject popularOnly { { "billboardId", 11 } };
+    struct Case {
+        const char* name;
+        QJsonObject fault;
+    };
+    const QList<Case> cases = {
+        { "service refusal", { { "code", 500 }, { "msg", "busy" } } },
+        { "malformed JSON", { { "malformed", true } } },
+        { "HTTP 500", { { "httpStatus", 500 }, { "malformed", true } } },
+        { "late refusal", { { "delayMs", 300 }, { "code", 500 }, { "msg", "busy" } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The popular billboard's first page comes back empty: nothing cached for it.
+        tapRow(boys->rankTv(), 0);
+        int received = int(answers->count());
+        service.setFault({ { "path", kBookListPath }, { "params", popularOnly }, { "emptyList", true } });
+        pullDown(boys);
+        ASSERT_TRUE(waitForAnswers(received + 1));
+        ASSERT_TRUE(boys->billboards().at(0).bookList.isEmpty());
+        // The finished billboard shows its own cached books.
+        tapRow(boys->rankTv(), 1);
+        const QStringList finished = shownNames(boys);
+        ASSERT_FALSE(finished.isEmpty());
+
+        QJsonObject fault = c.fault;
+        fault.insert("path", kBookListPath);
+        fault.insert("params", popularOnly);
+        service.setFault(fault);
+        received = int(answers->count());
+        tapRow(boys->rankTv(), 0);
+        ASSERT_TRUE(waitForAnswers(received + 1));
+        EXPECT_EQ(boys->selectedBillBoard()->id, 11);
+        SpaceView* failure = spaceView(boys->containerView());
+        ASSERT_TRUE(failure);
+        EXPECT_TRUE(failure->isVisible());
+        EXPECT_FALSE(boys->bookTv()->isVisible()) << "the finished billboard's rows are not shown under the popular one";
+
+        // No second page of a billboard whose first never came.
+        const qsizetype sent = requestsTo(kBookListPath).size();
+        pullUp(boys);
+        ASSERT_TRUE(waitFor([&] { return footer->state() != RefreshComponent::State::Refreshing; }));
+        drainMainQueue();
+        EXPECT_EQ(requestsTo(kBookListPath).size(), sent);
+        EXPECT_EQ(boys->pageNum(), 1);
+
+        // The retry brings its own first page; the next page follows it.
+        service.setFault({ { "path", kBookListPath }, { "params", popularOnly } });
+        QTest::mouseClick(failure->button(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return boys->booklists().size() == 20; }));
+        EXPECT_TRUE(boys->bookTv()->isVisible());
+        const QStringList popular = shownNames(boys);
+        EXPECT_NE(popular, finished.mid(0, popular.size()));
+        pullUp(boys);
+        ASSERT_TRUE(waitFor([&] { return boys->booklists().size() == 24; }));
+        EXPECT_EQ(shownNames(boys).mid(0, 20), popular);
+        EXPECT_EQ(requestsTo(kBookListPath).last().value("billboardId").toVariant().toLongLong(), 11);
+        EXPECT_EQ(requestsTo(kBookListPath).last().value("pageNumber").toVariant().toInt(), 2);
+    }
+}
+
 TEST_F(BookRankScreenTest, BookRowsShowPlaceMedalAuthorAndHeatAndNeverAFormerCover)
 {
     BookRankChildViewController* boys = loadedPage(openRank(), 0);

@@ -96,6 +96,32 @@ TEST_F(CategoryIndexTest, SectionsOfTilesAndAdvertisementSlotsInTheOrderOfThePag
     EXPECT_EQ(BookSortViewController::titleBackground(QString()), QColor(248, 239, 239));
 }
 
+// The host's slot on the index sits like the channel pages' slots: 15
+// points in from either side of the list.
+TEST_F(CategoryIndexTest, TheAdSlotHasTheMarginsOfTheChannelPagesSlots)
+{
+    // The slot's distance from the list's left and right edges.
+    const auto margins = [](CollectionView* list, int section) -> std::optional<std::pair<qreal, qreal>> {
+        list->layoutIfNeeded();
+        const auto frame = list->frame({ ElementKind::Cell, { section, 0 } });
+        if (!frame)
+            return std::nullopt;
+        return std::pair(frame->left(), list->boundsSize().width() - frame->right());
+    };
+    BookCityContentViewController* channel = showPage(BookCityType::bkSelected);
+    const QList<std::pair<const char*, std::optional<std::pair<qreal, qreal>>>> cases = {
+        { "channel page, normal slot", margins(channel->bookCityCv(), sectionOf(channel, QStringLiteral("sdk_advert_normal"))) },
+        { "channel page, bold slot", margins(channel->bookCityCv(), sectionOf(channel, QStringLiteral("sdk_advert_bold"))) },
+        { "category index", margins(openIndex()->bookSortCv(), 1) },
+    };
+    for (const auto& [screen, shownMargins] : cases) {
+        SCOPED_TRACE(screen);
+        ASSERT_TRUE(shownMargins);
+        EXPECT_NEAR(shownMargins->first, 15, 1e-6);
+        EXPECT_NEAR(shownMargins->second, 15, 1e-6);
+    }
+}
+
 TEST_F(CategoryIndexTest, ATileOpensItsSubCategoryListAndAnAdSlotOpensNothing)
 {
     BookSortViewController* index = openIndex();
@@ -108,9 +134,13 @@ TEST_F(CategoryIndexTest, ATileOpensItsSubCategoryListAndAnAdSlotOpensNothing)
     EXPECT_EQ(opened.first().params.value("name").toString(), sub.name);
     EXPECT_EQ(opened.first().params.value("isOver").toString(), QStringLiteral("0"));
 
+    // A slot as tall as a rendered advertisement.
+    index->bookCityModels().at(1)->adHeight = 60;
+    index->bookSortCv()->reloadData();
     ReusableView* ad = shown(index, ElementKind::Cell, 1);
     ASSERT_TRUE(ad);
-    QTest::mouseClick(ad, Qt::LeftButton, {}, QPoint(2, 0));
+    ASSERT_EQ(ad->height(), 60);
+    QTest::mouseClick(ad, Qt::LeftButton, {}, ad->rect().center());
     EXPECT_EQ(opened.size(), 1);
 }
 

@@ -1,8 +1,8 @@
 #include "RankCategoryFixture.h"
 
+#include "category/BookCategoryCell.h"
 #include "category/BookCategoryViewController.h"
 #include "category/CategoryArchive.h"
-#include "cells/BookCityHorizonCell.h"
 #include "filter/FilterItemCell.h"
 #include "filter/KDDropView.h"
 #include "filter/KDFilterView.h"
@@ -10,6 +10,7 @@
 #include "archive/SdkPaths.h"
 #include "screens/SpaceView.h"
 #include "screens/SpaceViews.h"
+#include "utils/ScreenConstants.h"
 
 #include "ui/refresh/RefreshFooter.h"
 #include "ui/views/AttributedLabel.h"
@@ -51,8 +52,12 @@ protected:
     BookCategoryViewController* openList(qint64 id, const QString& name, const QString& isOver = QStringLiteral("0"))
     {
         const int received = int(answers->count());
+        const qsizetype listRequests = requestsTo(kBooksPath).size();
         auto* list = push(new BookCategoryViewController(
             { { "name", name }, { "isOver", isOver } }, { QString::number(id) }));
+        // The answer count alone can be met by a late answer of the previous
+        // list, so the first page's request must have reached the service too.
+        EXPECT_TRUE(waitFor([&] { return requestsTo(kBooksPath).size() > listRequests; }));
         EXPECT_TRUE(waitForAnswers(received + (isOver == QLatin1String("1") ? 2 : 1)));
         return list;
     }
@@ -171,13 +176,49 @@ TEST_F(CategoryListTest, AFilterStaysForLaterPagesAndRowsShowTheBooks)
         EXPECT_EQ(book.bookStatus, QStringLiteral("01")) << book.bookName.toStdString();
 
     list->categoryTv()->layoutIfNeeded();
-    auto* cell = qobject_cast<BookCityHorizonCell*>(list->categoryTv()->cellForItem({ 0, 0 }));
+    auto* cell = qobject_cast<BookCategoryCell*>(list->categoryTv()->cellForRow({ 0, 0 }));
     ASSERT_TRUE(cell);
     const BookListModel& book = list->booklists().first();
-    EXPECT_EQ(cell->lbAuthorName()->text(), BookCityHorizonCell::authorLine(book));
+    EXPECT_EQ(cell->lbAuthorName()->text(), BookCategoryCell::authorLine(book));
     QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(10, 10));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().url, QStringLiteral("moxpath://book/%1").arg(book.bookId));
+}
+
+TEST_F(CategoryListTest, RowsAreCategoryRowsWithTheWordCountAndASmallIntroduction)
+{
+    struct Case {
+        qint64 words;
+        const char* line;
+    };
+    for (const Case& c : QList<Case> { { 8000, "A·C·8000字" }, { 10000, "A·C·10000字" }, { 123456, "A·C·12.3万字" },
+             { 20000, "A·C·2万字" }, { 0, "A·C·0字" } }) {
+        BookListModel b;
+        b.authorPenname = QStringLiteral("A");
+        b.categoryName = QStringLiteral("C");
+        b.wordCount = c.words;
+        EXPECT_EQ(BookCategoryCell::authorLine(b), QString::fromUtf8(c.line)) << c.words;
+    }
+
+    BookCategoryViewController* list = openList(0, "全部");
+    ASSERT_EQ(list->booklists().size(), 20);
+    TableView* table = list->categoryTv();
+    table->layoutIfNeeded();
+    for (int row : { 0, 1 }) {
+        SCOPED_TRACE(row);
+        auto* cell = qobject_cast<BookCategoryCell*>(table->cellForRow({ 0, row }));
+        ASSERT_TRUE(cell);
+        EXPECT_TRUE(cell->isVisible());
+        const BookListModel& book = list->booklists().at(row);
+        EXPECT_EQ(cell->height(), qRound(kItemWidth() * 97.0 / 74.0 + 24));
+        EXPECT_EQ(cell->lbBookName()->text(), book.bookName);
+        EXPECT_EQ(cell->lbAuthorName()->text(), BookCategoryCell::authorLine(book));
+        EXPECT_TRUE(cell->lbAuthorName()->text().endsWith(QStringLiteral("字")));
+        EXPECT_EQ(cell->lbBookIntro()->text(), book.introduction);
+        EXPECT_EQ(cell->lbBookIntro()->attributedText().fontAt(0).pixelSize(), 13);
+        EXPECT_TRUE(cell->lbBookIntro()->isVisible());
+        EXPECT_GT(cell->lbBookIntro()->width(), 0);
+    }
 }
 
 TEST_F(CategoryListTest, TheFinishedListAsksForFinishedBooksFromItsFirstPage)

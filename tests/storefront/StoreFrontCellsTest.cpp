@@ -155,10 +155,29 @@ TEST_F(StoreFrontCellsTest, RankCardBookAreasOpenTheirBooksAndOnlyTheirs)
     card.setBooklist(billboard(QStringLiteral("甲榜"), 2, QStringLiteral("FF0000"), QStringLiteral("0000FF")));
     QTest::mouseClick(card.bookButton(1), Qt::LeftButton);
     QTest::mouseClick(card.bookButton(2), Qt::LeftButton);
-    QTest::mouseClick(card.btnMore(), Qt::LeftButton);
-    ASSERT_EQ(opened.size(), 1) << "no third book, and the more button leads nowhere inside the kit";
+    ASSERT_EQ(opened.size(), 1) << "no third book";
     EXPECT_EQ(opened.first().url, QStringLiteral("moxpath://book/501"));
     EXPECT_EQ(KitHost::shared().presentingViewController, nullptr);
+}
+
+// Inside the kit the card's more button leads where the section header's
+// "更多" does: the rank route, with the card's billboard chosen.
+TEST_F(StoreFrontCellsTest, InsideTheKitTheRankCardsMoreOpensTheRanksOnItsBillboard)
+{
+    UserDefaults::standard().removeObject(QStringLiteral("SeletedRank"));
+    BookCityRankItemCell card(host->view());
+    card.resize(275, 250);
+    card.show();
+    card.bookType = BookCityType::bkGirl;
+    card.setBooklist(billboard(QStringLiteral("甲榜"), 3, QStringLiteral("FF0000"), QStringLiteral("0000FF")));
+    ASSERT_TRUE(card.btnMore()->isVisible());
+    QTest::mouseClick(card.btnMore(), Qt::LeftButton);
+    EXPECT_EQ(UserDefaults::standard().string(QStringLiteral("SeletedRank")), QStringLiteral("2,7"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().url, QStringLiteral("moxpath://rank?rank=0"));
+    EXPECT_FALSE(opened.first().params.contains(QStringLiteral("tabIndex")));
+    EXPECT_EQ(KitHost::shared().presentingViewController, nullptr);
+    UserDefaults::standard().removeObject(QStringLiteral("SeletedRank"));
 }
 
 TEST_F(StoreFrontCellsTest, OnTheEmbeddedPageTheRankCardMakesItsScreenThePresenter)

@@ -147,6 +147,10 @@ void ContentServer::serveApi(const httplib::Request& request, httplib::Response&
     api.partnerId = match.captured(2);
     api.route = QStringLiteral("/%1/{partnerId}/%2/{timestamp}").arg(match.captured(1), match.captured(3));
     api.params = parts.params;
+    if (fault) {
+        for (auto it = fault->answerAs.constBegin(); it != fault->answerAs.constEnd(); ++it)
+            api.params.insert(it.key(), it.value());
+    }
     api.origin = origin(request);
     const std::optional<ApiAnswer> refusal = m_verifier->verify(parts.path, api.partnerId, match.captured(4).toLongLong(),
                                                                 parts.query, parts.params,

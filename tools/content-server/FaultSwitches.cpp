@@ -20,12 +20,15 @@ Fault Fault::fromJson(const QJsonObject& object)
         fault.code = code.toInt();
     fault.msg = object.value(QStringLiteral("msg")).toString();
     fault.emptyList = object.value(QStringLiteral("emptyList")).toBool();
+    const QJsonObject answerAs = object.value(QStringLiteral("answerAs")).toObject();
+    for (auto it = answerAs.constBegin(); it != answerAs.constEnd(); ++it)
+        fault.answerAs.insert(it.key(), it.value().toVariant().toString());
     return fault;
 }
 
 bool Fault::changesNothing() const
 {
-    return delayMs == 0 && httpStatus == 0 && !malformed && !code && !emptyList;
+    return delayMs == 0 && httpStatus == 0 && !malformed && !code && !emptyList && answerAs.isEmpty();
 }
 
 bool Fault::appliesTo(const QString& path, const QJsonObject& requestParams) const

@@ -23,8 +23,11 @@ struct Fault {
     QString msg;
     // Lists in "data" come back empty.
     bool emptyList = false;
+    // Parameter values the answer is made with in place of the request's
+    // ({"offset": 0}: a service that ignores "offset").
+    QJsonObject answerAs;
 
-    // {"path", "params", "delayMs", "httpStatus", "malformed", "code", "msg", "emptyList"}.
+    // {"path", "params", "delayMs", "httpStatus", "malformed", "code", "msg", "emptyList", "answerAs"}.
     static Fault fromJson(const QJsonObject& object);
     bool changesNothing() const;
     bool appliesTo(const QString& path, const QJsonObject& requestParams) const;

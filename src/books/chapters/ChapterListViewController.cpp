@@ -121,7 +121,7 @@ void ChapterListViewController::takeAnswer(const ResponData& respon)
     m_dataArray = chapters;
     if (m_btnSequence->isSelected())
         std::reverse(m_dataArray.begin(), m_dataArray.end());
-    reloadList();
+    m_chapterlistTv->reloadData();
     if (m_dataArray.isEmpty())
         showEmptyView(view(), QStringLiteral("没有数据~"));
 }
@@ -133,20 +133,7 @@ void ChapterListViewController::reloadAction()
         return;
     const std::optional<ReaderRecordModel>& record = m_readModel->readerRecord;
     m_selectedChapterId = record && record->chapterListModel ? record->chapterListModel->chapterId : 0;
-    reloadList();
-}
-
-void ChapterListViewController::reloadList()
-{
     m_chapterlistTv->reloadData();
-    if (m_selectedChapterId == 0 || m_selectedChapterId == m_scrolledToChapterId)
-        return;
-    const auto marked = std::find_if(m_dataArray.cbegin(), m_dataArray.cend(),
-        [this](const ChapterList& chapter) { return chapter.chapterId == m_selectedChapterId; });
-    if (marked == m_dataArray.cend())
-        return;
-    m_scrolledToChapterId = m_selectedChapterId;
-    m_chapterlistTv->scrollToRow({ 0, int(marked - m_dataArray.cbegin()) }, TableView::ScrollPosition::Middle, false);
 }
 
 void ChapterListViewController::changeSequence()
@@ -156,6 +143,8 @@ void ChapterListViewController::changeSequence()
     m_btnSequence->setSelected(!m_btnSequence->isSelected());
     std::reverse(m_dataArray.begin(), m_dataArray.end());
     m_chapterlistTv->reloadData();
+    // The other order starts at its own first chapter.
+    m_chapterlistTv->setContentOffset(QPointF(0, 0));
 }
 
 int ChapterListViewController::numberOfRows(TableView*, int)

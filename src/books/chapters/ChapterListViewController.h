@@ -13,10 +13,10 @@
 #include <optional>
 
 // A book's whole catalogue as one list, volumes one after another, with the
-// chapter the user is reading marked and scrolled into view; the bar button
-// reverses the order. A chosen chapter opens in the reader; with "isReader"
-// (opened from the reader's menu) it goes to the reader below the list
-// instead, and the list closes.
+// chapter the user is reading marked. The list opens at its top; the bar
+// button reverses the order and shows the new order from its top. A chosen
+// chapter opens in the reader; with "isReader" (opened from the reader's
+// menu) it goes to the reader below the list instead, and the list closes.
 class ChapterListViewController : public BaseViewController, public TableViewDataSource, public TableViewDelegate {
     Q_OBJECT
 public:
@@ -54,7 +54,6 @@ protected:
 
 private:
     void requestChapters();
-    void reloadList();
     // Hands the chapter to the reader below and goes back to it.
     void returnToReader(const ChapterList& chapter);
 
@@ -64,8 +63,6 @@ private:
     QList<ChapterList> m_dataArray;
     std::optional<ReaderModel> m_readModel;
     qint64 m_selectedChapterId = 0;
-    // The mark the list last scrolled to; a new mark scrolls again.
-    qint64 m_scrolledToChapterId = 0;
     QPointer<Button> m_btnSequence;
     QPointer<TableView> m_chapterlistTv;
 };

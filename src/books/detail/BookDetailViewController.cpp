@@ -119,11 +119,9 @@ void BookDetailViewController::viewDidLoad()
 
     m_btnAddShelf = new Button(m_containerBottomView);
     m_btnAddShelf->setTag(kAddShelfTag);
-    m_btnAddShelf->setTitle(QStringLiteral("加入书架"));
-    m_btnAddShelf->setTitleColor(kColor4A);
-    m_btnAddShelf->setImage(SDKImageLoader::image(QStringLiteral("mox_sdk_detail_add"), QSize(16, 16)));
     m_btnAddShelf->setImageTitleSpacing(6);
     m_btnAddShelf->setFont(systemFont(15));
+    showShelfState();
 
     m_btnStartRead = new Button(m_containerBottomView);
     m_btnStartRead->setTag(kStartReadTag);
@@ -168,8 +166,7 @@ void BookDetailViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
     navigationItem()->setBarHidden(false);
-    if (WCDBManager::selectBook(bookIdValue()))
-        showOnShelf();
+    showShelfState();
 }
 
 void BookDetailViewController::sendNetworkRequest(std::function<void(const ResponData&)>)
@@ -194,7 +191,10 @@ void BookDetailViewController::refreshData()
 void BookDetailViewController::takeAnswer(const ResponData& respon)
 {
     // An answer that is no list of modules fails like any failure.
-    if (const std::optional<QList<BookDetailModel>> modules = ListDecoding::decodeList<BookDetailModel>(respon)) {
+    const std::optional<QList<BookDetailModel>> modules = ListDecoding::decodeList<BookDetailModel>(respon);
+    // Modules without a book would make one up: no name, "已完结", and a
+    // start-reading button that opens book 0.
+    if (modules && !modules->isEmpty() && modules->first().data) {
         showModules(*modules);
         return;
     }
@@ -202,6 +202,10 @@ void BookDetailViewController::takeAnswer(const ResponData& respon)
     if (!m_dataArray.isEmpty())
         return;
     setBackTint(kColor4A);
+    if (modules) {
+        showEmptyView(view(), QStringLiteral("没有数据~"));
+        return;
+    }
     QPointer<BookDetailViewController> self(this);
     showFaildView(view(), SpaceView::PositionType::center(0), [self](QPushButton*) {
         if (self)
@@ -218,8 +222,8 @@ void BookDetailViewController::showModules(const QList<BookDetailModel>& modules
     m_dataArray.clear();
     for (const BookDetailModel& module : modules)
         m_dataArray.append(std::make_shared<BookDetailModel>(module));
-    m_booklist = m_dataArray.isEmpty() ? std::nullopt : m_dataArray.first()->data;
-    setTitle(m_booklist ? m_booklist->bookName : QString());
+    m_booklist = m_dataArray.first()->data;
+    setTitle(m_booklist->bookName);
     RefreshHeader::of(m_detailTv)->endRefreshing();
     BookAnalytics::stat(this, nullptr, IndexPath { 0, 0 }, BookAnalytics::kShowBook, m_booklist);
     m_idxBookFirstChapter = 0;
@@ -371,16 +375,21 @@ void BookDetailViewController::executeAddBookShelf()
     AddBookShelf::addBook(m_booklist.value_or(BookListModel()), { bookIdValue(), 0, 0 }, QStringLiteral("书首页"), view(),
         [self](bool added) {
             if (self && added)
-                self->showOnShelf();
+                self->showShelfState();
         });
 }
 
-void BookDetailViewController::showOnShelf()
+void BookDetailViewController::showShelfState()
 {
-    m_btnAddShelf->setEnabled(false);
-    m_btnAddShelf->setTitle(QStringLiteral("已在书架"));
-    m_btnAddShelf->setImage(SDKImageLoader::image(QStringLiteral("mox_sdk_detail_added"), QSize(16, 16)));
-    m_btnAddShelf->setTitleColor(kOnShelfTitleColor);
+    // The button says "已在书架" only while the device holds the book's row:
+    // an add whose row was not written, or a row removed since (batch
+    // manage, the shelf's sync), offers the add again.
+    const bool onShelf = WCDBManager::selectBook(bookIdValue()).has_value();
+    m_btnAddShelf->setEnabled(!onShelf);
+    m_btnAddShelf->setTitle(onShelf ? QStringLiteral("已在书架") : QStringLiteral("加入书架"));
+    m_btnAddShelf->setImage(SDKImageLoader::image(
+        onShelf ? QStringLiteral("mox_sdk_detail_added") : QStringLiteral("mox_sdk_detail_add"), QSize(16, 16)));
+    m_btnAddShelf->setTitleColor(onShelf ? kOnShelfTitleColor : kColor4A);
 }
 
 void BookDetailViewController::didScroll(TableView* tableView)

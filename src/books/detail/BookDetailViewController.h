@@ -86,7 +86,7 @@ private:
     void fadeNavigationBar(qreal y);
     void placeShrinkButton();
     void setBackTint(const QColor& color);
-    void showOnShelf();
+    void showShelfState();
 
     std::optional<qint64> m_bookId;
     bool m_isBookIntroExpand = false;

@@ -2,6 +2,7 @@
 
 #include "BookDetailCellStyle.h"
 
+#include "models/JsonMapper.h"
 #include "route/QHRoute.h"
 #include "utils/ChapterText.h"
 #include "utils/KitConstants.h"
@@ -66,10 +67,13 @@ std::optional<qint64> BookFirstChapterCell::nextChapterId(const QJsonObject& fir
     const QJsonValue value = firstChapter.value(QStringLiteral("nextChapterId"));
     if (!value.isDouble())
         return std::nullopt;
+    // A fraction, a number past the 64-bit range (1e19) or one that is no
+    // chapter (0 or below) names no chapter to open.
     const double number = value.toDouble();
-    if (std::trunc(number) != number)
+    qint64 id = 0;
+    if (std::trunc(number) != number || !JsonMapping::read(value, id) || id <= 0)
         return std::nullopt;
-    return value.toInteger();
+    return id;
 }
 
 void BookFirstChapterCell::setBookdetail(std::shared_ptr<BookDetailModel> bookdetail)

@@ -193,8 +193,11 @@ void BookSearchViewController::requestRecommendations()
 void BookSearchViewController::showRecommendations(const ResponData& respon)
 {
     if (respon.result() != ResponResult::success) {
+        // The failure belongs to the recommendation layer: a late one stays
+        // behind the suggestions or results in front, and the retry a user
+        // sees is always that of the layer it stands on.
         const QPointer<BookSearchViewController> self(this);
-        showFaildView(view(), SpaceView::PositionType::center(0), [self](QPushButton*) {
+        showFaildView(m_searchRecomCv, SpaceView::PositionType::center(0), [self](QPushButton*) {
             if (self)
                 self->requestRecommendations();
         });

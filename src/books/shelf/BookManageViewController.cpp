@@ -4,8 +4,8 @@
 #include "ShelfBookRemoval.h"
 
 #include "db/WCDBManager.h"
-#include "network/NetWorkManger.h"
 #include "network/requests/RequestDelBook.h"
+#include "shelf/ShelfWrites.h"
 #include "user/UserManager.h"
 #include "utils/KitConstants.h"
 
@@ -23,6 +23,8 @@
 namespace {
 
 const QColor kBarTitleColor(0x33, 0x33, 0x33);
+const QString kDeletedToast = QStringLiteral("删除成功");
+const QString kLocalRemovalFailedToast = QStringLiteral("删除失败");
 
 int indexOfBook(const QList<BookShelfDBModel>& rows, qint64 bookId)
 {
@@ -186,34 +188,38 @@ void BookManageViewController::executeDel()
         bookIds.append(QString::number(book.bookId));
     const RequestDelBook request(UserManager::shared().currentUserId(), 0, bookIds.join(QLatin1Char(',')));
     QPointer<BookManageViewController> self(this);
-    NetWorkManger::request(request, view(), false, [self, sent](const ResponData& respon) {
+    ShelfWrites::shared().send(request, view(), false, [self, sent](const ResponData& respon) {
         if (respon.data != QJsonValue(true) || !self)
             return;
+        // The service has dropped the books; success is told once the device
+        // has dropped them too.
+        const bool removed = self->executeRemoveLocal(sent);
         Toast::hideAllToasts(self->view());
-        Toast::show(self->view(), QStringLiteral("删除成功"));
-        self->executeRemoveLocal(sent);
+        Toast::show(self->view(), removed ? kDeletedToast : kLocalRemovalFailedToast);
     });
 }
 
-void BookManageViewController::executeRemoveLocal(const QList<BookShelfDBModel>& removed)
+bool BookManageViewController::executeRemoveLocal(const QList<BookShelfDBModel>& removed)
 {
     QList<qint64> bookIds;
     QList<IndexPath> rows;
     for (const BookShelfDBModel& book : removed) {
         const int row = indexOfBook(m_dataArray, book.bookId);
+        // Taken off by an earlier answer: already gone from the device.
         if (row < 0)
-            return;
+            return true;
         bookIds.append(book.bookId);
         rows.append(IndexPath { 0, row });
     }
     if (!ShelfBookRemoval::removeBooks(bookIds))
-        return;
+        return false;
     for (qint64 bookId : std::as_const(bookIds)) {
         m_dataArray.removeAt(indexOfBook(m_dataArray, bookId));
         m_selectedArray.removeIf([bookId](const BookShelfDBModel& book) { return book.bookId == bookId; });
     }
     updateBtnDel();
     m_manageTv->deleteRows(rows);
+    return true;
 }
 
 int BookManageViewController::numberOfRows(TableView*, int)

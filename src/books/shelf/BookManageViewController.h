@@ -47,8 +47,9 @@ protected:
     void viewDidLoad() override;
 
 private:
-    // Takes the books the service removed off the list and the device.
-    void executeRemoveLocal(const QList<BookShelfDBModel>& removed);
+    // Takes the books the service removed off the list and the device; false
+    // when the device's shelf could not be changed (the list stays as it was).
+    bool executeRemoveLocal(const QList<BookShelfDBModel>& removed);
     Button* barButton(int tag, const QString& normalTitle, const QString& selectedTitle);
     void toggleEditing();
     void toggleAll();

@@ -5,8 +5,6 @@
 #include "db/SqliteTransaction.h"
 #include "user/UserManager.h"
 
-#include <algorithm>
-
 namespace ShelfBookRemoval {
 
 bool removeBooks(const QList<qint64>& bookIds)
@@ -18,13 +16,7 @@ bool removeBooks(const QList<qint64>& bookIds)
         if (!table.isOpen() || !transaction.isActive())
             return false;
         for (qint64 bookId : bookIds) {
-            const auto rows = table.select({ .where = shelfRowsOfBook(bookId) });
-            if (!rows)
-                return false;
-            // The table holds one row per book: it goes only when it is this user's.
-            const bool ownRow = std::any_of(rows->cbegin(), rows->cend(),
-                [userId](const BookShelfDBModel& row) { return row.userId == userId; });
-            if (ownRow && !table.remove(shelfRowsOfBook(bookId)))
+            if (!table.remove(usersShelfRowOfBook(userId, bookId)))
                 return false;
         }
         if (!transaction.commit())

@@ -4,18 +4,22 @@
 #include "network/NetWorkManger.h"
 #include "network/requests/RequestBookShelfList.h"
 #include "screens/ListDecoding.h"
+#include "shelf/ShelfWrites.h"
 #include "user/UserManager.h"
 
 #include <algorithm>
 
-ShelfSync::ShelfSync(QWidget* loadingView, bool isRefresh, QObject* context, Completion completion)
+ShelfSync::ShelfSync(QWidget* loadingView, bool isRefresh)
     : m_userId(UserManager::shared().currentUserId())
     , m_loadingView(loadingView)
     , m_isRefresh(isRefresh)
-    , m_context(context)
-    , m_completion(std::move(completion))
-    , m_localAtStart(localBookIds())
 {
+}
+
+QPointer<ShelfSync>& ShelfSync::running()
+{
+    static QPointer<ShelfSync> sync;
+    return sync;
 }
 
 QList<qint64> ShelfSync::localBookIds()
@@ -28,12 +32,43 @@ QList<qint64> ShelfSync::localBookIds()
 
 void ShelfSync::start(QWidget* loadingView, bool isRefresh, QObject* context, Completion completion)
 {
-    (new ShelfSync(loadingView, isRefresh, context, std::move(completion)))->requestPage();
+    QPointer<ShelfSync>& sync = running();
+    // Another device user's sync would list the wrong shelf: that one ends
+    // on its own, this user's starts afresh.
+    if (sync && sync->m_userId == UserManager::shared().currentUserId()) {
+        sync->join(loadingView, isRefresh, context, std::move(completion));
+        return;
+    }
+    sync = new ShelfSync(loadingView, isRefresh);
+    sync->join(loadingView, isRefresh, context, std::move(completion));
+    sync->begin();
+}
+
+void ShelfSync::join(QWidget* loadingView, bool isRefresh, QObject* context, Completion completion)
+{
+    // A screen that joins later carries the failure toasts once the first
+    // one's view has gone.
+    if (!m_loadingView) {
+        m_loadingView = loadingView;
+        m_isRefresh = isRefresh;
+    }
+    m_waiters.append({ context, std::move(completion) });
+}
+
+void ShelfSync::begin()
+{
+    QPointer<ShelfSync> self(this);
+    ShelfWrites::shared().afterWritesSent(this, [self] {
+        if (!self)
+            return;
+        self->m_localAtStart = localBookIds();
+        self->requestPage();
+    });
 }
 
 void ShelfSync::requestPage()
 {
-    const RequestBookShelfList request(m_userId, 0, m_entries.size());
+    const RequestBookShelfList request(m_userId, 0, m_pages.offset());
     QPointer<ShelfSync> self(this);
     NetWorkManger::request(request, m_loadingView, m_isRefresh, [self](const ResponData& respon) {
         if (self)
@@ -48,30 +83,46 @@ void ShelfSync::pageArrived(const ResponData& respon)
         finish(false);
         return;
     }
-    m_entries += *page;
-    if (page->size() >= kPageSize) {
+    const ShelfListPages::Next next = m_pages.add(*page, ListDecoding::total(respon), ListDecoding::hasMore(respon));
+    if (next == ShelfListPages::Next::AskNextPage) {
         requestPage();
         return;
     }
-    const QList<qint64> local = localBookIds();
-    for (qint64 bookId : local) {
-        const bool listed = std::any_of(m_entries.cbegin(), m_entries.cend(),
-            [bookId](const BookShelfModel& entry) { return entry.book && entry.book->bookId == bookId; });
-        if (!listed && !m_localAtStart.contains(bookId)) {
-            // Added meanwhile: these pages may predate it on the server too.
-            m_localAtStart = local;
-            m_entries.clear();
-            requestPage();
-            return;
-        }
-    }
-    const ShelfReconciliation outcome = WCDBManager::filterRemoveLocalBook(m_entries, ShelfListCompleteness::Complete);
-    finish(outcome == ShelfReconciliation::Reconciled);
+    // Only a complete list removes books, so only it must hold the new ones.
+    if (next == ShelfListPages::Next::Complete && restartForBooksAddedMeanwhile())
+        return;
+    const ShelfListCompleteness completeness = next == ShelfListPages::Next::Complete
+        ? ShelfListCompleteness::Complete
+        : ShelfListCompleteness::Partial;
+    finish(WCDBManager::filterRemoveLocalBook(m_pages.entries(), completeness) == ShelfReconciliation::Reconciled);
 }
 
-void ShelfSync::finish(bool synced)
+bool ShelfSync::restartForBooksAddedMeanwhile()
 {
-    if (m_context && m_completion)
-        m_completion(synced);
+    const QList<qint64> local = localBookIds();
+    const QList<BookShelfModel>& entries = m_pages.entries();
+    for (qint64 bookId : local) {
+        const bool listed = std::any_of(entries.cbegin(), entries.cend(),
+            [bookId](const BookShelfModel& entry) { return entry.book && entry.book->bookId == bookId; });
+        if (!listed && !m_localAtStart.contains(bookId)) {
+            // These pages may predate the book on the server too.
+            m_localAtStart = local;
+            m_pages.clear();
+            requestPage();
+            return true;
+        }
+    }
+    return false;
+}
+
+void ShelfSync::finish(bool listed)
+{
+    if (running() == this)
+        running() = nullptr;
+    const QList<Waiter> waiters = std::move(m_waiters);
+    for (const Waiter& waiter : waiters) {
+        if (waiter.context && waiter.completion)
+            waiter.completion(listed);
+    }
     deleteLater();
 }

@@ -1,14 +1,32 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
 
-// "column = value" on an integer column; the value is always bound as a
-// parameter, never pasted into the statement.
+// "column = value" on integer columns, all of them holding; the values are
+// always bound as parameters, never pasted into the statement.
 struct RowFilter {
-    QString column;
-    qint64 value = 0;
+    struct Condition {
+        QString column;
+        qint64 value = 0;
+    };
+
+    RowFilter(QString column, qint64 value)
+        : conditions { { std::move(column), value } }
+    {
+    }
+
+    // This filter narrowed by one more condition.
+    RowFilter alsoWhere(QString column, qint64 value) const
+    {
+        RowFilter narrowed = *this;
+        narrowed.conditions.append({ std::move(column), value });
+        return narrowed;
+    }
+
+    QList<Condition> conditions;
 };
 
 struct RowOrder {

@@ -14,9 +14,7 @@ ShelfReconciler::ShelfReconciler(StepGate gate)
 ShelfReconciliation ShelfReconciler::reconcile(
     const QList<BookShelfDBModel>& serverRows, ShelfListCompleteness completeness) const
 {
-    if (completeness != ShelfListCompleteness::Complete)
-        return ShelfReconciliation::RefusedIncompleteList;
-
+    const auto& user = UserManager::shared().sdkuser();
     QList<qint64> removed;
     {
         ObjectTable<BookShelfDBModel> table;
@@ -24,8 +22,7 @@ ShelfReconciliation ShelfReconciler::reconcile(
         if (!table.isOpen() || !transaction.isActive())
             return ShelfReconciliation::Failed;
 
-        const auto& user = UserManager::shared().sdkuser();
-        if (user) {
+        if (user && completeness == ShelfListCompleteness::Complete) {
             const auto local = table.select({ .where = RowFilter { QStringLiteral("userId"), user->userId } });
             if (!local)
                 return ShelfReconciliation::Failed;
@@ -36,7 +33,7 @@ ShelfReconciliation ShelfReconciler::reconcile(
             removed.removeOne(row.bookId);
 
         for (qint64 bookId : std::as_const(removed)) {
-            if (!passGate() || !table.remove(shelfRowsOfBook(bookId)))
+            if (!passGate() || !table.remove(usersShelfRowOfBook(user->userId, bookId)))
                 return ShelfReconciliation::Failed;
         }
         for (const BookShelfDBModel& row : serverRows) {

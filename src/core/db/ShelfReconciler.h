@@ -7,8 +7,9 @@
 
 #include <functional>
 
-// Makes the current user's shelf rows match the server shelf: rows of books
-// missing from the list go, every listed book is added or refreshed. All
+// Makes the current user's shelf rows match the server shelf: that user's
+// rows of books missing from a complete list go (a partial list removes
+// nothing), every listed book is added or refreshed. All
 // table changes form one transaction; archive folders of removed books are
 // deleted only once it has committed, so a failure leaves the old shelf.
 class ShelfReconciler {

@@ -7,6 +7,11 @@ RowFilter shelfRowsOfBook(qint64 bookId)
     return { QStringLiteral("bookId"), bookId };
 }
 
+RowFilter usersShelfRowOfBook(qint64 userId, qint64 bookId)
+{
+    return shelfRowsOfBook(bookId).alsoWhere(QStringLiteral("userId"), userId);
+}
+
 bool upsertShelfRow(ObjectTable<BookShelfDBModel>& table, BookShelfDBModel row)
 {
     const auto stored = table.select({ .where = shelfRowsOfBook(row.bookId) });

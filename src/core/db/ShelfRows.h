@@ -9,6 +9,8 @@
 bool upsertShelfRow(ObjectTable<BookShelfDBModel>& table, BookShelfDBModel row);
 
 RowFilter shelfRowsOfBook(qint64 bookId);
+// The book's row only while it belongs to that device user.
+RowFilter usersShelfRowOfBook(qint64 userId, qint64 bookId);
 
 // Marks the book's row read now (and at the chapter, when one is given).
 // Nothing when the book is not on the shelf.

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 std::mutex& storePermit()
@@ -40,12 +42,28 @@ bool TableSession::prepareTable()
 
 bool TableSession::validFilter(const std::optional<RowFilter>& where) const
 {
-    return !where || m_schema.hasColumn(where->column);
+    if (!where)
+        return true;
+    return std::all_of(where->conditions.cbegin(), where->conditions.cend(),
+        [this](const RowFilter::Condition& condition) { return m_schema.hasColumn(condition.column); });
 }
 
 QString TableSession::whereClause(const std::optional<RowFilter>& where) const
 {
-    return where ? QStringLiteral(" WHERE ") + where->column + QStringLiteral(" = ?") : QString();
+    if (!where)
+        return {};
+    QStringList terms;
+    for (const RowFilter::Condition& condition : where->conditions)
+        terms.append(condition.column + QStringLiteral(" = ?"));
+    return QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND "));
+}
+
+void TableSession::bindFilter(SqliteStatement& statement, const std::optional<RowFilter>& where)
+{
+    if (!where)
+        return;
+    for (const RowFilter::Condition& condition : where->conditions)
+        statement.bind(condition.value);
 }
 
 std::optional<QList<QVariantList>> TableSession::select(const RowQuery& query)
@@ -65,8 +83,7 @@ std::optional<QList<QVariantList>> TableSession::select(const RowQuery& query)
         sql += QStringLiteral(" LIMIT ?");
 
     SqliteStatement statement(m_database, sql);
-    if (query.where)
-        statement.bind(query.where->value);
+    bindFilter(statement, query.where);
     if (query.limit)
         statement.bind(*query.limit);
     QList<QVariantList> rows;
@@ -111,7 +128,7 @@ bool TableSession::update(const QVariantList& values, const RowFilter& where)
             + assignments.join(QStringLiteral(", ")) + whereClause(where));
     for (const QVariant& value : values)
         statement.bind(value);
-    statement.bind(where.value);
+    bindFilter(statement, where);
     return statement.run();
 }
 
@@ -120,7 +137,6 @@ bool TableSession::remove(const std::optional<RowFilter>& where)
     if (!m_ready || !validFilter(where))
         return false;
     SqliteStatement statement(m_database, QStringLiteral("DELETE FROM ") + m_schema.tableName() + whereClause(where));
-    if (where)
-        statement.bind(where->value);
+    bindFilter(statement, where);
     return statement.run();
 }

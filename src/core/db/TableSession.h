@@ -10,6 +10,8 @@
 #include <mutex>
 #include <optional>
 
+class SqliteStatement;
+
 // Access to one row type's table. A session holds the store's single permit
 // for its whole life, so every table call in the process runs one at a time;
 // it opens the database (creating file and table on first use) and closes it
@@ -36,6 +38,7 @@ private:
     bool prepareTable();
     bool validFilter(const std::optional<RowFilter>& where) const;
     QString whereClause(const std::optional<RowFilter>& where) const;
+    static void bindFilter(SqliteStatement& statement, const std::optional<RowFilter>& where);
 
     const TableSchema& m_schema;
     std::unique_lock<std::mutex> m_permit;

@@ -23,7 +23,7 @@ public:
     static void insertBook(const std::optional<BookShelfDBModel>& bookModel);
     // Reconciles the current user's rows with the server shelf `list`.
     // Removes anything only when the caller says the list is Complete (every
-    // page of the server shelf); see ShelfReconciler.
+    // page of the server shelf, the pages agreeing); see ShelfReconciler.
     static ShelfReconciliation filterRemoveLocalBook(const QList<BookShelfModel>& list, ShelfListCompleteness completeness);
     static void updateReadTime(std::optional<qint64> bookId);
     static void insertHistory(const std::optional<BrowseHistory>& browse);

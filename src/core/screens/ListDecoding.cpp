@@ -31,4 +31,14 @@ std::optional<bool> hasMore(const ResponData& respon)
     return value.toBool();
 }
 
+std::optional<qint64> total(const ResponData& respon)
+{
+    if (!respon.data || !respon.data->isObject())
+        return std::nullopt;
+    const QJsonValue value = respon.data->toObject().value(QLatin1String("total"));
+    if (!value.isDouble() || value.toDouble() != double(value.toInteger()))
+        return std::nullopt;
+    return value.toInteger();
+}
+
 } // namespace ListDecoding

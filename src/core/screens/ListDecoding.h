@@ -19,6 +19,8 @@ std::optional<QJsonArray> listIn(const ResponData& respon, QLatin1String member 
 
 // The answer's data["hasMore"] when it is a Boolean; none otherwise.
 std::optional<bool> hasMore(const ResponData& respon);
+// The answer's data["total"] when it is a whole number; none otherwise.
+std::optional<qint64> total(const ResponData& respon);
 
 // One model per element of listIn(respon, member); none when that is none.
 template <typename Model>

@@ -64,6 +64,7 @@ void PagedListLoader::loadState(const QString& stateKey)
         return;
     m_pullDelay.cancel();
     m_stateKey = stateKey;
+    m_stateShown = false;
     m_screen->setPageNum(1);
     m_screen->setIsRefresh(false);
     send();
@@ -75,6 +76,7 @@ void PagedListLoader::showState(const QString& stateKey, int count)
         return;
     m_pullDelay.cancel();
     m_stateKey = stateKey;
+    m_stateShown = true;
     ++m_sequence;
     m_pending.reset();
     m_shownCount = count;
@@ -97,7 +99,7 @@ void PagedListLoader::refresh()
 void PagedListLoader::loadMore()
 {
     afterPullDelay([this] {
-        if (m_pending && m_pending->isFirstPage()) {
+        if (!m_stateShown || (m_pending && m_pending->isFirstPage())) {
             if (RefreshFooter* footer = m_list ? RefreshFooter::of(m_list) : nullptr)
                 footer->endRefreshing();
             return;
@@ -154,6 +156,7 @@ void PagedListLoader::pageTaken(const PageRequest& request, int count, const Res
     RefreshFooter* footer = m_list ? RefreshFooter::of(m_list) : nullptr;
     endRefreshing();
     if (request.isFirstPage()) {
+        m_stateShown = true;
         m_shownCount = count;
         if (footer) {
             footer->resetNoMoreData();

@@ -86,6 +86,9 @@ public:
     bool hasContent() const;
 
     QString stateKey() const { return m_stateKey; }
+    // Whether the current state's first page has been shown (taken from an
+    // answer or from what the screen holds); false after a new state until then.
+    bool isStateShown() const { return m_stateShown; }
 
     // Sends the screen's current page with its current isRefresh: the first
     // load and the retry.
@@ -100,8 +103,9 @@ public:
     // Pull-down: after 0.1 s, page 1 without the activity indicator.
     void refresh();
     // Pull-up: after 0.1 s, the next page without the activity indicator.
-    // While a first page is on its way the pull-up ends without a request:
-    // the next page belongs to a list that has not come yet.
+    // Until the current state's first page has been shown (on its way, or
+    // failed) the pull-up ends without a request: the next page belongs to a
+    // list that has not come yet, never to the rows of a former state.
     void loadMore();
 
 signals:
@@ -129,6 +133,7 @@ private:
     std::optional<QString> m_emptyImageName;
     bool m_readsHasMore = false;
     QString m_stateKey;
+    bool m_stateShown = false;
     quint64 m_sequence = 0;
     // The latest request until its answer comes.
     std::optional<PageRequest> m_pending;

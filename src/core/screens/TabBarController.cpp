@@ -13,6 +13,8 @@
 #include "ui/TabBar.h"
 #include "ui/TabBarItem.h"
 
+#include <utility>
+
 namespace kit {
 
 namespace {
@@ -39,11 +41,21 @@ TabBarController::TabBarController(QObject* parent)
 
 void TabBarController::update(int selected)
 {
+    m_deferredSelection.cancel();
     if (!childViewControllers().isEmpty()) {
+        m_wantedTab.reset();
         setSelectedIndex(selected);
         return;
     }
-    DelayedTask::schedule(kDeferredSelectionMs, this, [this, selected] { setSelectedIndex(selected); });
+    m_wantedTab = selected;
+    m_deferredSelection = DelayedTask::schedule(kDeferredSelectionMs, this, [this] { selectWantedTab(); });
+}
+
+void TabBarController::selectWantedTab()
+{
+    if (!m_wantedTab || childViewControllers().isEmpty() || m_deferredSelection.isPending())
+        return;
+    setSelectedIndex(*std::exchange(m_wantedTab, std::nullopt));
 }
 
 void TabBarController::viewDidLoad()
@@ -59,6 +71,7 @@ void TabBarController::viewDidLoad()
     // Like the platform's appearance proxy: every tab bar made from now on,
     // the host's included, takes the kit's theme colour.
     TabBar::setDefaultTintColor(kColorTheme);
+    selectWantedTab();
 }
 
 void TabBarController::viewWillAppear(bool animated)

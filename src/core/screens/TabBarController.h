@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/DelayedTask.h"
 #include "ui/TabBarController.h"
 
 #include <optional>
@@ -22,7 +23,9 @@ public:
     int location() const { return m_location; }
     void setLocation(int location) { m_location = location; }
 
-    // Selects the tab at once when the tabs exist, else 0.3 s later. An index
+    // Selects the tab at once when the tabs exist, else 0.3 s later; when the
+    // tabs are still not built then (a screen pushed over the tab bar keeps
+    // its view unloaded), the wanted tab is kept until they are. An index
     // outside the tabs is ignored.
     void update(int selected);
 
@@ -36,8 +39,13 @@ private:
     void addChildVCWithImg(BaseViewController* child, const QString& title, const QString& imageName,
         const QString& selectedImageName, int index);
 
+    void selectWantedTab();
+
     std::optional<bool> m_isNavigationBarHidden;
     int m_location = 0;
+    // The tab asked for before the tabs existed, until it is selected.
+    std::optional<int> m_wantedTab;
+    DelayedTask m_deferredSelection;
 };
 
 } // namespace kit

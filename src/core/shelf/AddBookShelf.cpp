@@ -1,10 +1,11 @@
 #include "AddBookShelf.h"
 
+#include "ShelfWrites.h"
+
 #include "analytics/AnalyticsClient.h"
 #include "analytics/BookAnalytics.h"
 #include "db/WCDBManager.h"
 #include "models/BookShelfModel.h"
-#include "network/NetWorkManger.h"
 #include "network/RequestFeedback.h"
 #include "network/requests/RequestAddBookShelf.h"
 #include "ui/Clock.h"
@@ -36,7 +37,7 @@ QString document(const Bookmark& bookmark)
 
 std::shared_ptr<RequestTask> post(const Bookmark& bookmark, QWidget* loadingView, Completion completion)
 {
-    return NetWorkManger::request(RequestAddBookShelf(document(bookmark)), loadingView, false,
+    return ShelfWrites::shared().send(RequestAddBookShelf(document(bookmark)), loadingView, false,
         [completion = std::move(completion)](const ResponData& respon) {
             if (completion)
                 completion(respon.result() == ResponResult::success);

@@ -354,8 +354,8 @@ void BookCityContentViewController::switchAction(const std::shared_ptr<BookCityM
         const BookListModel& billboard = module->items.at(*selected);
         StoreFrontRouting::storeSelectedRank(
             QString::number(billboard.topLabelType), QString::number(billboard.targetBillboardId));
-        if (isHome())
-            StoreFrontRouting::adoptPresenter(this);
+        // On either page kind, and on the embedded page without taking the
+        // presenter: the full billboard opens on no particular tab.
         RouteTargetRank().open();
         return;
     }

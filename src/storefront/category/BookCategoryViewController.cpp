@@ -1,7 +1,8 @@
 #include "BookCategoryViewController.h"
 
+#include "BookCategoryCell.h"
 #include "CategoryArchive.h"
-#include "cells/BookCityHorizonCell.h"
+#include "cells/StoreFrontStyle.h"
 #include "filter/KDDropView.h"
 #include "filter/KDFilterView.h"
 
@@ -19,7 +20,7 @@
 #include "foundation/Log.h"
 #include "ui/BarButtonItem.h"
 #include "ui/NavigationItem.h"
-#include "ui/list/CollectionView.h"
+#include "ui/list/TableView.h"
 #include "ui/views/Button.h"
 
 #include <QVBoxLayout>
@@ -74,7 +75,7 @@ void BookCategoryViewController::loadView()
     view->setPalette(palette);
     auto* layout = new QVBoxLayout(view);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_categoryTv = new CollectionView(CollectionView::ScrollDirection::Vertical, view);
+    m_categoryTv = new TableView(view);
     m_categoryTv->setObjectName(QStringLiteral("categoryTv"));
     m_categoryTv->setFrameShape(QFrame::NoFrame);
     layout->addWidget(m_categoryTv);
@@ -108,7 +109,7 @@ void BookCategoryViewController::viewDidLoad()
     navigationItem()->setRightBarButtonItem(new BarButtonItem(filterButton));
 
     dropView();
-    m_categoryTv->registerClass<BookCityHorizonCell>();
+    m_categoryTv->registerClass<BookCategoryCell>();
     m_categoryTv->setDataSource(this);
     m_categoryTv->setDelegate(this);
     m_loader = new PagedListLoader(this);
@@ -224,49 +225,34 @@ void BookCategoryViewController::filterConfirmed(int statusIndex, qint64 categor
     m_loader->loadState(stateKey());
 }
 
-int BookCategoryViewController::numberOfItems(CollectionView*, int)
+int BookCategoryViewController::numberOfRows(TableView*, int)
 {
     return int(m_booklists.size());
 }
 
-ReusableView* BookCategoryViewController::cellForItem(CollectionView* collectionView, const IndexPath& indexPath)
+TableViewCell* BookCategoryViewController::cellForRow(TableView* tableView, const IndexPath& indexPath)
 {
-    auto* cell = collectionView->dequeueReusableView<BookCityHorizonCell>();
+    auto* cell = tableView->dequeueReusableCell<BookCategoryCell>();
     cell->setBooklist(m_booklists.value(indexPath.row));
     BookAnalytics::setStatModule(cell, m_name);
     BookAnalytics::setStatPage(cell, m_name);
     return cell;
 }
 
-QSizeF BookCategoryViewController::sizeForItem(CollectionView*, const IndexPath&)
+qreal BookCategoryViewController::heightForRow(TableView*, const IndexPath&)
 {
-    return QSizeF(kScreenWidth() - 30, kItemWidth() * 97.0 / 74.0 + 24);
+    return kItemWidth() * StoreFrontStyle::kCoverRatio + 24;
 }
 
-QMarginsF BookCategoryViewController::insetForSection(CollectionView*, int)
-{
-    return QMarginsF(15, 0, 15, 0);
-}
-
-qreal BookCategoryViewController::minimumLineSpacing(CollectionView*, int)
-{
-    return 0;
-}
-
-qreal BookCategoryViewController::minimumInteritemSpacing(CollectionView*, int)
-{
-    return 0;
-}
-
-void BookCategoryViewController::willDisplayCell(CollectionView*, ReusableView* cell, const IndexPath& indexPath)
+void BookCategoryViewController::willDisplayCell(TableView*, TableViewCell* cell, const IndexPath& indexPath)
 {
     BookAnalytics::stat(cell, this, indexPath, BookAnalytics::kShowBook, std::nullopt);
 }
 
-void BookCategoryViewController::didSelectItem(CollectionView* collectionView, const IndexPath& indexPath)
+void BookCategoryViewController::didSelectRow(TableView* tableView, const IndexPath& indexPath)
 {
     if (indexPath.row < 0 || indexPath.row >= m_booklists.size())
         return;
-    BookAnalytics::statDidSelect(collectionView->cellForItem(indexPath), this, indexPath, std::nullopt);
+    BookAnalytics::statDidSelect(tableView->cellForRow(indexPath), this, indexPath, std::nullopt);
     QHRoute::open(m_booklists.at(indexPath.row).bookId);
 }

@@ -6,25 +6,24 @@
 #include "route/QHRoute.h"
 #include "screens/BaseViewController.h"
 
-#include "ui/list/CollectionViewDataSource.h"
-#include "ui/list/CollectionViewDelegateFlowLayout.h"
+#include "ui/list/TableViewDataSource.h"
+#include "ui/list/TableViewDelegate.h"
 
 #include <QPointer>
 
 #include <optional>
 
-#include "ui/views/Button.h"
-#include "ui/list/CollectionView.h"
-class KDDropView;
 #include "screens/PagedListLoader.h"
+#include "ui/list/TableView.h"
+#include "ui/views/Button.h"
+
+class KDDropView;
 
 // The books of one sub-category, 20 a page, narrowed by the drop-down
 // filter (status and word count; for a list of finished books, "isOver" "1",
 // the sub-category instead of the status). The finished list fetches its
 // sub-categories and keeps them in the "category" file.
-class BookCategoryViewController : public BaseViewController,
-                                   public CollectionViewDataSource,
-                                   public CollectionViewDelegateFlowLayout {
+class BookCategoryViewController : public BaseViewController, public TableViewDataSource, public TableViewDelegate {
     Q_OBJECT
 public:
     static QString routeRegexKey() { return QStringLiteral("moxpath://category/(\\d+)"); }
@@ -40,7 +39,7 @@ public:
     const CategoryFilter& filter() const { return m_filter; }
     const QList<BookListModel>& booklists() const { return m_booklists; }
     const QList<BookListModel>& categorys() const { return m_categorys; }
-    CollectionView* categoryTv() const { return m_categoryTv; }
+    TableView* categoryTv() const { return m_categoryTv; }
     Button* filterButton() const { return m_filterButton; }
     PagedListLoader* loader() const { return m_loader; }
     // Made on first use.
@@ -54,14 +53,11 @@ public:
     // The filter button: opens or closes the drop-down.
     void showFilterView();
 
-    int numberOfItems(CollectionView* collectionView, int section) override;
-    ReusableView* cellForItem(CollectionView* collectionView, const IndexPath& indexPath) override;
-    QSizeF sizeForItem(CollectionView* collectionView, const IndexPath& indexPath) override;
-    QMarginsF insetForSection(CollectionView* collectionView, int section) override;
-    qreal minimumLineSpacing(CollectionView* collectionView, int section) override;
-    qreal minimumInteritemSpacing(CollectionView* collectionView, int section) override;
-    void willDisplayCell(CollectionView* collectionView, ReusableView* cell, const IndexPath& indexPath) override;
-    void didSelectItem(CollectionView* collectionView, const IndexPath& indexPath) override;
+    int numberOfRows(TableView* tableView, int section) override;
+    TableViewCell* cellForRow(TableView* tableView, const IndexPath& indexPath) override;
+    qreal heightForRow(TableView* tableView, const IndexPath& indexPath) override;
+    void willDisplayCell(TableView* tableView, TableViewCell* cell, const IndexPath& indexPath) override;
+    void didSelectRow(TableView* tableView, const IndexPath& indexPath) override;
 
 protected:
     void loadView() override;
@@ -77,7 +73,7 @@ private:
     std::optional<qint64> m_categoryId;
     std::optional<QString> m_name;
     QString m_isOver;
-    QPointer<CollectionView> m_categoryTv;
+    QPointer<TableView> m_categoryTv;
     QPointer<KDDropView> m_dropView;
     QPointer<Button> m_filterButton;
     QList<BookListModel> m_booklists;

@@ -24,6 +24,7 @@ namespace {
 
 constexpr qreal kHeaderHeight = 44;
 const QMarginsF kTileInsets(15, 10, 15, 0);
+const QMarginsF kAdSlotInsets(15, 0, 15, 0);
 
 qreal tileWidth()
 {
@@ -207,7 +208,10 @@ QSizeF BookSortViewController::sizeForItem(CollectionView*, const IndexPath& ind
 QMarginsF BookSortViewController::insetForSection(CollectionView*, int section)
 {
     const std::optional<BookSortModuleItem> item = kind(section);
-    return item && item != BookSortModuleItem::subCategory ? QMarginsF() : kTileInsets;
+    // The slot is 30 narrower than the list and alone on its line, which the
+    // flow layout puts at the leading inset: 15 a side centres it, with the
+    // margins of the channel pages' slots.
+    return item && item != BookSortModuleItem::subCategory ? kAdSlotInsets : kTileInsets;
 }
 
 qreal BookSortViewController::minimumLineSpacing(CollectionView*, int)

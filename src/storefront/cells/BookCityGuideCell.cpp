@@ -18,14 +18,15 @@ BookCityGuideCell::BookCityGuideCell(QWidget* parent)
     , m_lbTitle(StoreFrontStyle::label(this, 12, kColor4A))
 {
     ViewLayer::setCornerRadius(m_containerView, 4);
+    m_lbTitle->setObjectName(QStringLiteral("lbTitle"));
     m_lbTitle->setAlignment(Qt::AlignCenter);
-    m_lbTitle->hide();
 }
 
 void BookCityGuideCell::setBooklist(const BookListModel& booklist)
 {
     m_booklist = booklist;
     BookAnalytics::setStatBookModel(this, booklist);
+    m_lbTitle->setText(booklist.title);
     m_ivCover->setImageUrl(QUrl(booklist.buttonImgPath), QImage(), ImageView::Transition::Fade);
 }
 

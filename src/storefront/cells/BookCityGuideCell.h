@@ -7,8 +7,8 @@
 class ImageView;
 class QLabel;
 
-// One image tile of the embedded home page's guidance row; the page routes
-// its taps.
+// One image tile of the embedded home page's guidance row, its title under
+// the image; the page routes its taps.
 class BookCityGuideCell : public ReusableView {
     Q_OBJECT
 public:

@@ -72,10 +72,13 @@ void BookRankChildViewController::viewDidLoad()
         [](const ResponData& respon) { return ListDecoding::decodeList<BookListModel>(respon, QLatin1String("items")); },
         [this](const QList<BookListModel>& books, const PageRequest& request) { showBooks(books, request); });
     m_loader->setPlaceholderView(m_containerView);
-    m_loader->setHasContent([this] { return !m_booklists.isEmpty(); });
+    // Rows count only while they are the selected billboard's: a billboard
+    // whose first page failed gets the failure view, never the former
+    // billboard's rows under its highlight.
+    m_loader->setHasContent([this] { return m_loader->isStateShown() && !m_booklists.isEmpty(); });
     m_loader->attach(m_bookTv);
     connect(m_loader, &PagedListLoader::loadFailed, this, [this] {
-        if (m_booklists.isEmpty())
+        if (!m_loader->hasContent())
             m_bookTv->hide();
     });
     requestBillboards();

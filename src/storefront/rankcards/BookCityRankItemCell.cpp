@@ -115,9 +115,12 @@ void BookCityRankItemCell::btnDidClicked(int tag)
 
 void BookCityRankItemCell::btnMoreAction()
 {
-    if (bookType != BookCityType::bkHome)
-        return;
     StoreFrontRouting::storeSelectedRank(QString::number(m_booklist.topLabelType), QString::number(m_booklist.targetBillboardId));
+    // Inside the kit the card leads where the section header's "更多" does.
+    if (bookType != BookCityType::bkHome) {
+        StoreFrontRouting::openRankRoute();
+        return;
+    }
     StoreFrontRouting::adoptPresenter(this);
     RouteTargetRank().open(1);
 }

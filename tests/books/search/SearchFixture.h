@@ -25,6 +25,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 // The search page on the kit's navigation stack in an active phone window,
 // its client pointed at the local content service and its analytics at the
 // service's collector; every route the page opens is recorded instead of
@@ -60,6 +62,7 @@ protected:
     void TearDown() override
     {
         QHRoute::setUrlRouteHandleOver({});
+        NetWorkManger::setTransferTimeout(0);
         UiTestFixture::TearDown();
         delete AnalyticsClient::sharedInstance();
         drainMainQueue();
@@ -103,17 +106,26 @@ protected:
     }
 
     // The custom events named `name` the collector got before a marker sent
-    // after everything else, as their properties.
+    // after everything else, as their properties. An answer still on its way
+    // may add events after the marker (a late "search_result"): the marker is
+    // looked for anywhere, not only last.
     QList<QJsonObject> events(const QString& name)
     {
-        AnalyticsClient::sharedInstance()->track(QStringLiteral("marker"));
+        const int marker = ++m_markers;
+        AnalyticsClient::sharedInstance()->track(QStringLiteral("marker"), { { QStringLiteral("n"), marker } });
+        auto isMarker = [marker](const QJsonValue& event) {
+            return event.toObject().value(QStringLiteral("event")).toString() == QStringLiteral("marker")
+                && event.toObject().value(QStringLiteral("properties")).toObject().value(QStringLiteral("n")).toInt() == marker;
+        };
         QJsonArray all;
         EXPECT_TRUE(waitFor([&] {
             all = service.collected();
-            return !all.isEmpty() && all.last().toObject().value(QStringLiteral("event")).toString() == QStringLiteral("marker");
+            return std::any_of(all.begin(), all.end(), isMarker);
         }));
         QList<QJsonObject> found;
         for (const QJsonValue& event : all) {
+            if (isMarker(event))
+                break;
             if (event.toObject().value(QStringLiteral("event")).toString() == name)
                 found.append(event.toObject().value(QStringLiteral("properties")).toObject());
         }
@@ -137,6 +149,7 @@ protected:
 
 private:
     QTemporaryDir m_folder;
+    int m_markers = 0;
 };
 
 inline const QString kSuggestPath = QStringLiteral("/lisToRead/sdk/mox-demo/book/associative");

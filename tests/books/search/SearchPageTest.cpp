@@ -1,5 +1,7 @@
 #include "SearchFixture.h"
 
+#include "BooksScreens.h"
+
 #include "search/SearchSuggestCell.h"
 #include "search/SearchTagCell.h"
 #include "search/SearchTagLabel.h"
@@ -12,6 +14,8 @@
 #include "screens/SpaceViews.h"
 #include "utils/KitConstants.h"
 
+#include "ui/BarButtonItem.h"
+#include "ui/NavigationItem.h"
 #include "ui/list/CollectionView.h"
 #include "ui/refresh/RefreshFooter.h"
 #include "ui/views/AttributedLabel.h"
@@ -460,21 +464,163 @@ TEST_F(SearchPageTest, HotWordsSwitchInBatchesAndOpenTheirBooks)
     EXPECT_EQ(shownHotWords, allWords);
 }
 
-// A failed recommendation request covers the page with the retry placeholder;
-// the retry lists the modules.
+// A failed recommendation request covers the recommendations with the retry
+// placeholder; the retry lists the modules.
 TEST_F(SearchPageTest, FailedRecommendationsOfferARetry)
 {
     service.setFault({ { QStringLiteral("path"), kRecomPath }, { QStringLiteral("httpStatus"), 500 },
         { QStringLiteral("code"), 500 }, { QStringLiteral("msg"), QStringLiteral("服务异常") } });
     BookSearchViewController* page = showPage(false);
-    ASSERT_TRUE(waitFor([&] { return shownPlaceholder(page->view()) != nullptr; }));
-    SpaceView* failure = spaceView(page->view());
+    ASSERT_TRUE(waitFor([&] { return shownPlaceholder(page->searchRecomCv()) != nullptr; }));
+    SpaceView* failure = spaceView(page->searchRecomCv());
     EXPECT_EQ(failure->messgaeLabel()->text(), QStringLiteral("网络加载失败"));
+    EXPECT_EQ(failure->geometry(), page->view()->rect()) << "over the whole page";
     service.setFault({ { QStringLiteral("path"), kRecomPath } });
     QTest::mouseClick(failure->button(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 3; }));
-    EXPECT_EQ(shownPlaceholder(page->view()), nullptr);
+    EXPECT_EQ(shownPlaceholder(page->searchRecomCv()), nullptr);
     EXPECT_EQ(page->searchRecomCv()->numberOfSections(), 3);
+}
+
+// Each layer shows its own failure view: a late failure of the page's
+// recommendations stays behind the results in front, and the "点击重试" a
+// user sees retries the request of the layer it stands on.
+TEST_F(SearchPageTest, EachLayerShowsItsOwnFailureAndTheVisibleRetryRetriesItsLayer)
+{
+    struct Case {
+        const char* name;
+        QJsonObject recommendationFault;
+        QJsonObject resultFault;
+        int transferTimeoutMs;
+        bool resultsFail;
+    };
+    const QJsonObject refused { { QStringLiteral("code"), 500 }, { QStringLiteral("msg"), QStringLiteral("服务异常") } };
+    QJsonObject lateRefusal = refused;
+    lateRefusal.insert(QStringLiteral("delayMs"), 800);
+    const QJsonObject slow { { QStringLiteral("delayMs"), 3000 } };
+    const QJsonObject thisQueryBroken { { QStringLiteral("params"), QJsonObject { { QStringLiteral("searchName"), QStringLiteral("剑") } } },
+        { QStringLiteral("httpStatus"), 500 }, { QStringLiteral("malformed"), true } };
+    const QList<Case> cases = {
+        { "lateRecommendationFailure", lateRefusal, {}, 0, false },
+        { "everyRequestTimesOut", slow, slow, 300, true },
+        { "bothRefused", refused, refused, 0, true },
+        { "onlyThisQueryBroken", {}, thisQueryBroken, 0, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.reset();
+        QJsonObject recommendationFault = c.recommendationFault;
+        recommendationFault.insert(QStringLiteral("path"), kRecomPath);
+        service.setFault(recommendationFault);
+        QJsonObject resultFault = c.resultFault;
+        resultFault.insert(QStringLiteral("path"), kResultPath);
+        service.setFault(resultFault);
+        NetWorkManger::setTransferTimeout(c.transferTimeoutMs);
+        const auto replies = watchReplies();
+
+        BookSearchViewController* page = showPage(false);
+        SearchResultViewController* results = page->searchResultVC();
+        submit(page, QStringLiteral("剑"));
+        // The recommendations, the suggestions for "剑" and the search.
+        ASSERT_TRUE(waitFor([&] { return replies->size() >= 3; }, 10000));
+        drainMainQueue();
+        if (c.resultsFail)
+            ASSERT_TRUE(shownPlaceholder(results->view()));
+        else
+            ASSERT_EQ(results->booklists().size(), 2);
+        ASSERT_TRUE(isFront(page, results->view()));
+
+        // What the user sees in the middle of the page belongs to the results.
+        QWidget* root = page->view();
+        QWidget* seen = root->childAt(root->rect().center());
+        ASSERT_TRUE(seen);
+        EXPECT_TRUE(results->view()->isAncestorOf(seen)) << seen->metaObject()->className();
+        if (!c.resultsFail) {
+            navigation->popViewController(false);
+            continue;
+        }
+        QPushButton* retry = shownPlaceholder(results->view())->button();
+        QWidget* retrySeen = root->childAt(retry->mapTo(root, retry->rect().center()));
+        ASSERT_EQ(retrySeen, retry) << "the results' own retry is the one in sight";
+
+        service.reset();
+        NetWorkManger::setTransferTimeout(0);
+        const qsizetype recommendations = requestsTo(kRecomPath).size();
+        QTest::mouseClick(retrySeen, Qt::LeftButton, {}, retrySeen->rect().center());
+        ASSERT_TRUE(waitFor([&] { return results->booklists().size() == 2; }));
+        EXPECT_EQ(requestsTo(kResultPath).size(), 1) << "the search was sent again";
+        EXPECT_EQ(requestsTo(kRecomPath).size(), recommendations) << "the hidden recommendations were not";
+        EXPECT_EQ(shownPlaceholder(results->view()), nullptr);
+        EXPECT_TRUE(isFront(page, results->view()));
+        navigation->popViewController(false);
+    }
+}
+
+// Opening a result and coming back keeps the results in front with the
+// keyboard down; the keyboard coming back brings the suggestions.
+TEST_F(SearchPageTest, TheResultsStayInFrontAfterABookIsOpenedAndClosed)
+{
+    registerBooksScreens();
+    // Pushed as the kit pushes: with its slide.
+    QHRoute::setUrlRouteHandleOver([this](BaseViewController* screen, const QString& url, std::optional<bool> animated,
+                                       const QVariantMap&) {
+        opened.append(url);
+        if (screen)
+            navigation->pushViewController(screen, animated.value_or(true));
+    });
+    BookSearchViewController* page = showPage();
+    SearchResultViewController* results = page->searchResultVC();
+    SearchSuggestionViewController* suggestions = page->searchSuggestionVC();
+    submit(page, QStringLiteral("剑"));
+    ASSERT_TRUE(waitFor([&] { return results->booklists().size() == 2; }));
+    ASSERT_TRUE(isFront(page, results->view()));
+
+    struct Case {
+        const char* name;
+        bool touchesTheBookPage;
+        bool animatedBack;
+    };
+    const QList<Case> cases = {
+        { "scrolledTheBookThenBackButton", true, false },
+        { "scrolledTheBookThenSwipedBack", true, true },
+        { "onlyLookedThenBackButton", false, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CollectionView* list = results->searchResultCv();
+        list->layoutIfNeeded();
+        ReusableView* cell = list->cellForItem({ 0, 1 });
+        ASSERT_TRUE(cell);
+        QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(4, 4));
+        auto* detail = qobject_cast<BaseViewController*>(navigation->topViewController());
+        ASSERT_NE(detail, page);
+        ASSERT_TRUE(waitFor([&] { return detail->property("bookId").toLongLong() == 1011 && !page->view()->isVisible(); }));
+        TableView* detailList = detail->view()->findChild<TableView*>();
+        ASSERT_TRUE(detailList);
+        ASSERT_TRUE(waitFor([&] { return detailList->isVisible(); }));
+        // A touch on the book's page takes the focus there; going back,
+        // the focus moves on from the vanishing page.
+        if (c.touchesTheBookPage)
+            QTest::mouseClick(detailList->viewport(), Qt::LeftButton, {}, QPoint(20, detailList->viewport()->height() - 20));
+        if (c.animatedBack) {
+            navigation->popViewController(true);
+        } else {
+            auto* back = detail->navigationItem()->leftBarButtonItem()->customView();
+            ASSERT_TRUE(back && back->isVisible());
+            QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
+        }
+        ASSERT_TRUE(waitFor([&] { return navigation->topViewController() == page && page->view()->isVisible(); }));
+        drainMainQueue();
+        EXPECT_TRUE(isFront(page, results->view()));
+        EXPECT_FALSE(page->textField()->isEditing()) << "the keyboard stays down";
+        EXPECT_EQ(page->textField()->text(), QStringLiteral("剑"));
+    }
+
+    // The keyboard coming back, with the text still in the field, brings the
+    // suggestions to the front.
+    QTest::mouseClick(page->textField(), Qt::LeftButton, {}, QPoint(10, page->textField()->height() / 2));
+    EXPECT_TRUE(page->textField()->isEditing());
+    EXPECT_TRUE(isFront(page, suggestions->view()));
 }
 
 // Scrolling a list by hand lowers the keyboard; the field keeps its text

@@ -2,8 +2,11 @@
 
 #include "shelf/BookManageCell.h"
 #include "shelf/BookManageViewController.h"
+#include "shelf/BookShelfViewController.h"
 
 #include "ui/NavigationItem.h"
+#include "ui/Toast.h"
+#include "ui/ToastView.h"
 #include "ui/list/TableView.h"
 #include "ui/views/Button.h"
 
@@ -115,6 +118,8 @@ TEST_F(BookManageTest, DeleteRemovesServerEntriesRowsAndArchives)
     ASSERT_TRUE(waitFor([&] { return manage->dataArray().size() == 2; }));
 
     EXPECT_EQ(deletedIds(), QStringLiteral("1003,1001"));
+    ASSERT_NE(Toast::currentToast(manage->view()), nullptr);
+    EXPECT_EQ(Toast::currentToast(manage->view())->text(), QStringLiteral("删除成功"));
     EXPECT_EQ(serverShelfIds(), QList<qint64>({ 1002, 1004 }));
     EXPECT_EQ(shelfRowIds(), QList<qint64>({ 1002, 1004 }));
     EXPECT_FALSE(hasArchive(1001));
@@ -184,4 +189,52 @@ TEST_F(BookManageTest, RefusalRemovesNothing)
         EXPECT_EQ(manage->dataArray().size(), 2);
         EXPECT_EQ(deleteTitle(), QStringLiteral("删除(1)"));
     }
+}
+
+// When the device's shelf cannot be changed after the service dropped the
+// books, the user is told so instead of "删除成功", and the list, the rows'
+// archives and the selection stay as they were.
+TEST_F(BookManageTest, FailedLocalRemovalIsReported)
+{
+    shelveBooks({ 1001, 1002 });
+    showManage();
+    clickRow(0);
+    // A folder where the shelf's database file belongs: SQLite cannot open it.
+    const QString tables = FileSystemPaths::caches() + QStringLiteral("/MoxSdkTables");
+    QDir(tables).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(tables + QStringLiteral("/ReaderMoxSDK.BookShelfDBModel_v4.sqlite")));
+
+    QTest::mouseClick(manage->btnDel(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return Toast::currentToast(manage->view()) != nullptr; }));
+
+    EXPECT_EQ(Toast::currentToast(manage->view())->text(), QStringLiteral("删除失败"));
+    EXPECT_EQ(deletedIds(), QStringLiteral("1001"));
+    EXPECT_EQ(manage->dataArray().size(), 2);
+    EXPECT_EQ(manage->manageTv()->numberOfRows(0), 2);
+    EXPECT_EQ(deleteTitle(), QStringLiteral("删除(1)"));
+    EXPECT_TRUE(hasArchive(1001));
+}
+
+// Back on the shelf before the service answered the delete: the shelf's
+// sync waits for that answer, so the deleted book leaves the shelf (row and
+// archive) although the manage screen that would have removed it is gone.
+TEST_F(BookManageTest, ShelfShownWhileADeleteIsOnItsWayShowsItsOutcome)
+{
+    shelveBooks({ 1001, 1002 });
+    auto* shelf = new BookShelfViewController;
+    NavigationController* navigation = showInNavigation(shelf);
+    ASSERT_TRUE(waitFor([&] { return shelfListOffsets().size() == 1; }));
+    drainMainQueue();
+    manage = new BookManageViewController;
+    navigation->pushViewController(manage, false);
+    service().setFault({ { "path", "/union/mox-demo/collect/book/remove/" }, { "delayMs", 400 } });
+    clickRow(0);
+    QTest::mouseClick(manage->btnDel(), Qt::LeftButton);
+    navigation->popViewController(false);
+
+    ASSERT_TRUE(waitFor([&] { return shelf->bookshelfs().size() == 1; }));
+    EXPECT_EQ(shelf->bookshelfs().at(0).bookId, 1002);
+    EXPECT_EQ(shelfRowIds(), QList<qint64>({ 1002 }));
+    EXPECT_FALSE(hasArchive(1001));
+    EXPECT_EQ(shelfListOffsets().size(), 2);
 }

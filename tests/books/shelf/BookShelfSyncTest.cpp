@@ -191,3 +191,111 @@ TEST_F(BookShelfSyncTest, BookAddedDuringSyncIsKept)
     EXPECT_EQ(shelfRowIds(), QList<qint64>({ 1005 }));
     EXPECT_TRUE(hasArchive(1005));
 }
+
+// A service that ignores "offset" sends the first page again: the sync stops
+// at the first full page that brings no new book, takes the listed books in
+// and removes nothing, since the list is not known to be complete. Another
+// appearance starts one more bounded sync, no more.
+TEST_F(BookShelfSyncTest, ServiceIgnoringOffsetEndsTheSyncAndRemovesNothing)
+{
+    const QList<qint64> server = catalogueBooks(25);
+    putOnServerShelf(server);
+    const qint64 beyondFirstPage = server.first(); // newest first: on page 2
+    const qint64 goneFromServer = catalogueBooks(50).last();
+    putOnLocalShelf(beyondFirstPage);
+    putOnLocalShelf(goneFromServer);
+    service().setFault({ { "path", "/union/mox-demo/collect/book/list/" }, { "answerAs", QJsonObject { { "offset", 0 } } } });
+
+    BookShelfViewController* shelf = showShelf();
+    ASSERT_TRUE(waitFor([&] { return shelf->bookshelfs().size() == 22; }));
+    drainMainQueue();
+
+    EXPECT_EQ(shelfListOffsets(), QStringList({ "0", "20" }));
+    EXPECT_EQ(shelfRowIds(), sorted(server.mid(5) + QList<qint64> { beyondFirstPage, goneFromServer }));
+    EXPECT_TRUE(hasArchive(beyondFirstPage));
+    EXPECT_TRUE(hasArchive(goneFromServer));
+    EXPECT_EQ(spaceView(shelf->view()), nullptr);
+
+    auto* above = new BaseViewController;
+    shelf->navigationController()->pushViewController(above, false);
+    shelf->navigationController()->popViewController(false);
+    ASSERT_TRUE(waitFor([&] { return shelfListOffsets().size() == 4; }));
+    drainMainQueue();
+    EXPECT_EQ(shelfListOffsets(), QStringList({ "0", "20", "0", "20" }));
+    EXPECT_EQ(shelfRowIds().size(), 22);
+}
+
+// Pages that disagree are no whole list: the listed books are taken in and
+// nothing is removed. Pages that agree, the last one short, are the whole
+// server shelf, and the book it lacks goes.
+TEST_F(BookShelfSyncTest, OnlyPagesThatAgreeRemoveBooks)
+{
+    const struct {
+        const char* name;
+        int serverBooks;
+        QJsonObject secondPageFault;
+        QStringList offsets;
+        int listed; // the newest books of the server shelf that were listed
+        bool whole;
+    } cases[] = {
+        { "second page empty while the first said 25", 25, { { "emptyList", true } }, { "0", "20" }, 20, false },
+        { "second page repeats most of the first", 25, { { "answerAs", QJsonObject { { "offset", 5 } } } },
+            { "0", "20", "40" }, 25, false },
+        { "twenty books, second page empty: agreeing", 20, {}, { "0", "20" }, 20, true },
+        { "twenty-five books, second page short: agreeing", 25, {}, { "0", "20" }, 25, true },
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        service().reset();
+        QDir(FileSystemPaths::caches() + QStringLiteral("/MoxSdkTables")).removeRecursively();
+        QDir(SdkPaths::kSdkRootPath()).removeRecursively();
+        const QList<qint64> server = catalogueBooks(testCase.serverBooks);
+        putOnServerShelf(server);
+        const qint64 oldestOnServer = server.first();
+        const qint64 goneFromServer = catalogueBooks(50).last();
+        putOnLocalShelf(oldestOnServer);
+        putOnLocalShelf(goneFromServer);
+        QJsonObject fault = testCase.secondPageFault;
+        fault.insert("path", "/union/mox-demo/collect/book/list/");
+        fault.insert("params", QJsonObject { { "offset", 20 } });
+        service().setFault(fault);
+
+        BookShelfViewController* shelf = showShelf();
+        ASSERT_TRUE(waitFor([&] {
+            return shelfListOffsets().size() == testCase.offsets.size() && shelf->bookshelfs().size() >= 20;
+        }));
+        drainMainQueue();
+
+        EXPECT_EQ(shelfListOffsets(), testCase.offsets);
+        EXPECT_TRUE(hasArchive(oldestOnServer));
+        EXPECT_EQ(hasArchive(goneFromServer), !testCase.whole);
+        QList<qint64> expected = server.mid(server.size() - testCase.listed);
+        for (qint64 local : { oldestOnServer, goneFromServer }) {
+            if (!testCase.whole && !expected.contains(local))
+                expected.append(local);
+        }
+        EXPECT_EQ(shelfRowIds(), sorted(expected));
+        EXPECT_EQ(shelf->bookshelfs().size(), expected.size());
+    }
+}
+
+// An appearance while a sync runs joins it: one list request, and every
+// screen that asked is told of the end.
+TEST_F(BookShelfSyncTest, AppearanceDuringASyncJoinsIt)
+{
+    putOnServerShelf({ 1001, 1002 });
+    service().setFault({ { "path", "/union/mox-demo/collect/book/list/" }, { "delayMs", 400 } });
+    BookShelfViewController* shelf = showShelf();
+    ASSERT_TRUE(waitFor([&] { return shelfListOffsets().size() == 1; }));
+    auto* above = new BaseViewController;
+    shelf->navigationController()->pushViewController(above, false);
+    shelf->navigationController()->popViewController(false);
+    auto* second = new BookShelfViewController;
+    second->beginAppearanceTransition(true, false);
+    second->endAppearanceTransition();
+
+    ASSERT_TRUE(waitFor([&] { return shelf->bookshelfs().size() == 2 && second->bookshelfs().size() == 2; }));
+    drainMainQueue();
+    EXPECT_EQ(shelfListOffsets(), QStringList({ "0" }));
+    delete second;
+}

@@ -89,6 +89,7 @@ void TableView::reloadData()
 {
     reloadCounts();
     m_measuredHeights.clear();
+    m_staleHeights.clear();
     m_selected.clear();
     discardViews([](const ElementKey&) { return true; });
     setNeedsLayout();
@@ -100,7 +101,10 @@ void TableView::reloadSections(const QList<int>& sections)
     reloadCounts();
     const QSet<int> reloaded(sections.begin(), sections.end());
     auto inReloaded = [&reloaded](const IndexPath& path) { return reloaded.contains(path.section); };
-    m_measuredHeights.removeIf([&](const auto& it) { return inReloaded(it.key()); });
+    for (auto it = m_measuredHeights.cbegin(); it != m_measuredHeights.cend(); ++it) {
+        if (inReloaded(it.key()))
+            m_staleHeights.insert(it.key());
+    }
     m_selected.removeIf([&](const IndexPath& path) { return inReloaded(path) || !isValid(path); });
     discardViews([&](const ElementKey& key) { return inReloaded(key.indexPath); });
     setNeedsLayout();
@@ -111,7 +115,8 @@ void TableView::reloadRows(const QList<IndexPath>& indexPaths)
 {
     const QSet<IndexPath> reloaded(indexPaths.begin(), indexPaths.end());
     for (const IndexPath& path : indexPaths) {
-        m_measuredHeights.remove(path);
+        if (m_measuredHeights.contains(path))
+            m_staleHeights.insert(path);
         m_selected.remove(path);
     }
     discardViews([&](const ElementKey& key) { return key.kind == ElementKind::Cell && reloaded.contains(key.indexPath); });
@@ -137,6 +142,7 @@ void TableView::deleteRows(const QList<IndexPath>& indexPaths)
             m_selected.insert(path);
     }
     m_measuredHeights.clear();
+    m_staleHeights.clear();
     discardViews([](const ElementKey&) { return true; });
     setNeedsLayout();
     updateVisibleViews();
@@ -328,10 +334,12 @@ ReusableView* TableView::makeView(const LayoutAttributes& attributes)
     cell->setSelected(m_selected.contains(path));
     bool automatic = false;
     rowHeightAt(path, &automatic);
-    if (automatic && !m_measuredHeights.contains(path)) {
+    const bool stale = m_staleHeights.remove(path);
+    if (automatic && (stale || !m_measuredHeights.contains(path))) {
         const qreal measured = cell->heightForWidth(int(boundsSize().width()));
+        const qreal laidOut = m_measuredHeights.value(path, m_estimatedRowHeight);
         m_measuredHeights.insert(path, measured);
-        if (measured != m_estimatedRowHeight)
+        if (measured != laidOut)
             setNeedsLayout();
     }
     return cell;

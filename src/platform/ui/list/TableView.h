@@ -91,6 +91,10 @@ private:
     qreal m_footerTop = 0;
     QList<int> m_rowCounts;
     QHash<IndexPath, qreal> m_measuredHeights;
+    // Reloaded rows keep their last height until they are measured again:
+    // falling back to the estimate would shrink the content for a moment
+    // and pull the offset of a table scrolled near its end up with it.
+    QSet<IndexPath> m_staleHeights;
     QSet<IndexPath> m_selected;
     bool m_editing = false;
 };

@@ -35,6 +35,10 @@ TextField::TextField(QWidget* parent)
 {
     setFrame(false);
     setAttribute(Qt::WA_MacShowFocusRect, false);
+    // Editing begins by a tap or by becoming first responder, never because
+    // the focus moved on from a view that went away (a screen pushed over
+    // this one, then popped): that would bring the keyboard up unasked.
+    setFocusPolicy(Qt::ClickFocus);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     setPalette(palette);

@@ -1,0 +1,49 @@
+#include "ShelfWrites.h"
+
+ShelfWrites& ShelfWrites::shared()
+{
+    static ShelfWrites writes;
+    return writes;
+}
+
+std::shared_ptr<RequestTask> ShelfWrites::send(
+    const RequestProtocol& request, QWidget* loadingView, bool isRefresh, NetWorkManger::Callback callback)
+{
+    const quint64 write = ++m_lastWrite;
+    m_onTheirWay.insert(write);
+    return NetWorkManger::request(request, loadingView, isRefresh,
+        [this, write, callback = std::move(callback)](const ResponData& respon) {
+            // Counted as answered before the caller acts on it, so a reading
+            // the caller starts sees the change.
+            answered(write);
+            if (callback)
+                callback(respon);
+        });
+}
+
+void ShelfWrites::afterWritesSent(QObject* context, std::function<void()> then)
+{
+    if (m_onTheirWay.empty()) {
+        if (then)
+            then();
+        return;
+    }
+    m_waiters.append({ m_lastWrite, context, std::move(then) });
+}
+
+void ShelfWrites::answered(quint64 write)
+{
+    m_onTheirWay.erase(write);
+    const quint64 oldestOnItsWay = m_onTheirWay.empty() ? m_lastWrite + 1 : *m_onTheirWay.begin();
+    QList<Waiter> ready;
+    m_waiters.removeIf([&](const Waiter& waiter) {
+        if (waiter.lastWrite >= oldestOnItsWay)
+            return false;
+        ready.append(waiter);
+        return true;
+    });
+    for (const Waiter& waiter : std::as_const(ready)) {
+        if (waiter.context && waiter.then)
+            waiter.then();
+    }
+}

@@ -1,0 +1,133 @@
+#include "KitFixture.h"
+
+#include "screen/BookReaderViewController.h"
+
+namespace {
+
+// A host object that outlives the pointer the host hands the kit, so a call
+// after the host let it go is counted instead of reaching freed memory.
+struct HostRemains {
+    bool gone = false;
+    int callsWhileAlive = 0;
+    int callsAfterGone = 0;
+
+    void called() { ++(gone ? callsAfterGone : callsWhileAlive); }
+};
+
+class RemainsLifecycleDelegate : public ReaderLifecycleDelegate {
+public:
+    explicit RemainsLifecycleDelegate(HostRemains& remains)
+        : m_remains(remains)
+    {
+    }
+    bool implements(Message) const override { return true; }
+    void viewWillAppear(ViewController*, const QVariantMap&) override { m_remains.called(); }
+    void viewDidAppear(ViewController*, const QVariantMap&) override { m_remains.called(); }
+    void viewWillDisappear(ViewController*, const QVariantMap&) override { m_remains.called(); }
+    void viewDidDisappear(ViewController*, const QVariantMap&) override { m_remains.called(); }
+
+private:
+    HostRemains& m_remains;
+};
+
+class RemainsAdDelegate : public ReaderAdDelegate {
+public:
+    explicit RemainsAdDelegate(HostRemains& remains)
+        : m_remains(remains)
+    {
+    }
+    bool implements(Message) const override { return true; }
+    void showRewardAd(ViewController*, const QVariantMap&, std::function<void(bool)>) override { m_remains.called(); }
+    QWidget* readerContentAdView(ViewController*, const QVariantMap&) override
+    {
+        m_remains.called();
+        return nullptr;
+    }
+
+private:
+    HostRemains& m_remains;
+};
+
+// Hands the kit a pointer whose release marks the host gone, not freed.
+template<typename Delegate>
+std::shared_ptr<Delegate> handOver(Delegate& delegate, HostRemains& remains)
+{
+    return std::shared_ptr<Delegate>(&delegate, [&remains](Delegate*) { remains.gone = true; });
+}
+
+class HostLifetime : public KitFixture {
+protected:
+    void TearDown() override
+    {
+        kit().configRead(0, {});
+        kit().configReadQuit({});
+        SdkHost::setShared(&kit());
+        KitFixture::TearDown();
+    }
+
+    // The reader opened by route over the host screen, with its first page shown.
+    BookReaderViewController* openReader()
+    {
+        kit().openTavSdkFromViewController(host, QStringLiteral("moxpath://reader/1001"));
+        BookReaderViewController* reader = nullptr;
+        const bool shown = waitFor([&] {
+            reader = outer() ? dynamic_cast<BookReaderViewController*>(outer()->viewControllers().last()) : nullptr;
+            return reader && reader->currentContentView();
+        });
+        return shown ? reader : nullptr;
+    }
+};
+
+TEST_F(HostLifetime, TheKitsScreensTornDownAfterTheHostWentReportNothingToIt)
+{
+    HostRemains lifecycleRemains;
+    HostRemains adRemains;
+    HostRemains handlerRemains;
+    RemainsLifecycleDelegate lifecycle(lifecycleRemains);
+    RemainsAdDelegate ads(adRemains);
+    auto lifecycleHandle = handOver<ReaderLifecycleDelegate>(lifecycle, lifecycleRemains);
+    auto adHandle = handOver<ReaderAdDelegate>(ads, adRemains);
+    kit().setReaderLifecycleDelegate(lifecycleHandle);
+    kit().setReaderAdDelegate(adHandle);
+    kit().configRead(1, [&](const QVariantMap&) { handlerRemains.called(); });
+    kit().configReadQuit([&](const QVariantMap&) { handlerRemains.called(); });
+
+    ASSERT_NE(openReader(), nullptr);
+    EXPECT_GT(lifecycleRemains.callsWhileAlive, 0) << "the host heard the screens while it was there";
+
+    // The host goes: it lets its delegates go and clears its handlers, then
+    // its window takes the kit's stack with it.
+    lifecycleHandle.reset();
+    adHandle.reset();
+    kit().configRead(0, {});
+    kit().configReadQuit({});
+    handlerRemains.gone = true;
+    window.reset();
+    drainMainQueue();
+
+    EXPECT_EQ(lifecycleRemains.callsAfterGone, 0);
+    EXPECT_EQ(adRemains.callsAfterGone, 0);
+    EXPECT_EQ(handlerRemains.callsAfterGone, 0);
+}
+
+TEST_F(HostLifetime, AReaderOutlivingTheFacadeFindsNoHost)
+{
+    ASSERT_NE(openReader(), nullptr);
+    HostRemains handlerRemains;
+    {
+        // A facade standing in as the kit's host goes before the reader, as
+        // the shared one does at the process's exit.
+        ReaderTavSDK going;
+        SdkHost::setShared(&going);
+        going.configReadQuit([&](const QVariantMap&) { handlerRemains.called(); });
+    }
+    handlerRemains.gone = true;
+    EXPECT_EQ(SdkHost::shared(), nullptr);
+
+    window.reset();
+    drainMainQueue();
+    EXPECT_EQ(handlerRemains.callsAfterGone, 0);
+    EXPECT_EQ(handlerRemains.callsWhileAlive, 0);
+}
+
+} // namespace
