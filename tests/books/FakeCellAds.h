@@ -2,7 +2,10 @@
 
 #include "host/AdDelegates.h"
 
+#include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
 
 // A host that answers every list-cell advertisement request with a new view
 // and keeps each request's render handler, for the test to report a size through.
@@ -13,8 +16,15 @@ public:
     QWidget* bookCellShowAdView(ViewController*, const std::optional<QVariantMap>&, RenderSuccess renderSuccess) override
     {
         renders.append(std::move(renderSuccess));
-        return new QWidget;
+        views.append(new QWidget);
+        return views.last();
+    }
+    // The views given out that the kit has not deleted yet.
+    qsizetype aliveViews() const
+    {
+        return std::count_if(views.begin(), views.end(), [](const QPointer<QWidget>& view) { return !view.isNull(); });
     }
     // In the order the slots asked.
     QList<RenderSuccess> renders;
+    QList<QPointer<QWidget>> views;
 };

@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 // The demo host's sample book and one of its categories in data/.
@@ -67,9 +69,14 @@ TEST_F(HostAppExit, ClosingTheWindowWithTheReaderOpenEndsCleanly)
     ASSERT_TRUE(waitFor([&] { return !app->window()->isVisible(); }));
     auto* log = app->hostScreen()->view()->findChild<QPlainTextEdit*>();
     ASSERT_NE(log, nullptr);
-    EXPECT_TRUE(log->toPlainText().contains(
-        QStringLiteral("lifecycle viewDidDisappear {\"calssName\":\"BookReaderViewController\"")))
-        << "the host still hears the reader leave as its window closes";
+    const QStringList lines = log->toPlainText().split(QLatin1Char('\n'));
+    const auto readerLeft = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+        return line.startsWith(QLatin1String("lifecycle viewDidDisappear {"))
+            && line.contains(QLatin1String("\"calssName\":\"BookReaderViewController\""));
+    });
+    ASSERT_NE(readerLeft, lines.end()) << "the host still hears the reader leave as its window closes";
+    for (const char* key : { "bookName", "chapterName", "chapterTotalPages", "pageInChapter", "time" })
+        EXPECT_TRUE(readerLeft->contains(QStringLiteral("\"%1\":").arg(QLatin1String(key)))) << "the reading report's " << key;
     app.reset();
     drainMainQueue();
 

@@ -84,7 +84,7 @@ TEST_F(BookCityAdCellTest, RenderedSizeGivesTheSlotHeightAtTheCellWidth)
         { { 300, -5 }, std::nullopt },
     };
     for (const Case& c : cases) {
-        const auto height = BookCityAdCell::slotHeight(c.rendered, 345);
+        const auto height = HostAdSlot::slotHeight(c.rendered, 345);
         ASSERT_EQ(height.has_value(), c.height.has_value()) << c.rendered.width() << "x" << c.rendered.height();
         if (height) {
             EXPECT_DOUBLE_EQ(*height, *c.height);
@@ -139,7 +139,7 @@ TEST_F(BookCityAdCellTest, UnusableOrLateReportsChangeNothing)
     EXPECT_EQ(cell.bkModel()->adHeight, 0.01);
 }
 
-TEST_F(BookCityAdCellTest, AReusedCellKeepsNothingOfTheFormerModule)
+TEST_F(BookCityAdCellTest, AReusedCellLetsGoOfTheFormerModulesViewOnce)
 {
     BookCityAdCell cell(host->view());
     auto first = adModule();
@@ -147,20 +147,63 @@ TEST_F(BookCityAdCellTest, AReusedCellKeepsNothingOfTheFormerModule)
     ads.callbacks.first()(QSize(300, 250));
     QPointer<QWidget> firstView = cell.adView();
 
+    // Handed the same module again after a reuse, it shows the same view.
     cell.prepareForReuse();
-    EXPECT_EQ(cell.adView(), nullptr);
-    EXPECT_EQ(taggedViews(&cell), 0);
     EXPECT_FALSE(cell.updateAdHeight);
+    cell.setBkModel(first);
+    EXPECT_EQ(cell.adView(), firstView.data());
+    EXPECT_EQ(ads.callbacks.size(), 1);
 
+    cell.prepareForReuse();
     ads.offersViews = false;
     cell.setBkModel(adModule());
     EXPECT_EQ(taggedViews(&cell), 0) << "a module whose host offers no view shows nothing of the former";
-    ASSERT_TRUE(firstView) << "the former module keeps its view for when it shows again";
-    EXPECT_FALSE(firstView->isVisible());
+    EXPECT_EQ(cell.adView(), nullptr);
+    EXPECT_TRUE(waitFor([&] { return firstView.isNull(); })) << "the view no longer shown is let go";
+    EXPECT_EQ(first->adView, nullptr);
 
+    // The former module asks again when it is shown again.
+    ads.offersViews = true;
     cell.setBkModel(first);
-    EXPECT_EQ(cell.adView(), firstView.data());
+    EXPECT_EQ(ads.callbacks.size(), 3);
+    EXPECT_EQ(cell.adView(), ads.views.last().data());
     EXPECT_EQ(taggedViews(&cell), 1);
+}
+
+TEST_F(BookCityAdCellTest, AHostThatRendersLateIsAskedOnceAndItsViewOpensTheSlot)
+{
+    BookCityAdCell cell(host->view());
+    cell.setGeometry(0, 0, 345, 100);
+    auto module = adModule();
+    QList<double> reported;
+    // The list reuses the cell for the same module again and again before
+    // the host has rendered.
+    for (int reuse = 0; reuse < 4; ++reuse) {
+        cell.prepareForReuse();
+        cell.setBkModel(module);
+        cell.updateAdHeight = [&](double height) { reported.append(height); };
+        EXPECT_EQ(cell.adView(), ads.views.first().data()) << reuse;
+    }
+    EXPECT_EQ(ads.callbacks.size(), 1);
+    EXPECT_EQ(taggedViews(&cell), 1);
+    EXPECT_EQ(module->adHeight, HostAdSlot::kNotRendered);
+
+    ads.callbacks.first()(QSize(300, 250));
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_DOUBLE_EQ(reported.first(), 250.0 / 300 * (kScreenWidth() - 30));
+    EXPECT_TRUE(ads.views.first()) << "the view that rendered late is the one shown";
+    EXPECT_EQ(cell.adView(), ads.views.first().data());
+
+    // A second cell given the module takes the view over; the first,
+    // given another module, lets go of nothing it does not show.
+    BookCityAdCell other(host->view());
+    other.setBkModel(module);
+    EXPECT_EQ(other.adView(), ads.views.first().data());
+    EXPECT_EQ(cell.adView(), nullptr);
+    cell.setBkModel(adModule());
+    drainMainQueue();
+    EXPECT_TRUE(ads.views.first());
+    EXPECT_EQ(ads.views.size(), 2);
 }
 
 TEST_F(BookCityAdCellTest, NoHostDelegateLeavesTheSlotEmptyAndFlat)

@@ -9,9 +9,8 @@
 #include <functional>
 #include <memory>
 
-// An advertisement slot of the detail page, filled with the host's view.
-// The module keeps the view and the rendered height, so the row shows the
-// same view again when it comes back into view, without asking the host.
+// An advertisement slot of the detail page, filled with the host's view and
+// held as HostAdSlot says.
 class BookDetailAdCell : public TableViewCell {
     Q_OBJECT
 public:
@@ -37,5 +36,5 @@ protected:
 
 private:
     std::shared_ptr<BookDetailModel> m_bookdetail;
-    HostAdSlot m_slot { this };
+    HostAdSlot m_slot;
 };

@@ -9,6 +9,7 @@
 
 #include <QJsonObject>
 
+#include <cmath>
 #include <limits>
 
 const QString ReadAdConfig::kStorageKey = QStringLiteral("ReaderMoxSDK_ReadAdConfigKey");
@@ -38,11 +39,25 @@ std::optional<qint64> ReadAdConfig::integer(const QString& key)
     if (!document)
         return std::nullopt;
     const QVariant value = document->value(key);
-    bool isNumber = false;
-    const qint64 number = value.toLongLong(&isNumber);
-    if (!isNumber || value.typeId() == QMetaType::QString)
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return value.toLongLong();
+    case QMetaType::Float:
+    case QMetaType::Double: {
+        // A whole number within 64 bits counts; a fraction is no integer and
+        // is never rounded, a number beyond the range never wraps.
+        const double number = value.toDouble();
+        constexpr double limit = 9223372036854775808.0; // 2^63
+        if (!std::isfinite(number) || std::trunc(number) != number || number >= limit || number < -limit)
+            return std::nullopt;
+        return qint64(number);
+    }
+    default:
         return std::nullopt;
-    return number;
+    }
 }
 
 qint64 ReadAdConfig::period()

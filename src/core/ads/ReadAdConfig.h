@@ -19,12 +19,14 @@ public:
     static void update();
     // The stored "read" document, none when there is none.
     static std::optional<QVariantMap> read();
-    // Seconds of free reading between rewarded videos; 0 when not stored.
+    // Seconds of free reading between rewarded videos; 0 when not stored as
+    // an integer (a whole number within 64 bits).
     static qint64 period();
-    // Seconds of reading in a day before the first rewarded video; 0 when not stored.
+    // Seconds of reading in a day before the first rewarded video; 0 when
+    // not stored as an integer.
     static qint64 initialDelay();
     // Text pages between two in-chapter advertisement pages: the stored
-    // "readIntervalNum" minus 1, or 2 when none is stored.
+    // "readIntervalNum" minus 1, or 2 when no integer is stored.
     static qint64 readIntervalNum();
 
     // Reading seconds of the day carried from earlier reading screens toward

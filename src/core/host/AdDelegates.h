@@ -13,7 +13,8 @@ class ViewController;
 
 // The advertisement requests of the kit's screens, answered by the facade,
 // which forwards them to the host's ad delegate when the host implements the
-// matching message.
+// matching message. A view they return is held as ReaderAdDelegate.h says:
+// the asking slot owns it and deletes it when it shows another or goes.
 
 using RenderSuccess = std::function<void(QSize)>;
 // A parameter dictionary the receiver may change and the caller keeps.

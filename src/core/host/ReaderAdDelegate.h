@@ -10,8 +10,19 @@ class QWidget;
 class ViewController;
 
 // The host's advertisement delegate. Every message is optional: the kit
-// sends only those that implements() answers true for. A returned view
-// passes to the caller; none means no advertisement.
+// sends only those that implements() answers true for.
+//
+// Who owns an advertisement view. A view the host returns belongs to the kit
+// from then on; none means no advertisement. The kit places it in one slot
+// (a list cell, the end page's advertisement section, the new-day pop-up, an
+// in-chapter advertisement page) and deletes it, once and with deleteLater(),
+// when that slot shows another view in its place or goes itself. A slot holds
+// at most one host view at a time. The host never deletes a view it returned
+// and keeps at most a QPointer to it.
+// renderSuccess may be called during the request or any later turn of the
+// main thread: until it is, the kit shows the view at the slot's current
+// height and does not ask again for that slot; when it comes, the slot takes
+// the reported aspect. A report for a view the kit has let go is ignored.
 class ReaderAdDelegate {
 public:
     enum class Message {

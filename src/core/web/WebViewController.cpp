@@ -51,6 +51,14 @@ void WebViewController::setReqUrl(const QString& reqUrl)
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return;
     m_webview->load(url);
+    // WebEngine has no per-request time-out: the screen keeps its own. The
+    // latest request's wait replaces the earlier one's; when it ends, a load
+    // still running is stopped, which ends the indicators like a failure.
+    m_loadTimeout.cancel();
+    m_loadTimeout = DelayedTask::schedule(kLoadTimeoutMs, this, [this] {
+        if (m_activeLoads > 0)
+            m_webview->stop();
+    });
     Toast::hideAllToasts(view());
     Toast::showActivity(view());
     m_progress->setValue(0);

@@ -2,6 +2,8 @@
 
 #include "screens/BaseViewController.h"
 
+#include "ui/DelayedTask.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -16,6 +18,10 @@ class WebViewController : public BaseViewController {
     // Settable by name on a screen made through the class registry.
     Q_PROPERTY(QString reqUrl READ reqUrl WRITE setReqUrl)
 public:
+    // A load still running this long after the screen asked for it is
+    // stopped, as a request's own time-out would end it.
+    static constexpr qint64 kLoadTimeoutMs = 60 * 1000;
+
     explicit WebViewController(QObject* parent = nullptr);
     ~WebViewController() override;
 
@@ -37,4 +43,5 @@ private:
     QPointer<QWebEngineView> m_webview;
     QProgressBar* m_progress = nullptr;
     int m_activeLoads = 0;
+    DelayedTask m_loadTimeout;
 };

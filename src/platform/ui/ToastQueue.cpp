@@ -55,6 +55,10 @@ bool ToastQueue::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::ChildAdded) {
             watchSibling(static_cast<QChildEvent*>(event)->child());
             raiseOverlays();
+        } else if (event->type() == QEvent::Resize) {
+            // A screen's first request often starts before the screen has
+            // its final size.
+            placeOverlays();
         }
     } else if (event->type() == QEvent::ZOrderChange || event->type() == QEvent::Show) {
         raiseOverlays();
@@ -82,11 +86,11 @@ void ToastQueue::showNext()
         return;
     const Pending next = m_queue.takeFirst();
     auto* toast = new ToastView(next.message, next.durationMs, m_view);
-    toast->fitWithin(std::max(1, m_view->width() * 8 / 10));
-    toast->move(origin(toast->size(), next.position));
+    m_current = toast;
+    m_currentPosition = next.position;
+    placeOverlays();
     toast->show();
     toast->raise();
-    m_current = toast;
     DelayedTask::schedule(next.durationMs, toast, [this, toast] { expire(toast); });
 }
 
@@ -123,7 +127,7 @@ void ToastQueue::showActivity()
 {
     if (!m_indicator)
         m_indicator = new ActivityIndicatorView(m_view);
-    m_indicator->move(m_view->rect().center() - m_indicator->rect().center());
+    placeOverlays();
     m_indicator->show();
     m_indicator->raise();
 }
@@ -131,6 +135,16 @@ void ToastQueue::showActivity()
 void ToastQueue::hideActivity()
 {
     delete m_indicator.data();
+}
+
+void ToastQueue::placeOverlays()
+{
+    if (m_current) {
+        m_current->fitWithin(std::max(1, m_view->width() * 8 / 10));
+        m_current->move(origin(m_current->size(), m_currentPosition));
+    }
+    if (m_indicator)
+        m_indicator->move(m_view->rect().center() - m_indicator->rect().center());
 }
 
 // Bottom toasts keep clear of the part of the window's bottom safe area

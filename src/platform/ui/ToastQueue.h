@@ -41,6 +41,8 @@ private:
     void showNext();
     void expire(ToastView* toast);
     void finish(ToastView* toast);
+    // Centres the indicator and puts the toast in its place in the view.
+    void placeOverlays();
     QPoint origin(QSize size, Toast::Position position) const;
     bool isOverlay(QObject* object) const;
     void watchSibling(QObject* object);
@@ -48,6 +50,7 @@ private:
 
     QWidget* m_view;
     QPointer<ToastView> m_current;
+    Toast::Position m_currentPosition = Toast::Position::Center;
     QList<Pending> m_queue;
     QPointer<ActivityIndicatorView> m_indicator;
 };

@@ -15,6 +15,9 @@ ToastView::ToastView(const QString& message, int durationMs, QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
+    // Without its own role a label takes its parent's: inside a scroll area
+    // that is the dark Text role.
+    setForegroundRole(QPalette::WindowText);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

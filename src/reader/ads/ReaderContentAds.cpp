@@ -44,10 +44,12 @@ PXReaderSegmentPtr adPage(BookReaderViewController* reader, PlaceholderViewFacto
 QList<int> adPositions(int pageCount, qint64 interval)
 {
     QList<int> positions;
-    if (interval < 1)
+    // Unsigned, so that the most negative interval has an absolute value too.
+    const quint64 step = interval < 0 ? 0 - quint64(interval) : quint64(interval);
+    if (step == 0)
         return positions;
     for (int i = 1; i < pageCount; ++i) {
-        if ((i + 1) % interval == 0 || i + 1 == pageCount)
+        if (quint64(i + 1) % step == 0 || i + 1 == pageCount)
             positions.append(i);
     }
     return positions;

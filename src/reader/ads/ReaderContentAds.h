@@ -13,8 +13,10 @@ class BookReaderViewController;
 // host offers in-chapter advertisement views.
 namespace ReaderContentAds {
 
-// The 0-based text pages an advertisement page follows. An interval below 1
-// cannot be honoured: no advertisement pages then.
+// The 0-based text pages an advertisement page follows: every page from the
+// second on whose 1-based number is a multiple of the interval, and the last.
+// A negative interval counts as its absolute value; an interval of 0 has no
+// multiples and gives no advertisement pages.
 QList<int> adPositions(int pageCount, qint64 interval);
 
 // The laid-out text pages with the advertisement pages inserted, for the

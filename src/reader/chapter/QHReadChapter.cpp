@@ -147,7 +147,11 @@ void QHReadChapter::loadContent()
             self->m_answered = true;
             std::optional<ChapterModel> usable = content;
             if (usable) {
-                usable->chapterContent = stripHeading(usable->chapterContent, usable->chapterName);
+                // The heading reads as the catalogue names the chapter; the
+                // answer's own name only stands in for a nameless entry.
+                const QString& catalogueName = self->m_chapterModel.chapterName;
+                usable->chapterContent = stripHeading(
+                    usable->chapterContent, catalogueName.isEmpty() ? usable->chapterName : catalogueName);
                 if (usable->chapterContent.trimmed().isEmpty())
                     usable.reset();
             }

@@ -1,8 +1,8 @@
 #include "BookPageEndViewController.h"
 
-#include "cells/BookCityAdCell.h"
 #include "cells/BookCityVerticalCell.h"
 #include "cells/BookEndPageCell.h"
+#include "cells/HostAdSlot.h"
 #include "cells/StoreFrontStyle.h"
 #include "sections/BookCitySectionFooterView.h"
 #include "sections/BookCitySectionHeaderView.h"
@@ -146,10 +146,15 @@ ReusableView* BookPageEndViewController::cellForItem(CollectionView* collectionV
 
 void BookPageEndViewController::configureAdCell(ReusableView* cell)
 {
-    // A view left from an earlier use goes; the host is asked again.
+    // A view left from an earlier use goes; the host is asked again. It goes
+    // later, as the host's views do: its own render report may be what
+    // reloaded this cell.
     for (QWidget* child : cell->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->property("tag").toInt() == BookCityAdCell::kAdViewTag)
-            delete child;
+        if (child->property("tag").toInt() == HostAdSlot::kAdViewTag) {
+            child->hide();
+            child->setParent(nullptr);
+            child->deleteLater();
+        }
     }
     BookEndViewControllerAdDelegate* delegate = adDelegate();
     if (!delegate)
@@ -161,7 +166,7 @@ void BookPageEndViewController::configureAdCell(ReusableView* cell)
     });
     if (!adView)
         return;
-    adView->setProperty("tag", BookCityAdCell::kAdViewTag);
+    adView->setProperty("tag", HostAdSlot::kAdViewTag);
     adView->setParent(cell);
     auto* layout = cell->layout() ? cell->layout() : new QVBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -174,7 +179,7 @@ void BookPageEndViewController::adRendered(QSize size)
     // The first usable size fixes the slot; a size with no width scales nothing.
     if (m_adHeight != kNotRendered)
         return;
-    const std::optional<double> height = BookCityAdCell::slotHeight(size, kScreenWidth() - 30);
+    const std::optional<double> height = HostAdSlot::slotHeight(size, kScreenWidth() - 30);
     if (!height)
         return;
     m_adHeight = *height;

@@ -167,6 +167,8 @@ void ReaderCoverView::showChapterNameView(const QString& title, bool updateProgr
     m_chapterNameView->lbChapterTitle()->setText(title);
     m_chapterNameView->hide();
     m_hideChapterName.cancel();
+    // A fade-out under way ends here, without hiding the pill shown anew.
+    ViewLayer::setAlpha(m_chapterNameView, 1);
     const bool night = ReaderChromePalette::skinOf(this) == ReaderSkinType::night;
     m_chapterNameView->lbChapterTitle()->setStyleSheet(
         QStringLiteral("color: %1").arg((night ? QColor(74, 74, 74) : QColor(Qt::white)).name()));
@@ -357,7 +359,7 @@ void ReaderCoverView::didBackAction()
     if (!reader)
         return;
     if (ReaderReadingReports* reports = reader->readingReports())
-        reports->readerExited();
+        reports->sendReadExit();
     if (NavigationController* navigation = reader->navigationController())
         navigation->popViewController(true);
 }

@@ -56,18 +56,6 @@ void ReaderReadingReports::becameActive()
     m_spanOpen = true;
 }
 
-void ReaderReadingReports::willResignActive()
-{
-    // A reader covered by another screen is not being read.
-    if (m_reader && m_reader->isAppeared())
-        sendReadExit();
-}
-
-void ReaderReadingReports::readerExited()
-{
-    sendReadExit();
-}
-
 void ReaderReadingReports::sendReadExit()
 {
     if (!m_spanOpen || !m_reader)

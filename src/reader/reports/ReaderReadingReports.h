@@ -27,11 +27,10 @@ public:
 
     // A new reading span starts when the app becomes active again.
     void becameActive();
-    // The app leaves the foreground: "read_exit" for the span, when the
-    // reader is on screen and the span was not reported yet.
-    void willResignActive();
-    // The user leaves the reader: "read_exit" unless the span was reported.
-    void readerExited();
+    // The app leaves the foreground (also while another screen of the kit
+    // covers the reader) or the user leaves the reader: "read_exit" for the
+    // span, unless it was reported already.
+    void sendReadExit();
 
     // Whole seconds since 1970 at which the current span started.
     qint64 readStartTime() const { return m_readStartTime; }
@@ -45,7 +44,6 @@ public:
 
 private:
     void cycleReached();
-    void sendReadExit();
 
     QPointer<BookReaderViewController> m_reader;
     ClockTimer m_cycleTimer;

@@ -125,6 +125,7 @@ void BookReaderViewController::updateReadRecord()
     record.bookListModel = m_readModel->bookListModel;
     record.chapterListModel = chapter->chapterModel();
     m_readModel->readerRecord = record;
+    m_readModelUnsaved = true;
     updateHintHeaderFooterView();
 }
 

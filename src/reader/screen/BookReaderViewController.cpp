@@ -25,6 +25,7 @@
 #include "ui/ScreenMetrics.h"
 #include "ui/TapGestureRecognizer.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QJsonObject>
 
@@ -69,6 +70,7 @@ BookReaderViewController::BookReaderViewController(const QVariantMap& params, co
 BookReaderViewController::~BookReaderViewController()
 {
     NotificationCenter::defaultCenter().removeObserver(this);
+    leaveWithoutDisappearing();
     if (SdkHost* host = SdkHost::shared()) {
         // The page views may have gone before the screen (with the whole
         // stack): the report names the page last reported.
@@ -123,7 +125,7 @@ qint64 BookReaderViewController::readedMilliseconds() const
     return m_readedMilliseconds;
 }
 
-QHReadContentView* BookReaderViewController::currentContentView()
+QHReadContentView* BookReaderViewController::currentContentView() const
 {
     if (m_currentContentView)
         return m_currentContentView;
@@ -133,7 +135,7 @@ QHReadContentView* BookReaderViewController::currentContentView()
     return shown.isEmpty() ? nullptr : qobject_cast<QHReadContentView*>(shown.last());
 }
 
-QHReadChapterPtr BookReaderViewController::currentChapter()
+QHReadChapterPtr BookReaderViewController::currentChapter() const
 {
     QHReadContentView* view = currentContentView();
     return view ? view->chapter() : nullptr;
@@ -189,6 +191,9 @@ void BookReaderViewController::viewDidLoad()
     center.addObserver(this, ApplicationWillResignActiveNotification, [this](const Notification&) { willResignActiveHandler(); });
     center.addObserver(this, ApplicationDidEnterBackgroundNotification, [this](const Notification&) { willResignActiveHandler(); });
     center.addObserver(this, ApplicationDidBecomeActiveNotification, [this](const Notification&) { becomeActive(); });
+    // Quitting need not pass through an inactive state first.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &BookReaderViewController::leaveWithoutDisappearing);
 
     QPointer<BookReaderViewController> self(this);
     DispatchQueue::main().async([self] {
@@ -261,8 +266,10 @@ void BookReaderViewController::loadReadBookData()
     if (std::optional<BookShelfDBModel> row = WCDBManager::selectBook(m_bookId))
         m_bookShelfModel = row;
     m_readModel = ArchiveBook(m_bookId).unarchiverWithClass<ReaderModel>();
+    m_readModelUnsaved = false;
     if (!m_readModel || flattenedCatalogue().isEmpty()) {
-        m_readModel.reset();
+        // An archive without chapters keeps its reading record for the
+        // catalogue that the answer brings.
         QPointer<BookReaderViewController> self(this);
         requestChapterList(true, [self] {
             if (!self)
@@ -311,6 +318,7 @@ void BookReaderViewController::requestChapterList(bool showsLoading, std::functi
                     self->m_readModel = ReaderModel();
                 self->m_readModel->bookListModel = catalogue->book;
                 self->m_readModel->volumes = catalogue->volumes;
+                self->m_readModelUnsaved = true;
                 self->nameBrowseHistoryFromCatalogue();
             }
             // Counted also when the screen has gone meanwhile.
@@ -333,11 +341,16 @@ std::optional<BookReaderViewController::Catalogue> BookReaderViewController::dec
     if (!volumes.isArray() || !bookInfo.isObject())
         return std::nullopt;
     Catalogue catalogue;
+    bool hasChapters = false;
     for (const QJsonValue& volume : volumes.toArray()) {
         if (!volume.isObject())
             return std::nullopt;
         catalogue.volumes.append(Volume::fromJson(volume.toObject()));
+        hasChapters = hasChapters || !catalogue.volumes.last().chapterList.isEmpty();
     }
+    // A catalogue without chapters would take the reader's place with it.
+    if (!hasChapters)
+        return std::nullopt;
     catalogue.book = BookListModel::fromJson(bookInfo.toObject());
     return catalogue;
 }
@@ -472,12 +485,12 @@ void BookReaderViewController::viewDidAppear(bool animated)
 
 void BookReaderViewController::viewDidDisappear(bool animated)
 {
+    // The host's did-disappear report counts the visit that ends here.
     BaseViewController::viewDidDisappear(animated);
     stopReadingTime();
-    if (m_adGate)
-        m_adGate->carryReadingTime();
     if (!m_readModel)
         return;
+    m_readModelUnsaved = false;
     DispatchQueue::main().async([model = *m_readModel] { model.updateReadModel(); });
 }
 
@@ -498,6 +511,8 @@ void BookReaderViewController::stopReadingTime()
     m_readingSince.reset();
     if (m_readingReports)
         m_readingReports->readingStopped();
+    if (m_adGate)
+        m_adGate->carryReadingTime();
 }
 
 qint64 BookReaderViewController::readingMilliseconds() const
@@ -518,16 +533,34 @@ void BookReaderViewController::willResignActiveHandler()
     m_applicationActive = false;
     stopReadingTime();
     if (m_readingReports)
-        m_readingReports->willResignActive();
+        m_readingReports->sendReadExit();
     // The app may not come back: the position goes to disk now.
-    if (m_readModel && isViewLoaded())
-        m_readModel->updateReadModel();
+    archiveReadModel();
 }
 
-QVariantMap BookReaderViewController::readResultMap(qint64 milliseconds)
+void BookReaderViewController::leaveWithoutDisappearing()
+{
+    stopReadingTime();
+    archiveReadModel();
+}
+
+void BookReaderViewController::archiveReadModel()
+{
+    if (!m_readModel || !m_readModelUnsaved)
+        return;
+    m_readModelUnsaved = false;
+    m_readModel->updateReadModel();
+}
+
+QVariantMap BookReaderViewController::readResultMap(qint64 milliseconds) const
 {
     QHReadContentView* shown = currentContentView();
     return resultMap(milliseconds, shown ? shown->page() : m_reportedPage, shown ? shown->chapter() : m_reportedChapter);
+}
+
+void BookReaderViewController::addLifecycleParameters(QVariantMap& parameter) const
+{
+    parameter.insert(readResultMap(readingMilliseconds()));
 }
 
 QVariantMap BookReaderViewController::resultMap(

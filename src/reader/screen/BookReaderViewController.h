@@ -82,8 +82,8 @@ public:
     ReaderAdGate* adGate() const { return m_adGate; }
 
     // The page view last reported current, else the last one shown.
-    QHReadContentView* currentContentView();
-    QHReadChapterPtr currentChapter();
+    QHReadContentView* currentContentView() const;
+    QHReadChapterPtr currentChapter() const;
     // The fixed page header and footer of the vertical-scroll style.
     ReaderHintHeaderFooterView* hintHeaderFooterView() const;
     PXPageViewController* pageViewController();
@@ -103,7 +103,7 @@ public:
 
     // The reading report handed to the host: book and chapter names, the
     // 1-based page, the chapter's page count and the given time.
-    QVariantMap readResultMap(qint64 milliseconds);
+    QVariantMap readResultMap(qint64 milliseconds) const;
 
     // Page-turn controller.
     QWidget* beforeView(PXPageViewController* in, QWidget* view) override;
@@ -120,6 +120,8 @@ protected:
     void viewDidAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The reading report, with the time read up to now.
+    void addLifecycleParameters(QVariantMap& parameter) const override;
 
 private:
     // Opening and position.
@@ -141,9 +143,17 @@ private:
     void layOutPageViewController();
     void updateHintHeaderFooterView();
     void startReadingTime();
+    // Ends the reading span under way; its time goes to disk toward the
+    // first unlock of the day.
     void stopReadingTime();
     void becomeActive();
     void willResignActiveHandler();
+    // The reader goes without disappearing (the app quits, or the reader
+    // goes with its whole stack): reading time and place go to disk.
+    void leaveWithoutDisappearing();
+    // The book document with its reading record, when it changed since it
+    // was last archived.
+    void archiveReadModel();
 
     // Page flow.
     QHReadContentView* makeContentView(const QHReadPagePtr& page, const QHReadChapterPtr& chapter, bool isBackSide);
@@ -167,6 +177,8 @@ private:
     qint64 m_chapterId = 0;
     std::optional<QString> m_bookName;
     std::optional<ReaderModel> m_readModel;
+    // The book document changed since it was last archived.
+    bool m_readModelUnsaved = false;
     std::optional<BookShelfDBModel> m_bookShelfModel;
     QList<std::weak_ptr<QHReadChapter>> m_readChapterCache;
     std::unique_ptr<QHReadConfig> m_config;

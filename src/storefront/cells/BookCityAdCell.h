@@ -8,12 +8,10 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 // The advertisement slot of a module list: shows the host's view for an
-// advertisement module, asked for through the facade's cell ad delegate.
-// The module keeps the view and its rendered height, so a reloaded or reused
-// cell shows the same view without asking again.
+// advertisement module, asked for through the facade's cell ad delegate and
+// held as HostAdSlot says.
 class BookCityAdCell : public ReusableView {
     Q_OBJECT
 public:
@@ -33,20 +31,12 @@ public:
     // The host's view the cell shows; none while empty.
     QWidget* adView() const { return m_slot.view(); }
 
-    // The slot height keeping the rendered aspect at the slot width; none for
-    // a size with no width or a negative height.
-    static std::optional<double> slotHeight(QSize rendered, qreal slotWidth);
-
     void prepareForReuse() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void updateWhenConfigured(const std::weak_ptr<BookCityModel>& module);
-
     std::shared_ptr<BookCityModel> m_bkModel;
-    HostAdSlot m_slot { this };
-    bool m_requesting = false;
-    bool m_reportedWhileRequesting = false;
+    HostAdSlot m_slot;
 };

@@ -3,6 +3,7 @@
 #include "ui/NavigationController.h"
 
 #include "LocalContentService.h"
+#include "ManualClock.h"
 #include "WaitFor.h"
 
 #include <QTcpServer>
@@ -15,7 +16,8 @@ namespace {
 
 constexpr int kPageWaitMs = 30000;
 
-// Serves a few fixed HTML pages over 127.0.0.1.
+// Serves a few fixed HTML pages over 127.0.0.1, and one address that never
+// answers.
 class PageServer : public QObject {
 public:
     PageServer()
@@ -35,6 +37,9 @@ private:
         const QByteArray request = socket->readAll();
         const QByteArray path = request.split(' ').value(1);
         m_requests.append(path);
+        // Never answered: the page waits on it.
+        if (path == "/hang")
+            return;
         QByteArray body;
         if (path == "/second")
             body = "<html><head><title>第二页</title></head><body>second</body></html>";
@@ -102,6 +107,31 @@ TEST(WebViewController, FailedOrRefusedAddressesLeaveNoIndicator)
     EXPECT_TRUE(screen.isLoadingIndicatorVisible());
     EXPECT_TRUE(waitFor([&screen] { return !screen.isLoadingIndicatorVisible(); }, kPageWaitMs));
     EXPECT_TRUE(screen.title().isEmpty());
+}
+
+TEST(WebViewController, ALoadStillRunningAfterSixtySecondsEndsAsATimeOut)
+{
+    ManualClock clock;
+    PageServer server;
+    WebViewController screen;
+    screen.setReqUrl(server.url("/hang"));
+    ASSERT_TRUE(waitFor([&] { return server.requestCount("/hang") == 1; }, kPageWaitMs));
+    clock.advance(WebViewController::kLoadTimeoutMs - 1);
+    drainMainQueue();
+    EXPECT_TRUE(screen.isLoadingIndicatorVisible()) << "still loading just before the time-out";
+
+    clock.advance(1);
+    EXPECT_TRUE(waitFor([&] { return !screen.isLoadingIndicatorVisible(); }, kPageWaitMs));
+    EXPECT_TRUE(screen.title().isEmpty());
+
+    // A later request has its own 60 s.
+    screen.setReqUrl(server.url("/hang"));
+    ASSERT_TRUE(waitFor([&] { return server.requestCount("/hang") == 2; }, kPageWaitMs));
+    clock.advance(WebViewController::kLoadTimeoutMs / 2);
+    drainMainQueue();
+    EXPECT_TRUE(screen.isLoadingIndicatorVisible());
+    clock.advance(WebViewController::kLoadTimeoutMs / 2);
+    EXPECT_TRUE(waitFor([&] { return !screen.isLoadingIndicatorVisible(); }, kPageWaitMs));
 }
 
 } // namespace

@@ -50,6 +50,8 @@ protected:
         Earn, // confirm on the prompt, the host grants the reward, the thanks card dismissed
         Abandon, // confirm on the prompt, the video fails
         Close, // the reader is left
+        Quit, // the application quits, the reader still on screen
+        GoWithStack, // the reader goes with its whole stack, without disappearing
         Days, // the date moves on by days
         Months, // ... or by months
         ExpectPrompt, // value 1: the unlock prompt is on screen; 0: not
@@ -124,6 +126,15 @@ protected:
         case Op::Close:
             closeReader();
             break;
+        case Op::Quit:
+            ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+            break;
+        case Op::GoWithStack:
+            delete navigation;
+            navigation = new BaseNavController(new ViewController);
+            window->setRootViewController(navigation);
+            reader = nullptr;
+            break;
         case Op::Days:
             clock.setCurrentDateTime(clock.currentDateTime().addDays(step.value));
             break;
@@ -192,6 +203,11 @@ TEST_F(ReaderAdGateTest, GatingScenarios)
         { "the same day a month later is a new day", 600, 1800,
             { { O::Open }, { O::Read, 600 }, { O::Check }, { O::ExpectPrompt, 1 }, { O::Close }, { O::Months, 1 }, { O::Open },
                 { O::ExpectNewDayAlert, 1 }, { O::ExpectPrompt, 0 } } },
+        { "reading carried when the application quits", 600, 1800,
+            { { O::Open }, { O::Read, 250 }, { O::Quit }, { O::ExpectCarried, 250 }, { O::Close }, { O::ExpectCarried, 250 } } },
+        { "reading carried when the reader goes with its stack", 600, 1800,
+            { { O::Open }, { O::Read, 250 }, { O::GoWithStack }, { O::ExpectCarried, 250 }, { O::Open }, { O::Read, 349 },
+                { O::Check }, { O::ExpectPrompt, 0 }, { O::Read, 1 }, { O::Check }, { O::ExpectPrompt, 1 } } },
         { "the same day later on is no new day", 600, 1800,
             { { O::Open }, { O::Read, 100 }, { O::Close }, { O::Open }, { O::ExpectNewDayAlert, 0 }, { O::ExpectCarried, 100 } } },
         { "no initial delay: no prompt all day", 0, 60,

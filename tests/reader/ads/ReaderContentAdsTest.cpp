@@ -6,6 +6,8 @@
 
 #include "ads/ReadAdConfig.h"
 
+#include <QJsonDocument>
+
 namespace {
 
 void storeReadDocument(const QVariantMap& document)
@@ -29,25 +31,57 @@ TEST(ReaderContentAdPositionsTest, AfterEveryIntervalAndTheLastPageNeverTheFirst
         { 1, 4, { 1, 2, 3 } },
         { 10, 3, { 2 } },
         { 0, 5, {} },
-        { -1, 5, {} },
-        { std::numeric_limits<qint64>::min(), 5, {} },
+        { -1, 5, { 1, 2, 3, 4 } },
+        { -1, 1, {} },
+        { -3, 7, { 2, 5, 6 } },
+        { std::numeric_limits<qint64>::min(), 5, { 4 } },
         { 2, 0, {} },
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReaderContentAds::adPositions(c.pages, c.interval), c.positions) << c.interval << " × " << c.pages;
 }
 
-TEST(ReaderContentAdPositionsTest, IntervalFromTheStoredDocument)
+// The numbers of the "read" document as the configuration answer carries them.
+TEST(ReaderContentAdPositionsTest, NumbersOfTheStoredDocument)
 {
-    const QList<QPair<QVariant, qint64>> cases {
-        { QVariant(), 2 }, { 4, 3 }, { 3, 2 }, { 1, 0 }, { 0, -1 }, { QStringLiteral("4"), 2 },
+    struct Case {
+        const char* json; // the value in the answer's "read" object
+        qint64 period; // also "initialDelay"
+        qint64 interval; // from the same value as "readIntervalNum"
     };
-    for (const auto& [stored, interval] : cases) {
-        if (stored.isValid())
-            storeReadDocument({ { "readIntervalNum", stored } });
-        else
-            UserDefaults::standard().removeObject(ReadAdConfig::kStorageKey);
-        EXPECT_EQ(ReadAdConfig::readIntervalNum(), interval) << stored.toString().toStdString();
+    const Case cases[] = {
+        { nullptr, 0, 2 },
+        { "1800", 1800, 1799 },
+        { "4", 4, 3 },
+        { "3", 3, 2 },
+        { "1", 1, 0 },
+        { "0", 0, -1 },
+        { "-5", -5, -6 },
+        { "2.0", 2, 1 },
+        { "1.5", 0, 2 },
+        { "-0.5", 0, 2 },
+        { "1e300", 0, 2 },
+        { "-1e300", 0, 2 },
+        { "9223372036854775807", std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max() - 1 },
+        { "9.3e18", 0, 2 },
+        { "\"4\"", 0, 2 },
+        { "null", 0, 2 },
+        { "[4]", 0, 2 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json ? c.json : "absent");
+        if (c.json) {
+            const QByteArray answer = QByteArray(R"({"period": )") + c.json + R"(, "initialDelay": )" + c.json
+                + R"(, "readIntervalNum": )" + c.json + "}";
+            const QJsonDocument read = QJsonDocument::fromJson(answer);
+            ASSERT_TRUE(read.isObject());
+            storeReadDocument(read.object().toVariantMap());
+        } else {
+            storeReadDocument({});
+        }
+        EXPECT_EQ(ReadAdConfig::period(), c.period);
+        EXPECT_EQ(ReadAdConfig::initialDelay(), c.period);
+        EXPECT_EQ(ReadAdConfig::readIntervalNum(), c.interval);
     }
     UserDefaults::standard().removeObject(ReadAdConfig::kStorageKey);
 }
@@ -80,13 +114,15 @@ TEST_F(ReaderContentAdsTest, ChapterPagesCarryTheHostsAdvertisementPages)
         const char* name;
         QVariant readIntervalNum;
         bool offered;
+        QString firstPages; // t a text page, a an advertisement page
     };
     const Case cases[] = {
-        { "every second page", 3, true },
-        { "every third page", 4, true },
-        { "interval 0 cannot be honoured", 1, true },
-        { "negative interval", 0, true },
-        { "host offers none", 3, false },
+        { "every second page", 3, true, "ttattat" },
+        { "every third page", 4, true, "tttattt" },
+        { "interval 0: no advertisement pages", 1, true, "ttttttt" },
+        { "interval -1: after every page from the second", 0, true, "ttatata" },
+        { "a negative interval as its absolute value", -2, true, "tttattt" },
+        { "host offers none", 3, false, "ttttttt" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,7 +133,7 @@ TEST_F(ReaderContentAdsTest, ChapterPagesCarryTheHostsAdvertisementPages)
         const QHReadChapterPtr chapter = reader->currentChapter();
         const QList<int> ads = adIndexes(chapter);
         const int textPages = int(chapter->pageArray().size() - ads.size());
-        ASSERT_GE(textPages, 3);
+        ASSERT_GE(textPages, 6);
         // Where the ads sit among the text pages, shifted by the ads before them.
         QList<int> expected;
         if (c.offered) {
@@ -106,8 +142,14 @@ TEST_F(ReaderContentAdsTest, ChapterPagesCarryTheHostsAdvertisementPages)
                 expected.append(after.at(n) + n + 1);
         }
         EXPECT_EQ(ads, expected);
-        if (c.offered && ReadAdConfig::readIntervalNum() >= 1)
+        QString firstPages;
+        for (int i = 0; i < c.firstPages.size(); ++i)
+            firstPages += ads.contains(i) ? QLatin1Char('a') : QLatin1Char('t');
+        EXPECT_EQ(firstPages, c.firstPages);
+        if (c.offered && ReadAdConfig::readIntervalNum() != 0) {
+            ASSERT_FALSE(ads.isEmpty());
             EXPECT_EQ(ads.last(), chapter->pageArray().size() - 1) << "the last page is followed by one";
+        }
         closeReaderForgettingIt();
     }
 }

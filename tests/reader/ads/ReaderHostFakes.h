@@ -2,14 +2,58 @@
 
 #include "host/AdDelegates.h"
 #include "host/KitHost.h"
+#include "host/ReaderLifecycleDelegate.h"
 #include "host/SdkHost.h"
 
 #include <QLabel>
 #include <QPointer>
 
-// The host as the reader sees it through the facade: reading-time handlers
-// and advertisements, each offered or not, every request recorded. Installed
-// for its lifetime.
+// A host lifecycle delegate that takes all four messages and keeps them.
+class RecordingLifecycleDelegate : public ReaderLifecycleDelegate {
+public:
+    struct Report {
+        Message message;
+        ViewController* screen;
+        QVariantMap parameter;
+    };
+    bool implements(Message) const override { return true; }
+    void viewWillAppear(ViewController* screen, const QVariantMap& parameter) override { record(Message::ViewWillAppear, screen, parameter); }
+    void viewDidAppear(ViewController* screen, const QVariantMap& parameter) override { record(Message::ViewDidAppear, screen, parameter); }
+    void viewWillDisappear(ViewController* screen, const QVariantMap& parameter) override
+    {
+        record(Message::ViewWillDisappear, screen, parameter);
+    }
+    void viewDidDisappear(ViewController* screen, const QVariantMap& parameter) override
+    {
+        record(Message::ViewDidDisappear, screen, parameter);
+    }
+
+    // The messages about one screen, oldest first; taken, so the next call
+    // returns only later ones.
+    QList<Report> takeReports(const ViewController* screen)
+    {
+        QList<Report> taken;
+        reports.removeIf([&](const Report& report) {
+            if (report.screen != screen)
+                return false;
+            taken.append(report);
+            return true;
+        });
+        return taken;
+    }
+
+    QList<Report> reports;
+
+private:
+    void record(Message message, ViewController* screen, const QVariantMap& parameter)
+    {
+        reports.append({ message, screen, parameter });
+    }
+};
+
+// The host as the reader sees it through the facade: reading-time handlers,
+// the lifecycle delegate and advertisements, each offered or not, every
+// request recorded. Installed for its lifetime.
 class FakeReaderHost : public SdkHost, public BookReaderViewControllerAdDelegate, public QHReadChapterPlaceholderDelegate {
 public:
     FakeReaderHost()
@@ -44,7 +88,8 @@ public:
         return [this](const QVariantMap& report) { const_cast<FakeReaderHost*>(this)->quitReports.append(report); };
     }
     std::shared_ptr<ReaderAdDelegate> readerAdDelegate() const override { return nullptr; }
-    std::shared_ptr<ReaderLifecycleDelegate> readerLifecycleDelegate() const override { return nullptr; }
+    std::shared_ptr<RecordingLifecycleDelegate> lifecycle;
+    std::shared_ptr<ReaderLifecycleDelegate> readerLifecycleDelegate() const override { return lifecycle; }
 
     // Rewarded videos: requests wait for the test to answer them.
     bool offersReward = true;

@@ -254,6 +254,32 @@ TEST_F(QHReadChapterTest, TheHeadingIsRemovedAsSentAndAsRepaired)
         EXPECT_EQ(QHReadChapter::stripHeading(c.text, name), c.expected) << c.name;
 }
 
+TEST_F(QHReadChapterTest, TheHeadingIsTheCataloguesNameOfTheChapter)
+{
+    struct Case {
+        const char* name;
+        QString catalogueName;
+        QString answerName;
+        QString kept; // the heading left in the text
+    };
+    // The text carries both names as headings.
+    const QString body = longText(3);
+    const Case cases[] = {
+        { "the answer names it otherwise: the catalogue's name goes", QStringLiteral("第一章 初入江湖"), QStringLiteral("第1章 初入江湖"),
+            QStringLiteral("第1章 初入江湖\n\n") },
+        { "a nameless catalogue entry: the answer's name", QString(), QStringLiteral("第1章 初入江湖"),
+            QStringLiteral("第一章 初入江湖\n\n") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        source.answer = content(c.answerName, QStringLiteral("第一章 初入江湖\n\n第1章 初入江湖\n\n") + body);
+        const QHReadChapterPtr chapter = QHReadChapter::create(entry(700001, c.catalogueName), nullptr, &source);
+        loaded(chapter, [&] { return chapter->firstPage(); });
+        ASSERT_TRUE(chapter->chaterContentModel());
+        EXPECT_EQ(chapter->chaterContentModel()->chapterContent, c.kept + body);
+    }
+}
+
 TEST_F(QHReadChapterTest, AOnePageChapterLoadsAgainOnEveryAsk)
 {
     source.answer = content(QStringLiteral("第一章 初入江湖"), QStringLiteral("\u3000\u3000短短一句。"));

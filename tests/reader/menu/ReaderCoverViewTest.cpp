@@ -6,6 +6,7 @@
 #include "menu/ReaderCoverView.h"
 #include "menu/ReaderSettingView.h"
 #include "menu/ReaderTopView.h"
+#include "views/ReaderChapterName.h"
 
 #include "db/WCDBManager.h"
 #include "ui/AlertController.h"
@@ -136,6 +137,48 @@ TEST_F(ReaderCoverViewTest, MenuActions)
     QTest::mouseClick(night, Qt::LeftButton);
     EXPECT_FALSE(reader->config()->isNight());
     EXPECT_NE(reader->config()->skinType(), ReaderSkinType::night);
+}
+
+TEST_F(ReaderCoverViewTest, TheChapterPillStaysItsFullTimeAfterEachChapterStep)
+{
+    openWithMenu();
+    // The fades run on the test's clock.
+    PlatformUI::setAnimationsEnabled(true);
+    showBars();
+    Button* nextChapter = cover->bottomView()->buttonSwithChapter().at(1);
+    ReaderChapterName* pill = cover->chapterNameView();
+    enum class Pill { Shown, Fading, Hidden };
+    const auto state = [&] {
+        if (!pill->isVisible())
+            return Pill::Hidden;
+        return alpha(pill) == 1.0 ? Pill::Shown : Pill::Fading;
+    };
+    struct Step {
+        const char* name;
+        int afterMs; // since the previous step
+        bool click; // on the bottom bar's next-chapter button
+        Pill after;
+    };
+    const Step steps[] = {
+        { "a step shows the next chapter's name", 0, true, Pill::Shown },
+        { "again within the 2 s", 1'000, true, Pill::Shown },
+        { "2 s counted from the last step", 1'999, false, Pill::Shown },
+        { "then it fades", 1 + ReaderCoverView::kAnimationMs / 2, false, Pill::Fading },
+        { "shown again while fading", 0, true, Pill::Shown },
+        { "its full time again", 1'999, false, Pill::Shown },
+        { "then it fades out", 1 + kFadeMs, false, Pill::Hidden },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        clock.advance(step.afterMs);
+        if (step.click) {
+            const qint64 before = position(reader).chapterId;
+            QTest::mouseClick(nextChapter, Qt::LeftButton);
+            ASSERT_EQ(position(reader).chapterId, before + 1);
+            EXPECT_EQ(pill->lbChapterTitle()->text(), reader->currentChapter()->chapterModel().chapterName);
+        }
+        EXPECT_EQ(state(), step.after) << "visible " << pill->isVisible() << ", alpha " << alpha(pill);
+    }
 }
 
 TEST_F(ReaderCoverViewTest, BackWithAndWithoutTheShelfOffer)

@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsConfiguration.h"
 #include "db/WCDBManager.h"
 #include "host/SdkHost.h"
+#include "network/requests/RequestChapterList.h"
 #include "screens/SpaceView.h"
 #include "ui/NavigationItem.h"
 #include "screens/SpaceViews.h"
@@ -176,6 +177,73 @@ TEST_F(BookReaderOpeningTest, AnUnusableCatalogueShowsTheFailureViewAndRetryLoad
         drainMainQueue();
         QDir(SdkPaths::kSdkRootPath()).removeRecursively();
     }
+}
+
+TEST_F(BookReaderOpeningTest, AQuietRefreshWithoutUsableChaptersLosesNoPlace)
+{
+    const QString listPath = QStringLiteral("/lisToRead/sdk/mox-demo/chapter/%1/list/").arg(kBookId);
+    const auto listRequests = [&] {
+        int count = 0;
+        for (const QJsonValue& request : service.requests())
+            count += request.toObject().value(QStringLiteral("path")).toString().startsWith(listPath);
+        return count;
+    };
+    // Answers to what the reader sent before come back before a request sent now.
+    const auto answersSettled = [&] {
+        bool answered = false;
+        NetWorkManger::request(RequestChapterList(kBookId), nullptr, false, [&](const ResponData&) { answered = true; });
+        EXPECT_TRUE(waitFor([&] { return answered; }));
+        drainMainQueue();
+    };
+    // Chapter 3, second page, archived on leaving.
+    BookReaderViewController* first = openReader({ { "chapterId", QString::number(chapterIdOf(3)) } });
+    ASSERT_TRUE(waitForPage(first));
+    ASSERT_TRUE(turned(first, [&] { first->seekToNextPage(false); }));
+    navigation->popViewController(false);
+    ASSERT_TRUE(waitFor([&] { return archivedBook() && archivedBook()->readerRecord; }));
+
+    struct Case {
+        const char* name;
+        QJsonObject fault;
+    };
+    const Case cases[] = {
+        { "no chapters", { { "path", listPath }, { "emptyList", true } } },
+        { "transport failure", { { "path", listPath }, { "malformed", true } } },
+        { "service refusal", { { "path", listPath }, { "code", 2001 }, { "msg", "no such book" } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.setFault(c.fault);
+        const int before = listRequests();
+        BookReaderViewController* reader = openReader();
+        ASSERT_TRUE(waitForPage(reader));
+        EXPECT_EQ(position(reader).chapterId, chapterIdOf(3));
+        EXPECT_EQ(position(reader).index, 1);
+        ASSERT_TRUE(waitFor([&] { return listRequests() > before; })) << "the quiet refresh";
+        answersSettled();
+        EXPECT_EQ(reader->flattenedCatalogue().size(), 40) << "the catalogue in use stays";
+        navigation->popViewController(false);
+        drainMainQueue();
+        const std::optional<ReaderModel> archived = archivedBook();
+        ASSERT_TRUE(archived && archived->volumes);
+        EXPECT_EQ(archived->volumes->size(), 1) << "nor its archive";
+        EXPECT_EQ(archived->volumes->first().chapterList.size(), 40);
+        ASSERT_TRUE(archived->readerRecord && archived->readerRecord->chapterListModel);
+        EXPECT_EQ(archived->readerRecord->chapterListModel->chapterId, chapterIdOf(3));
+        EXPECT_EQ(archived->readerRecord->pageNum, 1);
+    }
+
+    // An archive left without chapters keeps its record for the catalogue
+    // that the next answer brings.
+    service.setFault({ { "path", listPath } });
+    std::optional<ReaderModel> chapterless = archivedBook();
+    ASSERT_TRUE(chapterless);
+    chapterless->volumes = QList<Volume>();
+    chapterless->updateReadModel();
+    BookReaderViewController* reader = openReader();
+    ASSERT_TRUE(waitForPage(reader));
+    EXPECT_EQ(position(reader).chapterId, chapterIdOf(3));
+    EXPECT_EQ(position(reader).index, 1);
 }
 
 TEST_F(BookReaderOpeningTest, TheStartPageFollowsTheAskedChapterOrTheRecord)
