@@ -8,6 +8,7 @@
 
 #include "ui/PageCurlController.h"
 #include "ui/ScreenMetrics.h"
+#include "ui/ScrollModel.h"
 #include "ui/TapGestureRecognizer.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ PXPageViewController::PXPageViewController(TransitionStyle transitionStyle, QObj
 
 PXPageViewController::~PXPageViewController()
 {
+    dropPendingTurn();
     releaseCaches();
 }
 
@@ -141,7 +143,8 @@ QList<QWidget*> PXPageViewController::shownViews()
 void PXPageViewController::transitionStyleDidChange()
 {
     removeUnusable();
-    m_pendingTurn = {};
+    dropPendingTurn();
+    m_animatingTo = nullptr;
     m_noPageAfter = nullptr;
     QWidget* root = view();
     const QRect bounds = root->rect();
@@ -166,6 +169,8 @@ void PXPageViewController::transitionStyleDidChange()
         m_scrollView->setScrollDirection(horizontal ? ScrollDirection::horizontal : ScrollDirection::vertical);
         m_scrollView->setPagingEnabled(m_transitionStyle == TransitionStyle::horizontalPageScroll
             || m_transitionStyle == TransitionStyle::verticalPageScroll);
+        // Sideways a page left half-way is unreadable: free scrolling ends on a page.
+        m_scrollView->scrollView()->setRestsOnPages(m_transitionStyle == TransitionStyle::horizontalScroll);
         m_scrollView->setDataSource(this);
         m_scrollView->setDelegate(this);
         connect(m_scrollView, &PXCircleScrollView::interactionEnded, this, &PXPageViewController::runPendingTurn);
@@ -267,11 +272,25 @@ bool PXPageViewController::containerIsInteracting() const
 
 void PXPageViewController::runPendingTurn()
 {
-    if (!m_pendingTurn.view || containerIsInteracting())
+    if (containerIsInteracting())
+        return;
+    m_animatingTo = nullptr;
+    if (!m_pendingTurn.view)
         return;
     const PendingTurn turn = m_pendingTurn;
     m_pendingTurn = {};
     setView(turn.view, turn.direction, turn.animated);
+}
+
+void PXPageViewController::dropPendingTurn()
+{
+    releaseUnshown(m_pendingTurn.view);
+    m_pendingTurn = {};
+}
+
+QWidget* PXPageViewController::destinationView() const
+{
+    return m_pendingTurn.view ? m_pendingTurn.view.data() : m_animatingTo.data();
 }
 
 void PXPageViewController::setView(QWidget* view, Direction direction, bool animated)
@@ -280,6 +299,8 @@ void PXPageViewController::setView(QWidget* view, Direction direction, bool anim
         return;
     if (containerIsInteracting()) {
         // The latest turn asked for wins; it runs when the container rests.
+        if (m_pendingTurn.view != view)
+            dropPendingTurn();
         m_pendingTurn = { view, direction, animated };
         return;
     }
@@ -310,6 +331,8 @@ void PXPageViewController::setView(QWidget* view, Direction direction, bool anim
             m_graduallyView->setView(view, direction, animated);
         break;
     }
+    // An animated turn that has begun is on its way until reported or at rest.
+    m_animatingTo = containerIsInteracting() && view->parentWidget() ? view : nullptr;
 }
 
 void PXPageViewController::setPageCurlView(QWidget* view, Direction direction, bool animated)
@@ -419,6 +442,8 @@ void PXPageViewController::reportCurrentView(QWidget* view)
 {
     if (!view)
         return;
+    if (view == m_animatingTo)
+        m_animatingTo = nullptr;
     if (auto* delegate = m_delegate.get())
         delegate->currentView(this, view);
 }

@@ -24,7 +24,10 @@
 // supplies them and the delegate hears which one became current.
 //
 // A programmatic turn made while the user drags (or a turn settles) runs
-// once the container comes to rest, so it is never lost. When the data
+// once the container comes to rest, so it is never lost; of several such
+// turns the latest runs and the pages of the others are deleted unshown.
+// destinationView() names the page a turn is on its way to, so a caller
+// stepping again steps on from there: quick steps each count. When the data
 // source has no page after a view, it is not asked again for that view until
 // the next touch begins, so the reader opens its end-of-book page once per
 // gesture rather than on every movement.
@@ -66,6 +69,9 @@ public:
     // The page views in the current container, the current one last.
     QList<QWidget*> shownViews();
     void setView(QWidget* view, Direction direction, bool animated);
+    // The page a turn asked for is on its way to (waiting for the container
+    // to rest, or animating in); none once it is current or nothing moves.
+    QWidget* destinationView() const;
 
     // The container of the current style, none for the others.
     PageCurlController* pageCurlController() const { return m_pageViewController; }
@@ -108,6 +114,7 @@ private:
     PageCurlController* pageViewController();
     bool containerIsInteracting() const;
     void runPendingTurn();
+    void dropPendingTurn();
     void setPageCurlView(QWidget* view, Direction direction, bool animated);
     ViewController* pageCurlNeighbour(ViewController* viewController, bool after);
     PXContentViewController* contentController(QWidget* page, bool isBackground);
@@ -127,6 +134,7 @@ private:
     QPointer<QWidget> m_beforeViewCache;
     QPointer<QWidget> m_afterViewCache;
     PendingTurn m_pendingTurn;
+    QPointer<QWidget> m_animatingTo;
     // The view the data source had no page after, during this gesture.
     QPointer<QWidget> m_noPageAfter;
 };

@@ -216,9 +216,11 @@ std::shared_ptr<RGAsyncLayerDisplayTask> PXReaderView::newAsyncDisplayTask()
         layer.setContentsScale(layer.scale());
         layer.setBackgroundColor(view ? std::optional<QColor>(view->m_backgroundColor) : std::nullopt);
     };
-    std::shared_ptr<const PageSnapshot> snapshot;
-    if (m_contextData)
-        snapshot = takeSnapshot(*m_contextData, m_textBackend);
+    // Without a page there is nothing to draw: no bitmap at all, rather than
+    // a blank one made and filled for nothing.
+    if (!m_contextData)
+        return task;
+    std::shared_ptr<const PageSnapshot> snapshot = takeSnapshot(*m_contextData, m_textBackend);
     task->display = [snapshot](QPainter& context, QSizeF, const RGAsyncLayerDisplayTask::IsCancelled& isCancelled) {
         if (isCancelled() || !snapshot || !snapshot->config)
             return;

@@ -1,5 +1,7 @@
 #include "RGAsyncLayer.h"
 
+#include "RGBitmapPool.h"
+
 #include "ui/ScreenMetrics.h"
 
 #include <QtMath>
@@ -51,9 +53,9 @@ void RGAsyncLayer::setBackgroundColor(std::optional<QColor> color)
 void RGAsyncLayer::setContents(QImage contents)
 {
     auto old = std::exchange(m_contents, std::move(contents));
-    // A page bitmap is large: free it off the main thread.
+    // A page bitmap is large: let go of it off the main thread, for the next draw.
     if (!old.isNull())
-        m_releaseQueue([old = std::move(old)] { });
+        m_releaseQueue([old = std::move(old)]() mutable { RGBitmapPool::shared().recycle(std::move(old)); });
     Q_EMIT contentsChanged();
 }
 
@@ -133,7 +135,7 @@ void RGAsyncLayer::render(std::shared_ptr<const Draw> draw)
         return;
     }
     const QSize pixels(qCeil(draw->size.width() * draw->scale), qCeil(draw->size.height() * draw->scale));
-    QImage image(pixels, draw->opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    QImage image = RGBitmapPool::shared().take(pixels, draw->opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
         drop(std::move(draw));
         return;
@@ -156,13 +158,10 @@ void RGAsyncLayer::render(std::shared_ptr<const Draw> draw)
         context.setRenderHint(QPainter::Antialiasing);
         context.setRenderHint(QPainter::TextAntialiasing);
         draw->task->display(context, draw->size, isCancelled);
-        if (draw->isCancelled()) {
-            finish(std::move(draw), QImage());
-            return;
-        }
     }
     // Once more when the bitmap is complete, then on the main thread.
     if (draw->isCancelled()) {
+        RGBitmapPool::shared().recycle(std::move(image));
         finish(std::move(draw), QImage());
         return;
     }

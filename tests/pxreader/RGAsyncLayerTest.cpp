@@ -313,6 +313,32 @@ TEST_F(RGAsyncLayerTest, ReplacedContentsAreReleasedOffTheMainThread)
     EXPECT_EQ(released.size(), 1u) << "the first bitmap is released when the second replaces it";
 }
 
+TEST_F(RGAsyncLayerTest, AReplacedBitmapServesALaterDrawOfItsSizeWipedClean)
+{
+    TestView view(QSize(37, 23));
+    useManualQueue(view);
+    view.layer.setReleaseQueue([](DispatchQueue::Task task) { task(); });
+    const auto draw = [&] {
+        view.layer.display();
+        render().runAll();
+        drainMainQueue();
+    };
+    draw();
+    const uchar* first = view.layer.contents().constBits();
+    view.color = Qt::transparent;
+    draw();
+    EXPECT_NE(view.layer.contents().constBits(), first) << "the first was still shown while the second was drawn";
+    draw();
+    EXPECT_EQ(view.layer.contents().constBits(), first) << "no new bitmap: the first came back";
+    EXPECT_EQ(view.installedColor().alpha(), 0) << "without the red drawn on it before";
+
+    // A bitmap shared elsewhere is never drawn over.
+    const QImage kept = view.layer.contents();
+    draw();
+    draw();
+    EXPECT_NE(view.layer.contents().constBits(), kept.constBits());
+}
+
 TEST_F(RGAsyncLayerTest, BitmapFollowsOpacityBackgroundAndScale)
 {
     struct Case {

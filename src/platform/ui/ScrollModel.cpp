@@ -5,6 +5,8 @@
 #include "PanGestureRecognizer.h"
 #include "ScrollModelDelegate.h"
 
+#include <QWheelEvent>
+
 #include <cmath>
 
 namespace {
@@ -116,7 +118,7 @@ void ScrollModel::handlePan(PanGestureRecognizer& pan)
         m_dragging = false;
         release(pan.velocity());
         if (!m_motion.isActive())
-            emit didEndScrolling();
+            comeToRest();
         break;
     default:
         break;
@@ -220,7 +222,64 @@ void ScrollModel::decelerate()
     m_motion.stop();
     if (atEdge)
         setContentOffset(clamped);
+    comeToRest();
+}
+
+void ScrollModel::comeToRest()
+{
+    if (m_restsOnPages) {
+        const QPointF page = nearestPage(m_offset);
+        if (page != m_offset) {
+            startPaging(page);
+            return;
+        }
+    }
     emit didEndScrolling();
+}
+
+QPointF ScrollModel::nearestPage(QPointF offset) const
+{
+    const QPointF maximum = maximumOffset();
+    auto axis = [](qreal value, int size, qreal maximum) {
+        return size > 0 ? qBound(0.0, std::round(value / size) * size, maximum) : value;
+    };
+    return { scrollsHorizontally() ? axis(offset.x(), width(), maximum.x()) : offset.x(),
+        scrollsVertically() ? axis(offset.y(), height(), maximum.y()) : offset.y() };
+}
+
+void ScrollModel::wheelEvent(QWheelEvent* event)
+{
+    if (m_dragging || (!scrollsHorizontally() && !scrollsVertically())) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // Down and right go on; a plain wheel moves content that scrolls sideways only.
+    const QPoint angle = event->angleDelta();
+    const qreal notches = -(angle.y() != 0 ? angle.y() : angle.x()) / 120.0;
+    const bool horizontal = !scrollsVertically();
+    if (m_pagingEnabled || m_restsOnPages) {
+        m_wheelNotches += notches;
+        const int pages = int(m_wheelNotches);
+        if (pages == 0)
+            return;
+        m_wheelNotches -= pages;
+        // A page turn under way goes on to the page after its own.
+        const QPointF from = m_motion.isActive() && m_paging ? m_motionTarget : nearestPage(m_offset);
+        const QPointF step = horizontal ? QPointF(pages * width(), 0) : QPointF(0, pages * height());
+        const QPointF maximum = maximumOffset();
+        const QPointF target = from + step;
+        startPaging({ qBound(0.0, target.x(), maximum.x()), qBound(0.0, target.y(), maximum.y()) });
+        return;
+    }
+    const QPointF pixels = event->pixelDelta().isNull() ? QPointF() : QPointF(-event->pixelDelta());
+    const qreal distance = pixels.isNull() ? notches * kWheelStep : (horizontal ? pixels.x() : pixels.y());
+    stopMotion();
+    setContentOffset(m_offset + (horizontal ? QPointF(distance, 0) : QPointF(0, distance)));
+    const QPointF maximum = maximumOffset();
+    const QPointF clamped(qBound(0.0, m_offset.x(), maximum.x()), qBound(0.0, m_offset.y(), maximum.y()));
+    if (clamped != m_offset)
+        setContentOffset(clamped);
 }
 
 void ScrollModel::stopMotion()

@@ -17,6 +17,8 @@ class ScrollModelDelegate;
 // the content while a drag pulls past an edge or an animation runs. Dragging
 // scrolls along each axis whose content is larger than the viewport; on
 // release the content decelerates or, with paging, settles on a whole page.
+// The mouse wheel scrolls too: by lines, or a page per notch with paging or
+// when the content rests on pages.
 class ScrollModel final : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +42,10 @@ public:
     void setContentSize(QSize size) { m_contentSize = size; }
     bool isPagingEnabled() const { return m_pagingEnabled; }
     void setPagingEnabled(bool enabled) { m_pagingEnabled = enabled; }
+    // Free scrolling that comes to rest on a whole page (a page is the
+    // viewport's size) once the drag and its deceleration are over.
+    bool restsOnPages() const { return m_restsOnPages; }
+    void setRestsOnPages(bool rests) { m_restsOnPages = rests; }
 
     // Takes `view` as a child placed at `frame` in content coordinates.
     void addContentView(QWidget* view, QRect frame);
@@ -56,9 +62,15 @@ public:
     bool isDragging() const { return m_dragging; }
     bool isDecelerating() const { return m_motion.isActive(); }
 
+    // Points one wheel notch scrolls without pages.
+    static constexpr qreal kWheelStep = 60;
+
 signals:
     // A drag and the motion after it came to rest.
     void didEndScrolling();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void handlePan(PanGestureRecognizer& pan);
@@ -68,6 +80,10 @@ private:
     void startPaging(QPointF target);
     void decelerate();
     void stopMotion();
+    // The whole page nearest to `offset`, within the content.
+    QPointF nearestPage(QPointF offset) const;
+    // Ends a motion: on a whole page first when the content rests on pages.
+    void comeToRest();
     QPointF maximumOffset() const;
     bool scrollsHorizontally() const { return m_contentSize.width() > width(); }
     bool scrollsVertically() const { return m_contentSize.height() > height(); }
@@ -77,6 +93,8 @@ private:
     QPointF m_offset;
     QSize m_contentSize;
     bool m_pagingEnabled = false;
+    bool m_restsOnPages = false;
+    qreal m_wheelNotches = 0;
     QHash<QWidget*, QRect> m_frames;
     PanGestureRecognizer* m_pan = nullptr;
     bool m_dragging = false;

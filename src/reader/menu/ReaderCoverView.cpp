@@ -153,7 +153,11 @@ void ReaderCoverView::showSetMoreView()
 
 void ReaderCoverView::showAutoReadView()
 {
+    // Automatic reading has no panel of its own: its menu is the bars, which
+    // lead to the settings and out of the reader.
     ViewLayer::fade(m_setMoreView, 0, kAnimationMs);
+    ViewLayer::fade(m_topView, 1, kAnimationMs);
+    ViewLayer::fade(m_bottomView, 1, kAnimationMs);
     ViewLayer::fade(this, 1, kAnimationMs);
     m_isAnimation = false;
 }

@@ -41,7 +41,7 @@ public:
     void hideOrShowBars();
     void hideAll();
     void showSetMoreView();
-    // The panel hides and the overlay stays, bars as they are.
+    // The panel hides and the overlay shows with its bars.
     void showAutoReadView();
     void showChapterNameView(const QString& title, bool updateProgress);
     void updateReadingProgress();

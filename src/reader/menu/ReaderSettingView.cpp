@@ -205,9 +205,15 @@ void ReaderSettingView::changeBgColor()
     m_lbFontSize->setText(QString::number(m_fontSize));
     for (QLabel* iconView : m_ivArray)
         iconView->setPixmap(imageWithColor(SDKImageLoader::image(iconView->property("imageName").toString(), QSize(20, 20)), imageColor()));
-    for (QLabel* label : m_labels)
-        label->setStyleSheet(QStringLiteral("color: %1").arg(imageColor().name()));
-    m_lbFontSize->setStyleSheet(QStringLiteral("color: %1").arg(imageColor().name()));
+    // A palette, not a style sheet: a style sheet per label costs a style
+    // pass at every theme change, the reader's opening among them.
+    QList<QLabel*> texts = m_labels;
+    texts.append(m_lbFontSize);
+    for (QLabel* label : texts) {
+        QPalette text = label->palette();
+        text.setColor(QPalette::WindowText, imageColor());
+        label->setPalette(text);
+    }
 
     setTitleColors(m_btnFollowSystem, imageColor());
     m_btnFollowSystem->setImage(imageWithColor(SDKImageLoader::image(QStringLiteral("bookreader_follow_system"), QSize(16, 16)), accent));

@@ -14,6 +14,7 @@
 #include "PXPageViewController.h"
 
 #include "archive/ArchiveBook.h"
+#include "foundation/DispatchQueue.h"
 #include "ui/DelayedTask.h"
 #include "network/NetWorkManger.h"
 #include "route/QHRoute.h"
@@ -84,6 +85,26 @@ void BookReaderViewController::currentView(PXPageViewController*, QWidget* didCh
         m_adGate->chapterChanged();
     if (m_coverView)
         m_coverView->updateReadingProgress();
+    keepAutoReading();
+}
+
+void BookReaderViewController::keepAutoReading()
+{
+    // On the next turn: the reveal may be taking a page over right now, and
+    // goes on by itself then.
+    DispatchQueue::main().async([self = QPointer<BookReaderViewController>(this)] {
+        if (!self || self->m_autoReadingPaused)
+            return;
+        PXPageViewController* controller = self->pageViewController();
+        PXGraduallyShowView* gradual = controller->graduallyView();
+        QHReadContentView* shown = self->currentContentView();
+        if (!gradual || !shown || shown->page()->operating() || shown->chapter()->operating())
+            return;
+        const bool revealing = gradual->shownViews().size() > 1;
+        if (controller->speed() > 0 && revealing)
+            return;
+        controller->setSpeed(kAutoReadingSpeed);
+    });
 }
 
 void BookReaderViewController::updateReadRecord()
@@ -131,6 +152,7 @@ void BookReaderViewController::pegesDidChanged(const QHReadChapterPtr& chapter)
         return;
     const QHReadPagePtr page = pageView->page();
     updateReadRecord();
+    keepAutoReading();
     if (!chapter->chaterContentModel() || m_config->transitionStyle() != TransitionStyle::verticalScroll)
         return;
     // The scroll container keeps its own copies of the page views: show the
@@ -147,6 +169,14 @@ void BookReaderViewController::pegesDidChanged(const QHReadChapterPtr& chapter)
 
 void BookReaderViewController::readChapter(const QHReadChapterPtr& chapter, FetchContentHandler fetchContentHandler)
 {
+    // Re-paginated, the chapter on screen is this chapter's former copy: its
+    // text is at hand, the same the archive holds.
+    const QHReadChapterPtr shown = currentChapter();
+    if (shown && shown != chapter && shown->chapterModel().chapterId == chapter->chapterModel().chapterId
+        && shown->chaterContentModel()) {
+        fetchContentHandler(shown->chaterContentModel(), false);
+        return;
+    }
     ArchiveBook archive(m_bookId);
     archive.setChapterId(chapter->chapterModel().chapterId);
     // An archived copy without text counts as missing.

@@ -13,9 +13,17 @@
 void BookReaderViewController::tapGestureRecognizerAction(QPoint position)
 {
     if (m_config->transitionStyle() == TransitionStyle::autoGradually) {
-        pageViewController()->setSpeed(0);
-        if (m_coverView)
-            m_coverView->showAutoReadView();
+        // A tap pauses the reading and brings the menu, the way out of this
+        // style; with the menu closed again the next tap reads on.
+        if (pageViewController()->speed() > 0) {
+            m_autoReadingPaused = true;
+            pageViewController()->setSpeed(0);
+            if (m_coverView)
+                m_coverView->showAutoReadView();
+        } else {
+            m_autoReadingPaused = false;
+            keepAutoReading();
+        }
         return;
     }
     const double third = double(view()->width()) / 3.0;
@@ -40,9 +48,16 @@ void BookReaderViewController::tapGestureRecognizerAction(QPoint position)
         seekToNextPage(true);
 }
 
+QHReadContentView* BookReaderViewController::steppingContentView()
+{
+    if (auto* destination = qobject_cast<QHReadContentView*>(pageViewController()->destinationView()))
+        return destination;
+    return currentContentView();
+}
+
 void BookReaderViewController::seekToNextPage(bool animated)
 {
-    QHReadContentView* pageView = currentContentView();
+    QHReadContentView* pageView = steppingContentView();
     // With no page on screen nothing was read to the end.
     if (!pageView)
         return;
@@ -57,7 +72,7 @@ void BookReaderViewController::seekToNextPage(bool animated)
 
 void BookReaderViewController::seekToPrevPage()
 {
-    QHReadContentView* pageView = currentContentView();
+    QHReadContentView* pageView = steppingContentView();
     const QHReadPage::Neighbour previous = pageView ? pageView->page()->prevPage() : QHReadPage::Neighbour();
     if (previous.page && previous.chapter) {
         pageViewController()->setView(makeContentView(previous.page, previous.chapter, false), Direction::reverse, true);
@@ -68,7 +83,7 @@ void BookReaderViewController::seekToPrevPage()
 
 void BookReaderViewController::seekToPrevChapter()
 {
-    QHReadContentView* pageView = currentContentView();
+    QHReadContentView* pageView = steppingContentView();
     const QHReadChapterPtr target = pageView ? pageView->chapter()->prevChapter() : nullptr;
     const QHReadPagePtr page = target ? target->firstPage() : nullptr;
     if (!page) {
@@ -82,7 +97,7 @@ void BookReaderViewController::seekToPrevChapter()
 
 void BookReaderViewController::seekToNextChapter()
 {
-    QHReadContentView* pageView = currentContentView();
+    QHReadContentView* pageView = steppingContentView();
     const QHReadChapterPtr target = pageView ? pageView->chapter()->nextChapter() : nullptr;
     const QHReadPagePtr page = target ? target->firstPage() : nullptr;
     if (!page) {

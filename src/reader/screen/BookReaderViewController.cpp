@@ -155,7 +155,7 @@ PXPageViewController* BookReaderViewController::pageViewController()
     controller->setDataSource(this);
     controller->setDelegate(this);
     controller->setDoubleSided(true);
-    controller->setSpeed(0.48);
+    controller->setSpeed(kAutoReadingSpeed);
     m_pageViewController = controller;
     return controller;
 }
@@ -282,12 +282,29 @@ void BookReaderViewController::loadReadBookData()
                 if (self)
                     self->loadReadBookData();
             });
+            self->placeFailureView();
         });
         return;
     }
     nameBrowseHistoryFromCatalogue();
     reload(true);
     requestChapterList(false, {});
+}
+
+// The failure view stands in for the pages only: the menu, with its way out
+// of the reader, and any pop-up stay above it, and a tap on it brings the
+// menu as a tap on a page does.
+void BookReaderViewController::placeFailureView()
+{
+    SpaceView* failure = spaceView(view());
+    if (!failure || !m_coverView)
+        return;
+    failure->stackUnder(m_coverView);
+    auto* tap = new TapGestureRecognizer(failure);
+    connect(tap, &TapGestureRecognizer::recognized, this, [this] {
+        if (m_coverView)
+            m_coverView->hideOrShowBars();
+    });
 }
 
 void BookReaderViewController::requestChapterList(bool showsLoading, std::function<void()> followUp)
@@ -393,6 +410,9 @@ void BookReaderViewController::reload(bool clearCache)
     if (!entry)
         return;
 
+    // A new container of automatic reading starts reading again.
+    if (pageViewController()->transitionStyle() != m_config->transitionStyle())
+        m_autoReadingPaused = false;
     placePageViewController();
     if (clearCache)
         m_readChapterCache.clear();
@@ -450,7 +470,8 @@ void BookReaderViewController::placePageViewController()
             m_hintHeaderFooterView->show();
         }
     } else if (m_hintHeaderFooterView) {
-        m_hintHeaderFooterView->setParent(nullptr);
+        // The pages draw their own header and footer again.
+        delete m_hintHeaderFooterView;
     }
 }
 

@@ -46,6 +46,9 @@ public:
     BookReaderViewController(const QVariantMap& params, const RouteCaptures& captures);
     ~BookReaderViewController() override;
 
+    // Seconds per two steps of automatic reading.
+    static constexpr double kAutoReadingSpeed = 0.48;
+
     static QString routeRegexKey() { return QStringLiteral("moxpath://reader/(\\d+)"); }
     // The end-of-book page of a book.
     static QString endPageAddress(qint64 bookId);
@@ -132,6 +135,7 @@ private:
     // Asks for the catalogue; a usable answer replaces the book document's
     // catalogue and book record, then the follow-up runs while the screen lives.
     void requestChapterList(bool showsLoading, std::function<void()> followUp);
+    void placeFailureView();
     // "volumes" as a list of objects and "bookInfo" as an object, decoded.
     static std::optional<Catalogue> decodeCatalogue(const ResponData& respon);
     static void trackReadBook(const BookListModel& book);
@@ -157,7 +161,14 @@ private:
     void preloadChapterContent();
     void openEndPage(QWidget* from);
 
+    // Automatic reading runs while its style is on and no tap paused it,
+    // from a laid-out page (a page still loading has no page after it yet).
+    void keepAutoReading();
+
     // Steps.
+    // The page a step goes on from: the one a turn under way goes to, else
+    // the current one; so quick steps each turn a page.
+    QHReadContentView* steppingContentView();
     void showBottomMessage(const QString& message);
 
     QVariantMap resultMap(qint64 milliseconds, const QHReadPagePtr& page, const QHReadChapterPtr& chapter) const;
@@ -185,6 +196,7 @@ private:
     QPointer<ReaderCoverView> m_coverView;
     ReaderAdGate* m_adGate = nullptr;
     QPointer<PXPageViewController> m_pageViewController;
+    bool m_autoReadingPaused = false;
     // The page view the end-of-book page was opened from: once per arrival.
     QPointer<QWidget> m_endPageOpenedFrom;
 };

@@ -8,6 +8,7 @@
 #include "utils/ScreenConstants.h"
 
 #include <QFontDatabase>
+#include <QHash>
 
 #include <algorithm>
 
@@ -25,7 +26,12 @@ QString qualifiedKey(const char* kind, const char* name)
 QFont readerFont(ReaderFontName fontName, qreal size)
 {
     const QString family = rawValue(fontName);
-    if (!QFontDatabase::hasFamily(family))
+    // Asked once per face: the answer goes through the system's font
+    // configuration, slow enough to show in every font-size change.
+    static QHash<QString, bool> installed;
+    const auto known = installed.constFind(family);
+    const bool hasFamily = known != installed.constEnd() ? *known : *installed.insert(family, QFontDatabase::hasFamily(family));
+    if (!hasFamily)
         return systemFont(size);
     QFont font(family);
     font.setPixelSize(qMax(1, qRound(size)));

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+
+#include <deque>
+#include <mutex>
+
+// Page bitmaps kept for the next draw. A page bitmap is megabytes; a fresh
+// one costs a page fault per 4 KB the first time it is filled, which under
+// load outweighs the drawing itself. Bitmaps the layers let go come back here
+// and the next draw of the same size takes one, its memory already mapped.
+// Thread-safe: render queues take, the release queue gives back.
+class RGBitmapPool {
+public:
+    static constexpr int kCapacity = 4;
+
+    static RGBitmapPool& shared();
+
+    // A bitmap of that size and format, its pixels undefined: the caller
+    // fills it. A null image when none can be made.
+    QImage take(QSize pixels, QImage::Format format);
+    // Keeps the bitmap for a later draw when nothing else shares it.
+    void recycle(QImage image);
+
+    int size() const;
+
+private:
+    mutable std::mutex m_mutex;
+    std::deque<QImage> m_images;
+};
