@@ -109,6 +109,18 @@ TEST_F(KitStackTest, TapsLeaveNoFocusOnTheKitsButtons)
     }
 }
 
+TEST_F(KitStackTest, ATabTappedBeforeTheDeferredSelectionStays)
+{
+    ManualClock clock;
+    kit().openTavSdkFromViewController(host);
+    ASSERT_NE(tabBar(), nullptr);
+    Button* tab = tabBar()->tabBar()->button(2);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, tab->mapTo(window.get(), tab->rect().center()));
+    ASSERT_EQ(tabBar()->selectedIndex(), 2);
+    clock.advance(kit::TabBarController::kDeferredSelectionMs + 100);
+    EXPECT_EQ(tabBar()->selectedIndex(), 2) << "the tab the user chose is not taken back";
+}
+
 TEST_F(KitStackTest, BackButtonOfATabRootDismissesTheWholeStack)
 {
     kit().openTavSdkFromViewController(host);

@@ -71,6 +71,11 @@ void TabBarController::viewDidLoad()
     // Like the platform's appearance proxy: every tab bar made from now on,
     // the host's included, takes the kit's theme colour.
     TabBar::setDefaultTintColor(kColorTheme);
+    // The user's own choice of tab wins over one still waiting to be made.
+    connect(tabBar(), &TabBar::tapped, this, [this] {
+        m_deferredSelection.cancel();
+        m_wantedTab.reset();
+    });
     selectWantedTab();
 }
 
