@@ -1,23 +1,30 @@
 # The installed kit: `cmake --install build --prefix DIR` puts the headers
-# under include/ReaderMoxSDK (one folder per layer, as in src/), the layers'
-# static libraries and their compiled-in resources under lib, and the package
-# (ReaderMoxSDK::ReaderMoxSDK, with its version) under lib/cmake/ReaderMoxSDK.
+# under include/ReaderMoxSDK (one folder per layer, as in src/; include/ is the
+# one include folder a host gets), the layers' static libraries and their
+# compiled-in resources under lib, and the package (ReaderMoxSDK::ReaderMoxSDK,
+# with its version) under lib/cmake/ReaderMoxSDK.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(MOXSDK_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/ReaderMoxSDK)
 set(MOXSDK_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/ReaderMoxSDK)
 
+# Every header of the kit is included by its path under one root,
+# "ReaderMoxSDK/<layer>/...", in the source tree as in the installed package, so
+# a host's own include path cannot shadow the kit's headers. In the build tree
+# that root is a link to src/.
+set(MOXSDK_BUILD_INCLUDEDIR ${PROJECT_BINARY_DIR}/include)
+file(MAKE_DIRECTORY ${MOXSDK_BUILD_INCLUDEDIR})
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src ${MOXSDK_BUILD_INCLUDEDIR}/ReaderMoxSDK SYMBOLIC)
+
 # moxsdk_package_library(<target> [RESOURCES <targets>]): a layer's library
-# joins the package; its headers are found as in the source tree, from its
-# folder under src/. RESOURCES names the object libraries qt_add_resources
+# joins the package. RESOURCES names the object libraries qt_add_resources
 # made for it, which the package carries too.
 function(moxsdk_package_library target)
   cmake_parse_arguments(ARG "" "" "RESOURCES" ${ARGN})
-  file(RELATIVE_PATH layer ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   target_include_directories(${target} PUBLIC
-    $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>
-    $<INSTALL_INTERFACE:${MOXSDK_INSTALL_INCLUDEDIR}/${layer}>)
+    $<BUILD_INTERFACE:${MOXSDK_BUILD_INCLUDEDIR}>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   set_property(GLOBAL APPEND PROPERTY MOXSDK_PACKAGE_TARGETS ${target} ${ARG_RESOURCES})
 endfunction()
 

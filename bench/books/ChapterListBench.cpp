@@ -1,10 +1,10 @@
 // Opening a 3,000-chapter catalogue in the chapter list and scrolling it.
-#include "chapters/ChapterListViewController.h"
+#include "ReaderMoxSDK/books/chapters/ChapterListViewController.h"
 
-#include "archive/ArchiveBook.h"
-#include "network/ResponData.h"
+#include "ReaderMoxSDK/core/archive/ArchiveBook.h"
+#include "ReaderMoxSDK/core/network/ResponData.h"
 
-#include "ui/PlatformUI.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -144,3 +146,5 @@ void BM_ChapterListScrollThrough(benchmark::State& state)
 BENCHMARK(BM_ChapterListScrollThrough)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace moxsdk

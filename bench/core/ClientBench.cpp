@@ -1,8 +1,8 @@
 // Decoding a large chapter catalogue and preparing a signed request.
-#include "models/Volume.h"
-#include "network/NetWorkManger.h"
-#include "network/SdkCredentials.h"
-#include "network/requests/RequestSearchResult.h"
+#include "ReaderMoxSDK/core/models/Volume.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/SdkCredentials.h"
+#include "ReaderMoxSDK/core/network/requests/RequestSearchResult.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,6 +12,8 @@
 
 #include <cstdio>
 #include <unistd.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -100,5 +102,7 @@ void SignAndEncodeRequest(benchmark::State& state)
 BENCHMARK(SignAndEncodeRequest)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace moxsdk
 
 BENCHMARK_MAIN();

@@ -1,4 +1,4 @@
-#include "ui/list/TableView.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -93,5 +95,7 @@ void BM_AllRowsAsWidgetsScrollThrough(benchmark::State& state)
 BENCHMARK(BM_AllRowsAsWidgetsScrollThrough)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace moxsdk
 
 #include "TableScrollBench.moc"

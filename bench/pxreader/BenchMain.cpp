@@ -1,8 +1,10 @@
-#include "text/TextLayoutBackend.h"
+#include "ReaderMoxSDK/platform/text/TextLayoutBackend.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+
+using namespace moxsdk;
 
 // Benchmarks run headless with an application object, as the engine needs
 // the font database prepared on the main thread; a widget one, for the page

@@ -1,10 +1,10 @@
 #include "ChapterGenerator.h"
 
-#include "PXReaderParser.h"
-#include "PXReaderSegmentPainter.h"
+#include "ReaderMoxSDK/pxreader/PXReaderParser.h"
+#include "ReaderMoxSDK/pxreader/PXReaderSegmentPainter.h"
 
-#include "foundation/DispatchQueue.h"
-#include "text/TextLayoutBackend.h"
+#include "ReaderMoxSDK/platform/foundation/DispatchQueue.h"
+#include "ReaderMoxSDK/platform/text/TextLayoutBackend.h"
 
 #include <QCoreApplication>
 #include <QTextLayout>
@@ -12,6 +12,8 @@
 #include <pango/pangocairo.h>
 
 #include <benchmark/benchmark.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -147,3 +149,5 @@ BENCHMARK(qtLineBreaking)->Arg(3000)->Arg(10000)->Arg(50000)->Unit(benchmark::kM
 BENCHMARK(qtLineBreakingOnLayoutQueue)->Arg(3000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(pangoLayout)->Arg(3000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(drawPage)->Arg(3000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+} // namespace moxsdk

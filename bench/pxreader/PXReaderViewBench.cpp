@@ -4,12 +4,12 @@
 // same pages drawn one after another with no display layer.
 
 #include "ChapterGenerator.h"
-#include "PXReaderParser.h"
-#include "PXReaderSegmentPainter.h"
-#include "PXReaderView.h"
+#include "ReaderMoxSDK/pxreader/PXReaderParser.h"
+#include "ReaderMoxSDK/pxreader/PXReaderSegmentPainter.h"
+#include "ReaderMoxSDK/pxreader/PXReaderView.h"
 
-#include "text/TextLayoutBackend.h"
-#include "ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/text/TextLayoutBackend.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
 
 #include <QEventLoop>
 #include <QThread>
@@ -18,6 +18,8 @@
 
 #include <memory>
 #include <vector>
+
+namespace moxsdk {
 
 namespace {
 
@@ -128,3 +130,5 @@ BENCHMARK(BM_MainThreadBaseline)->Arg(2)->Arg(3)->ArgName("scale")->UseRealTime(
 BENCHMARK(BM_WorkerThreadBaseline)->Arg(2)->Arg(3)->ArgName("scale")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace moxsdk

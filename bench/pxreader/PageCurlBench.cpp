@@ -1,12 +1,14 @@
 #include "ChapterGenerator.h"
 
-#include "ui/PageCurlRenderer.h"
+#include "ReaderMoxSDK/platform/ui/PageCurlRenderer.h"
 
 #include <QPainter>
 #include <QPixmap>
 #include <QTextOption>
 
 #include <benchmark/benchmark.h>
+
+namespace moxsdk {
 
 namespace {
 // A phone page in points, drawn at scale 2.
@@ -82,3 +84,5 @@ void BM_FlatPageFrame(benchmark::State& state)
 }
 BENCHMARK(BM_FlatPageFrame);
 }
+
+} // namespace moxsdk

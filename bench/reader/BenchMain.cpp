@@ -1,12 +1,14 @@
 #include "ReaderStage.h"
 
-#include "text/TextLayoutBackend.h"
-#include "ui/PlatformUI.h"
+#include "ReaderMoxSDK/platform/text/TextLayoutBackend.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+using namespace moxsdk;
 
 // The reader runs offscreen in a widget application with its own kit home;
 // the font database is prepared on the main thread first, as the kit does.

@@ -1,21 +1,21 @@
 #include "ChapterGenerator.h"
 #include "ReaderStage.h"
 
-#include "chapter/QHReadChapter.h"
-#include "page/QHReadContentView.h"
-#include "screen/BookReaderViewController.h"
-#include "settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/chapter/QHReadChapter.h"
+#include "ReaderMoxSDK/reader/page/QHReadContentView.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
 
-#include "PXReaderParser.h"
-#include "PXReaderSegmentPainter.h"
-#include "PXReaderView.h"
-#include "RGAsyncLayer.h"
+#include "ReaderMoxSDK/pxreader/PXReaderParser.h"
+#include "ReaderMoxSDK/pxreader/PXReaderSegmentPainter.h"
+#include "ReaderMoxSDK/pxreader/PXReaderView.h"
+#include "ReaderMoxSDK/pxreader/RGAsyncLayer.h"
 
-#include "archive/ArchiveBook.h"
-#include "archive/SdkPaths.h"
-#include "network/NetWorkManger.h"
-#include "network/requests/RequestChapterList.h"
-#include "text/TextLayoutBackend.h"
+#include "ReaderMoxSDK/core/archive/ArchiveBook.h"
+#include "ReaderMoxSDK/core/archive/SdkPaths.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/requests/RequestChapterList.h"
+#include "ReaderMoxSDK/platform/text/TextLayoutBackend.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +26,8 @@
 
 #include <functional>
 #include <memory>
+
+namespace moxsdk {
 
 namespace {
 
@@ -176,3 +178,5 @@ BENCHMARK(BM_RepaginateAfterFontSizeChange)->UseRealTime()->Unit(benchmark::kMil
 BENCHMARK(BM_RepaginateBaseline)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
 #include "ReaderStage.h"
 
-#include "network/SdkCredentials.h"
-#include "screens/BaseNavController.h"
-#include "ui/PlatformUI.h"
+#include "ReaderMoxSDK/core/network/SdkCredentials.h"
+#include "ReaderMoxSDK/core/screens/BaseNavController.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
 
 #include <memory>
+
+namespace moxsdk {
 
 namespace {
 
@@ -38,3 +40,5 @@ void ReaderStage::release()
 {
     stage().reset();
 }
+
+} // namespace moxsdk

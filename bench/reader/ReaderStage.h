@@ -2,9 +2,10 @@
 
 #include "LocalContentService.h"
 
-#include "screens/BaseNavController.h"
-#include "ui/Window.h"
+#include "ReaderMoxSDK/core/screens/BaseNavController.h"
+#include "ReaderMoxSDK/platform/ui/Window.h"
 
+namespace moxsdk {
 
 // The local content service, the kit pointed at it, and a phone window with
 // the kit's navigation stack, made on first use and kept for the run.
@@ -21,3 +22,5 @@ public:
 private:
     ReaderStage();
 };
+
+} // namespace moxsdk

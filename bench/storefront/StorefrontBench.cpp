@@ -1,16 +1,18 @@
-#include "bookcity/BookCityContentViewController.h"
-#include "bookcity/BookCityModuleLayout.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityContentViewController.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityModuleLayout.h"
 
-#include "network/ResponData.h"
-#include "screens/PagedListLoader.h"
+#include "ReaderMoxSDK/core/network/ResponData.h"
+#include "ReaderMoxSDK/core/screens/PagedListLoader.h"
 
-#include "ui/PlatformUI.h"
-#include "ui/list/CollectionView.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include <benchmark/benchmark.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -163,3 +165,5 @@ void BM_BareCellsScrollThrough(benchmark::State& state)
 BENCHMARK(BM_BareCellsScrollThrough)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace moxsdk

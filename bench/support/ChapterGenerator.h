@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <random>
 
+namespace moxsdk {
+
 // A Chinese chapter of about `length` characters, the same for the same
 // length: paragraphs opened with a tab, sentences with commas, full stops,
 // quotes and brackets, as real chapters have them.
@@ -40,3 +42,5 @@ inline QString generateChapter(int length)
     }
     return text;
 }
+
+} // namespace moxsdk

@@ -2,17 +2,19 @@
 // without any screen.
 #include "ConsoleDemo.h"
 
-#include "db/WCDBManager.h"
-#include "models/BookListModel.h"
-#include "models/Volume.h"
-#include "network/NetWorkManger.h"
-#include "network/requests/RequestChapterList.h"
-#include "user/UserManager.h"
+#include "ReaderMoxSDK/core/db/WCDBManager.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/Volume.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/requests/RequestChapterList.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
 
 #include <QDateTime>
 #include <QTimer>
 
 #include <cstdio>
+
+namespace moxsdk {
 
 namespace ConsoleDemo {
 
@@ -134,3 +136,5 @@ void run(qint64 bookId, std::function<void(int exitCode)> finished)
 }
 
 } // namespace ConsoleDemo
+
+} // namespace moxsdk

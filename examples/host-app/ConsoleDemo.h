@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 // The console part of the demo: once the device user is registered, puts a
 // book on the local shelf and in the history, prints both, then prints the
 // book's chapter list and its first chapter, all through the kit. Calls
@@ -19,3 +21,5 @@ void whenUserRegistered(QObject* context, std::function<void(bool registered)> r
 void printLine(const QString& line);
 
 } // namespace ConsoleDemo
+
+} // namespace moxsdk

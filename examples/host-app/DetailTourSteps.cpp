@@ -2,14 +2,16 @@
 
 #include "HostApp.h"
 #include "HostScreen.h"
-#include "ReaderTavSDK.h"
+#include "ReaderMoxSDK/sdk/ReaderTavSDK.h"
 
-#include "chapters/ChapterListViewController.h"
-#include "detail/BookDetailViewController.h"
+#include "ReaderMoxSDK/books/chapters/ChapterListViewController.h"
+#include "ReaderMoxSDK/books/detail/BookDetailViewController.h"
 
-#include "route/QHRoute.h"
-#include "screens/TabBarController.h"
-#include "ui/NavigationController.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -52,3 +54,5 @@ QList<ScreenshotTour::Step> detailTourSteps(HostApp* app)
             } },
     };
 }
+
+} // namespace moxsdk

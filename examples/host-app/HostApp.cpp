@@ -2,14 +2,16 @@
 
 #include "ConsoleDemo.h"
 #include "HostScreen.h"
-#include "ReaderTavSDK.h"
+#include "ReaderMoxSDK/sdk/ReaderTavSDK.h"
 
-#include "screens/BaseViewController.h"
-#include "ui/NavigationController.h"
-#include "ui/NavigationItem.h"
-#include "ui/TabBarController.h"
-#include "ui/TabBarItem.h"
-#include "ui/Window.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/TabBarItem.h"
+#include "ReaderMoxSDK/platform/ui/Window.h"
+
+namespace moxsdk {
 
 HostApp::HostApp(qint64 bookId, QObject* parent)
     : QObject(parent)
@@ -70,3 +72,5 @@ void HostApp::log(const QString& line)
     if (m_hostScreen)
         m_hostScreen->appendLog(line);
 }
+
+} // namespace moxsdk

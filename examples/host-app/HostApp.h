@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace moxsdk {
+
 class HostScreen;
 class TabBarController;
 class ViewController;
@@ -36,3 +38,5 @@ private:
     std::shared_ptr<LoggingLifecycleDelegate> m_lifecycleDelegate;
     std::shared_ptr<LoggingAdDelegate> m_adDelegate;
 };
+
+} // namespace moxsdk

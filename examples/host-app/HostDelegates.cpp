@@ -1,10 +1,12 @@
 #include "HostDelegates.h"
 
-#include "ui/ViewController.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+
+namespace moxsdk {
 
 QString describe(const QString& message, const QVariantMap& parameter)
 {
@@ -81,3 +83,5 @@ QWidget* LoggingAdDelegate::cellAdView(
     m_log(describe(QStringLiteral("ad cellAdView"), parameter.value_or(QVariantMap())));
     return adView(QStringLiteral("宿主信息流广告"), QSize(375, 100), renderSuccess);
 }
+
+} // namespace moxsdk

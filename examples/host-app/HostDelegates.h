@@ -1,11 +1,13 @@
 #pragma once
 
-#include "host/ReaderAdDelegate.h"
-#include "host/ReaderLifecycleDelegate.h"
+#include "ReaderMoxSDK/core/host/ReaderAdDelegate.h"
+#include "ReaderMoxSDK/core/host/ReaderLifecycleDelegate.h"
 
 #include <QString>
 
 #include <functional>
+
+namespace moxsdk {
 
 // The host's delegates: they log what the kit reports and supply simple
 // advertisement views of the host's own.
@@ -53,3 +55,5 @@ private:
 
 // One line for a report: the message, then the parameters as JSON.
 QString describe(const QString& message, const QVariantMap& parameter);
+
+} // namespace moxsdk

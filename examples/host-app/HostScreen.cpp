@@ -1,6 +1,6 @@
 #include "HostScreen.h"
 
-#include "ReaderTavSDK.h"
+#include "ReaderMoxSDK/sdk/ReaderTavSDK.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 namespace {
 
@@ -93,3 +95,5 @@ void HostScreen::loadView()
     layout->addWidget(m_log, 1);
     setView(view);
 }
+
+} // namespace moxsdk

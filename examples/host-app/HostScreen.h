@@ -1,10 +1,12 @@
 #pragma once
 
-#include "ui/ViewController.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
 
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
+
+namespace moxsdk {
 
 // The host app's own screen: one button for each way the host opens the kit,
 // and the log of what the kit reports to the host.
@@ -28,3 +30,5 @@ private:
     QLineEdit* m_address = nullptr;
     QPlainTextEdit* m_log = nullptr;
 };
+
+} // namespace moxsdk

@@ -2,17 +2,19 @@
 
 #include "HostApp.h"
 #include "HostScreen.h"
-#include "ReaderTavSDK.h"
+#include "ReaderMoxSDK/sdk/ReaderTavSDK.h"
 
-#include "category/BookCategoryViewController.h"
-#include "filter/KDDropView.h"
-#include "filter/KDFilterView.h"
-#include "rank/BookRankViewController.h"
+#include "ReaderMoxSDK/storefront/category/BookCategoryViewController.h"
+#include "ReaderMoxSDK/storefront/filter/KDDropView.h"
+#include "ReaderMoxSDK/storefront/filter/KDFilterView.h"
+#include "ReaderMoxSDK/storefront/rank/BookRankViewController.h"
 
-#include "route/QHRoute.h"
-#include "screens/TabBarController.h"
-#include "ui/NavigationController.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -78,3 +80,5 @@ QList<ScreenshotTour::Step> rankCategoryTourSteps(HostApp* app)
             } },
     };
 }
+
+} // namespace moxsdk

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 class HostApp;
 
 // The tour's visit of the ranks and categories: the rank screen on both
@@ -14,3 +16,5 @@ class HostApp;
 // books' list with its filter open. Each step is a file name and what to do
 // before the shot.
 QList<ScreenshotTour::Step> rankCategoryTourSteps(HostApp* app);
+
+} // namespace moxsdk

@@ -2,21 +2,23 @@
 
 #include "HostApp.h"
 #include "HostScreen.h"
-#include "ReaderTavSDK.h"
+#include "ReaderMoxSDK/sdk/ReaderTavSDK.h"
 
-#include "ads/ReaderAdGate.h"
-#include "ads/ReaderContentAds.h"
-#include "ads/ReaderShowAdType.h"
-#include "menu/ReaderBottomView.h"
-#include "menu/ReaderCoverView.h"
-#include "page/QHReadContentView.h"
-#include "screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/ads/ReaderAdGate.h"
+#include "ReaderMoxSDK/reader/ads/ReaderContentAds.h"
+#include "ReaderMoxSDK/reader/ads/ReaderShowAdType.h"
+#include "ReaderMoxSDK/reader/menu/ReaderBottomView.h"
+#include "ReaderMoxSDK/reader/menu/ReaderCoverView.h"
+#include "ReaderMoxSDK/reader/page/QHReadContentView.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
 
-#include "ads/ReadAdConfig.h"
-#include "foundation/UserDefaults.h"
-#include "screens/TabBarController.h"
-#include "ui/NavigationController.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/core/ads/ReadAdConfig.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
+#include "ReaderMoxSDK/core/screens/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -96,3 +98,5 @@ QList<ScreenshotTour::Step> readerMenuTourSteps(HostApp* app)
             } },
     };
 }
+
+} // namespace moxsdk

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 class HostApp;
 
 // The reader's menus and advertisements in the screenshot tour: the host's
@@ -15,3 +17,5 @@ class HostApp;
 // a page of the host's in-chapter advertisement and the unlock prompt. Each
 // entry is a file name and the action that brings its screen up.
 QList<ScreenshotTour::Step> readerMenuTourSteps(HostApp* app);
+
+} // namespace moxsdk

@@ -2,20 +2,22 @@
 
 #include "HostApp.h"
 #include "HostScreen.h"
-#include "ReaderTavSDK.h"
+#include "ReaderMoxSDK/sdk/ReaderTavSDK.h"
 
-#include "screen/BookReaderViewController.h"
-#include "settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
 
-#include "PXCoverPageView.h"
-#include "PXPageViewController.h"
+#include "ReaderMoxSDK/pxreader/PXCoverPageView.h"
+#include "ReaderMoxSDK/pxreader/PXPageViewController.h"
 
-#include "screens/TabBarController.h"
-#include "ui/NavigationController.h"
+#include "ReaderMoxSDK/core/screens/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
+
+namespace moxsdk {
 
 namespace {
 
@@ -115,3 +117,5 @@ QList<ScreenshotTour::Step> readerTourSteps(HostApp* app)
             } },
     };
 }
+
+} // namespace moxsdk

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 class HostApp;
 
 // The reader's part of the screenshot tour, from the host screen and back:
@@ -16,3 +18,5 @@ class HostApp;
 // reading report once the kit is closed. Each entry is a file name and the
 // action that brings its screen up.
 QList<ScreenshotTour::Step> readerTourSteps(HostApp* app);
+
+} // namespace moxsdk

@@ -6,19 +6,21 @@
 #include "HostScreen.h"
 #include "ReaderMenuTourSteps.h"
 #include "ReaderTourSteps.h"
-#include "ReaderTavSDK.h"
+#include "ReaderMoxSDK/sdk/ReaderTavSDK.h"
 #include "RankCategoryTourSteps.h"
 #include "SearchTourSteps.h"
 #include "ShelfTourSteps.h"
 #include "StorefrontTourSteps.h"
 
-#include "screens/TabBarController.h"
-#include "ui/NavigationController.h"
-#include "ui/Toast.h"
-#include "ui/Window.h"
+#include "ReaderMoxSDK/core/screens/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
+#include "ReaderMoxSDK/platform/ui/Window.h"
 
 #include <QDir>
 #include <QTimer>
+
+namespace moxsdk {
 
 namespace {
 
@@ -107,3 +109,5 @@ void ScreenshotTour::runStep(int index)
         runStep(index + 1);
     });
 }
+
+} // namespace moxsdk

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 class HostApp;
 
 // Visits the screens the kit has now, one step per turn of the event loop
@@ -36,3 +38,5 @@ private:
     QList<Step> m_steps;
     bool m_allSaved = true;
 };
+
+} // namespace moxsdk

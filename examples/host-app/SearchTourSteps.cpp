@@ -2,18 +2,20 @@
 
 #include "HostApp.h"
 #include "HostScreen.h"
-#include "ReaderTavSDK.h"
+#include "ReaderMoxSDK/sdk/ReaderTavSDK.h"
 
-#include "search/BookSearchViewController.h"
+#include "ReaderMoxSDK/books/search/BookSearchViewController.h"
 
-#include "screens/TabBarController.h"
-#include "ui/NavigationController.h"
-#include "ui/views/TextField.h"
+#include "ReaderMoxSDK/core/screens/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/views/TextField.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+
+namespace moxsdk {
 
 namespace {
 
@@ -81,3 +83,5 @@ QList<ScreenshotTour::Step> searchTourSteps(HostApp* app)
             } },
     };
 }
+
+} // namespace moxsdk

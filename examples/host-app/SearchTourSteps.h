@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 class HostApp;
 
 // The tour's visit of the search page: the page with its recommendations,
@@ -14,3 +16,5 @@ class HostApp;
 // highlighted, and the history once the field is emptied. Each step is a
 // file name and what to do before the shot.
 QList<ScreenshotTour::Step> searchTourSteps(HostApp* app);
+
+} // namespace moxsdk

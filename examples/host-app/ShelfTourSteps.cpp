@@ -2,22 +2,24 @@
 
 #include "HostApp.h"
 #include "HostScreen.h"
-#include "ReaderTavSDK.h"
+#include "ReaderMoxSDK/sdk/ReaderTavSDK.h"
 
-#include "db/WCDBManager.h"
-#include "foundation/UserDefaults.h"
-#include "screens/TabBarController.h"
-#include "shelf/AddBookShelf.h"
-#include "shelf/BookManageViewController.h"
-#include "shelf/BookShelfMenu.h"
-#include "shelf/BookShelfViewController.h"
-#include "ui/Clock.h"
-#include "ui/NavigationController.h"
-#include "ui/list/TableView.h"
-#include "ui/views/Button.h"
-#include "ui/views/PopupMenu.h"
+#include "ReaderMoxSDK/core/db/WCDBManager.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
+#include "ReaderMoxSDK/core/screens/TabBarController.h"
+#include "ReaderMoxSDK/core/shelf/AddBookShelf.h"
+#include "ReaderMoxSDK/books/shelf/BookManageViewController.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfMenu.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfViewController.h"
+#include "ReaderMoxSDK/platform/ui/Clock.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/views/PopupMenu.h"
 
 #include <memory>
+
+namespace moxsdk {
 
 namespace {
 
@@ -126,3 +128,5 @@ QList<ScreenshotTour::Step> shelfTourSteps(HostApp* app)
             ScreenshotTour::kSettleMs * 2 },
     };
 }
+
+} // namespace moxsdk

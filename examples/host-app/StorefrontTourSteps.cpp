@@ -2,17 +2,19 @@
 
 #include "HostApp.h"
 #include "HostScreen.h"
-#include "ReaderTavSDK.h"
+#include "ReaderMoxSDK/sdk/ReaderTavSDK.h"
 
-#include "bookcity/BookCityContentViewController.h"
-#include "bookcity/BookCityViewController.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityContentViewController.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityViewController.h"
 
-#include "route/RouteTargetTab.h"
-#include "screens/TabBarController.h"
-#include "ui/NavigationController.h"
-#include "ui/image/ImageLoader.h"
+#include "ReaderMoxSDK/core/route/RouteTargetTab.h"
+#include "ReaderMoxSDK/core/screens/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageLoader.h"
 
 #include <QTimer>
+
+namespace moxsdk {
 
 namespace {
 
@@ -106,3 +108,5 @@ QList<ScreenshotTour::Step> storefrontTourSteps(HostApp* app)
             } },
     };
 }
+
+} // namespace moxsdk

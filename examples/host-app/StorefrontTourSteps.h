@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 class HostApp;
 
 // The tour's visit of the store front: each book-city channel at its top, the
@@ -14,3 +16,5 @@ class HostApp;
 // the host's tabs, and the end-of-book page that reuses the store front's
 // cells. Each step is a file name and what to do before the shot.
 QList<ScreenshotTour::Step> storefrontTourSteps(HostApp* app);
+
+} // namespace moxsdk

@@ -6,13 +6,13 @@
 #include "ConsoleDemo.h"
 #include "HostApp.h"
 #include "HostScreen.h"
-#include "ReaderTavSDK.h"
+#include "ReaderMoxSDK/sdk/ReaderTavSDK.h"
 #include "ScreenshotTour.h"
 
-#include "settings/KitSettings.h"
-#include "ui/PlatformUI.h"
-#include "ui/Window.h"
-#include "user/UserManager.h"
+#include "ReaderMoxSDK/core/settings/KitSettings.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
+#include "ReaderMoxSDK/platform/ui/Window.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -21,6 +21,8 @@
 #include <cstdio>
 
 #include <unistd.h>
+
+using namespace moxsdk;
 
 int main(int argc, char** argv)
 {

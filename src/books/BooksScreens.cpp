@@ -1,11 +1,13 @@
-#include "BooksScreens.h"
+#include "ReaderMoxSDK/books/BooksScreens.h"
 
-#include "chapters/ChapterListViewController.h"
-#include "detail/BookDetailViewController.h"
-#include "search/BookSearchViewController.h"
-#include "shelf/BookShelfScreens.h"
+#include "ReaderMoxSDK/books/chapters/ChapterListViewController.h"
+#include "ReaderMoxSDK/books/detail/BookDetailViewController.h"
+#include "ReaderMoxSDK/books/search/BookSearchViewController.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfScreens.h"
 
-#include "route/UrlRouteProtocol.h"
+#include "ReaderMoxSDK/core/route/UrlRouteProtocol.h"
+
+namespace moxsdk {
 
 void registerBooksScreens()
 {
@@ -14,3 +16,5 @@ void registerBooksScreens()
     registerUrlRoute<BookDetailViewController>();
     registerUrlRoute<ChapterListViewController>();
 }
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
-#include "PXCircleScrollView.h"
+#include "ReaderMoxSDK/pxreader/PXCircleScrollView.h"
 
-#include "ui/Animation.h"
-#include "ui/RemoveFromSuperview.h"
-#include "ui/ScrollModel.h"
+#include "ReaderMoxSDK/platform/ui/Animation.h"
+#include "ReaderMoxSDK/platform/ui/RemoveFromSuperview.h"
+#include "ReaderMoxSDK/platform/ui/ScrollModel.h"
+
+namespace moxsdk {
 
 PXCircleScrollView::PXCircleScrollView(const QRect& frame, QWidget* parent)
     : QWidget(parent)
@@ -262,3 +264,5 @@ int PXCircleScrollView::pageLength() const
 {
     return m_scrollDirection == ScrollDirection::horizontal ? m_scrollView->width() : m_scrollView->height();
 }
+
+} // namespace moxsdk

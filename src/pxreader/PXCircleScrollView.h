@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Direction.h"
-#include "PXCircleScrollViewDataSource.h"
-#include "PXCircleScrollViewDelegate.h"
-#include "ScrollDirection.h"
+#include "ReaderMoxSDK/pxreader/Direction.h"
+#include "ReaderMoxSDK/pxreader/PXCircleScrollViewDataSource.h"
+#include "ReaderMoxSDK/pxreader/PXCircleScrollViewDelegate.h"
+#include "ReaderMoxSDK/pxreader/ScrollDirection.h"
 
-#include "ui/list/WeakInterface.h"
-#include "ui/ScrollModelDelegate.h"
+#include "ReaderMoxSDK/platform/ui/list/WeakInterface.h"
+#include "ReaderMoxSDK/platform/ui/ScrollModelDelegate.h"
 
 #include <QList>
 #include <QPointer>
@@ -14,6 +14,8 @@
 #include <concepts>
 #include <cstddef>
 #include <QWidget>
+
+namespace moxsdk {
 
 class ScrollModel;
 
@@ -83,3 +85,5 @@ private:
     QRect m_centerViewFrame;
     bool m_turning = false;
 };
+
+} // namespace moxsdk

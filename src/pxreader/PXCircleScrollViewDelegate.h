@@ -1,7 +1,10 @@
 #pragma once
 
-class PXCircleScrollView;
 class QWidget;
+
+namespace moxsdk {
+
+class PXCircleScrollView;
 
 // Told whenever the current page changes, also to none.
 class PXCircleScrollViewDelegate {
@@ -9,3 +12,5 @@ public:
     virtual ~PXCircleScrollViewDelegate() = default;
     virtual void centerViewDidChanged(PXCircleScrollView* in, QWidget* centerView) = 0;
 };
+
+} // namespace moxsdk

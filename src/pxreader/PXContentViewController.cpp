@@ -1,6 +1,8 @@
-#include "PXContentViewController.h"
+#include "ReaderMoxSDK/pxreader/PXContentViewController.h"
 
-#include "ui/MirrorView.h"
+#include "ReaderMoxSDK/platform/ui/MirrorView.h"
+
+namespace moxsdk {
 
 PXContentViewController::PXContentViewController(QWidget* contentView, QSize viewSize, bool isBackground)
     : m_viewSize(viewSize)
@@ -31,3 +33,5 @@ void PXContentViewController::loadView()
     host->setContentView(m_contentView);
     setView(host);
 }
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ui/ViewController.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
 
 #include <QPointer>
 #include <QSize>
 
 #include <memory>
+
+namespace moxsdk {
 
 // One side of one page in the page curl. A back side shows its page
 // mirrored left to right, as the back of a sheet shows the print through.
@@ -30,3 +32,5 @@ private:
     std::unique_ptr<QWidget> m_emptyView;
     QSize m_viewSize;
 };
+
+} // namespace moxsdk

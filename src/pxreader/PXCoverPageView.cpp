@@ -1,10 +1,12 @@
-#include "PXCoverPageView.h"
+#include "ReaderMoxSDK/pxreader/PXCoverPageView.h"
 
-#include "ui/Animator.h"
-#include "ui/PanGestureRecognizer.h"
-#include "ui/RemoveFromSuperview.h"
+#include "ReaderMoxSDK/platform/ui/Animator.h"
+#include "ReaderMoxSDK/platform/ui/PanGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/ui/RemoveFromSuperview.h"
 
 #include <cmath>
+
+namespace moxsdk {
 
 PXCoverPageView::PXCoverPageView(const QRect& frame, QWidget* parent)
     : QWidget(parent)
@@ -217,3 +219,5 @@ void PXCoverPageView::setView(QWidget* view)
     if (wasMoving)
         emit interactionEnded();
 }
+
+} // namespace moxsdk

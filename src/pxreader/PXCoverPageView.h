@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Direction.h"
-#include "PXCoverPageViewDataSource.h"
-#include "PXCoverPageViewDelegate.h"
-#include "ScrollDirection.h"
+#include "ReaderMoxSDK/pxreader/Direction.h"
+#include "ReaderMoxSDK/pxreader/PXCoverPageViewDataSource.h"
+#include "ReaderMoxSDK/pxreader/PXCoverPageViewDelegate.h"
+#include "ReaderMoxSDK/pxreader/ScrollDirection.h"
 
-#include "ui/list/WeakInterface.h"
+#include "ReaderMoxSDK/platform/ui/list/WeakInterface.h"
 
 #include <QList>
 #include <QPointer>
@@ -13,6 +13,8 @@
 #include <concepts>
 #include <cstddef>
 #include <QWidget>
+
+namespace moxsdk {
 
 class PanGestureRecognizer;
 
@@ -91,3 +93,5 @@ private:
     bool m_ifDealGesture = true;
     int m_settleGeneration = 0;
 };
+
+} // namespace moxsdk

@@ -1,7 +1,10 @@
 #pragma once
 
-class PXCoverPageView;
 class QWidget;
+
+namespace moxsdk {
+
+class PXCoverPageView;
 
 // Told whenever the current page changes, also to none.
 class PXCoverPageViewDelegate {
@@ -9,3 +12,5 @@ public:
     virtual ~PXCoverPageViewDelegate() = default;
     virtual void centerViewDidChanged(PXCoverPageView* in, QWidget* centerView) = 0;
 };
+
+} // namespace moxsdk

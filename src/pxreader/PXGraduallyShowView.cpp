@@ -1,11 +1,13 @@
-#include "PXGraduallyShowView.h"
+#include "ReaderMoxSDK/pxreader/PXGraduallyShowView.h"
 
-#include "ui/PanGestureRecognizer.h"
-#include "ui/RemoveFromSuperview.h"
+#include "ReaderMoxSDK/platform/ui/PanGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/ui/RemoveFromSuperview.h"
 
 #include <QGraphicsDropShadowEffect>
 
 #include <cmath>
+
+namespace moxsdk {
 
 PXGraduallyShowView::PXGraduallyShowView(const QRect& frame, QWidget* parent)
     : QWidget(parent)
@@ -192,3 +194,5 @@ void PXGraduallyShowView::panGestureDidEnd()
     if (m_reuseView && m_speed > 0)
         startAnimation();
 }
+
+} // namespace moxsdk

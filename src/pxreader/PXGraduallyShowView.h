@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Direction.h"
-#include "PXGraduallyShowViewDataSource.h"
-#include "PXGraduallyShowViewDelegate.h"
-#include "ScrollDirection.h"
+#include "ReaderMoxSDK/pxreader/Direction.h"
+#include "ReaderMoxSDK/pxreader/PXGraduallyShowViewDataSource.h"
+#include "ReaderMoxSDK/pxreader/PXGraduallyShowViewDelegate.h"
+#include "ReaderMoxSDK/pxreader/ScrollDirection.h"
 
-#include "ui/list/WeakInterface.h"
-#include "ui/ClockTimer.h"
+#include "ReaderMoxSDK/platform/ui/list/WeakInterface.h"
+#include "ReaderMoxSDK/platform/ui/ClockTimer.h"
 
 #include <QList>
 #include <QPointer>
@@ -14,6 +14,8 @@
 #include <concepts>
 #include <cstddef>
 #include <QWidget>
+
+namespace moxsdk {
 
 class PanGestureRecognizer;
 
@@ -83,3 +85,5 @@ private:
     PanGestureRecognizer* m_pan;
     double m_speed = 0;
 };
+
+} // namespace moxsdk

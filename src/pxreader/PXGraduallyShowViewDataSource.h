@@ -1,7 +1,10 @@
 #pragma once
 
-class PXGraduallyShowView;
 class QWidget;
+
+namespace moxsdk {
+
+class PXGraduallyShowView;
 
 // Supplies the pages around the current one; an answer of none means there
 // is no page that way. The container takes the pages it is given.
@@ -11,3 +14,5 @@ public:
     virtual QWidget* beforeView(PXGraduallyShowView* in, QWidget* centerView) = 0;
     virtual QWidget* afterView(PXGraduallyShowView* in, QWidget* centerView) = 0;
 };
+
+} // namespace moxsdk

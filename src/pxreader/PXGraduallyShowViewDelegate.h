@@ -1,7 +1,10 @@
 #pragma once
 
-class PXGraduallyShowView;
 class QWidget;
+
+namespace moxsdk {
+
+class PXGraduallyShowView;
 
 // Told whenever the current page changes.
 class PXGraduallyShowViewDelegate {
@@ -9,3 +12,5 @@ public:
     virtual ~PXGraduallyShowViewDelegate() = default;
     virtual void centerViewDidChanged(PXGraduallyShowView* in, QWidget* centerView) = 0;
 };
+
+} // namespace moxsdk

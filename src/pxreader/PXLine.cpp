@@ -1,8 +1,10 @@
-#include "PXLine.h"
+#include "ReaderMoxSDK/pxreader/PXLine.h"
 
-#include "PXReaderConfig.h"
+#include "ReaderMoxSDK/pxreader/PXReaderConfig.h"
 
-#include "text/TextLayoutBackend.h"
+#include "ReaderMoxSDK/platform/text/TextLayoutBackend.h"
+
+namespace moxsdk {
 
 PXLine::PXLine(qreal height, PXLineType lineType)
     : lineType(lineType)
@@ -45,3 +47,5 @@ PXLine::Drawing PXLine::attributedString(const PXReaderConfig* config, bool need
     drawing.text = std::move(styled);
     return drawing;
 }
+
+} // namespace moxsdk

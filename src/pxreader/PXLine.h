@@ -1,11 +1,11 @@
 #pragma once
 
-#include "PXLineType.h"
+#include "ReaderMoxSDK/pxreader/PXLineType.h"
 
-#include "text/AttributedText.h"
-#include "text/ParagraphStyle.h"
-#include "text/TextLine.h"
-#include "text/TextRange.h"
+#include "ReaderMoxSDK/platform/text/AttributedText.h"
+#include "ReaderMoxSDK/platform/text/ParagraphStyle.h"
+#include "ReaderMoxSDK/platform/text/TextLine.h"
+#include "ReaderMoxSDK/platform/text/TextRange.h"
 
 #include <QList>
 #include <QRectF>
@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <utility>
+
+namespace moxsdk {
 
 class PXReaderConfig;
 class TextLayoutBackend;
@@ -61,3 +63,5 @@ public:
 };
 
 using PXLinePtr = std::shared_ptr<PXLine>;
+
+} // namespace moxsdk

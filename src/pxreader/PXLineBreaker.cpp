@@ -1,6 +1,8 @@
-#include "PXLineBreaker.h"
+#include "ReaderMoxSDK/pxreader/PXLineBreaker.h"
 
-#include "text/TextLayoutBackend.h"
+#include "ReaderMoxSDK/platform/text/TextLayoutBackend.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -65,3 +67,5 @@ QList<PXLinePtr> PXLineBreaker::createLines(const PXReaderData& data, const PXRe
     }
     return lines;
 }
+
+} // namespace moxsdk

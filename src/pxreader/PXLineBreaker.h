@@ -1,8 +1,10 @@
 #pragma once
 
-#include "PXLine.h"
-#include "PXReaderConfig.h"
-#include "PXReaderData.h"
+#include "ReaderMoxSDK/pxreader/PXLine.h"
+#include "ReaderMoxSDK/pxreader/PXReaderConfig.h"
+#include "ReaderMoxSDK/pxreader/PXReaderData.h"
+
+namespace moxsdk {
 
 class TextLayoutBackend;
 
@@ -14,3 +16,5 @@ public:
     static QList<PXLinePtr> createLines(const PXReaderData& data, const PXReaderConfig& config,
         const TextLayoutBackend& backend);
 };
+
+} // namespace moxsdk

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // Which part of a chapter a line belongs to, or a spacer.
 enum class PXLineType { none = 0, space = 1, firstTitle = 2, secondTitle = 3, content = 4 };
 
@@ -21,3 +23,5 @@ inline std::optional<PXLineEndType> lineEndTypeFromRawValue(int rawValue)
         return std::nullopt;
     return PXLineEndType(rawValue);
 }
+
+} // namespace moxsdk

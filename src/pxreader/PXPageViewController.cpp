@@ -1,18 +1,20 @@
-#include "PXPageViewController.h"
+#include "ReaderMoxSDK/pxreader/PXPageViewController.h"
 
-#include "PXCircleScrollView.h"
-#include "PXContentViewController.h"
-#include "PXCoverPageView.h"
-#include "PXGraduallyShowView.h"
-#include "RGAsyncLayer.h"
+#include "ReaderMoxSDK/pxreader/PXCircleScrollView.h"
+#include "ReaderMoxSDK/pxreader/PXContentViewController.h"
+#include "ReaderMoxSDK/pxreader/PXCoverPageView.h"
+#include "ReaderMoxSDK/pxreader/PXGraduallyShowView.h"
+#include "ReaderMoxSDK/pxreader/RGAsyncLayer.h"
 
-#include "ui/PageCurlController.h"
-#include "ui/ScreenMetrics.h"
-#include "ui/ScrollModel.h"
-#include "ui/TapGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/ui/PageCurlController.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/ScrollModel.h"
+#include "ReaderMoxSDK/platform/ui/TapGestureRecognizer.h"
 
 #include <QApplication>
 #include <QEvent>
+
+namespace moxsdk {
 
 namespace {
 // A container leaves at once; what it shows goes with it unless the caller
@@ -498,3 +500,5 @@ void PXPageViewController::centerViewDidChanged(PXGraduallyShowView*, QWidget* c
 {
     reportCurrentView(centerView);
 }
+
+} // namespace moxsdk

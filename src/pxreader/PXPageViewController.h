@@ -1,21 +1,23 @@
 #pragma once
 
-#include "Direction.h"
-#include "PXCircleScrollView.h"
-#include "PXCoverPageView.h"
-#include "PXGraduallyShowView.h"
-#include "PXPageViewControllerDataSource.h"
-#include "PXPageViewControllerDelegate.h"
-#include "TransitionStyle.h"
+#include "ReaderMoxSDK/pxreader/Direction.h"
+#include "ReaderMoxSDK/pxreader/PXCircleScrollView.h"
+#include "ReaderMoxSDK/pxreader/PXCoverPageView.h"
+#include "ReaderMoxSDK/pxreader/PXGraduallyShowView.h"
+#include "ReaderMoxSDK/pxreader/PXPageViewControllerDataSource.h"
+#include "ReaderMoxSDK/pxreader/PXPageViewControllerDelegate.h"
+#include "ReaderMoxSDK/pxreader/TransitionStyle.h"
 
-#include "ui/list/WeakInterface.h"
-#include "ui/PageCurlController.h"
+#include "ReaderMoxSDK/platform/ui/list/WeakInterface.h"
+#include "ReaderMoxSDK/platform/ui/PageCurlController.h"
 
 #include <QList>
 #include <QPointer>
 
 #include <concepts>
 #include <cstddef>
+
+namespace moxsdk {
 
 // Shows one page view at a time and turns to the one before or after it in
 // one of nine styles, each hosted by one container: the page curl, the
@@ -138,3 +140,5 @@ private:
     // The view the data source had no page after, during this gesture.
     QPointer<QWidget> m_noPageAfter;
 };
+
+} // namespace moxsdk

@@ -1,7 +1,10 @@
 #pragma once
 
-class PXPageViewController;
 class QWidget;
+
+namespace moxsdk {
+
+class PXPageViewController;
 
 // Supplies page views; an answer of none means there is no such page. The
 // controller takes the views it is given.
@@ -13,3 +16,5 @@ public:
     // The view for the back of `view` in the double-sided page curl.
     virtual QWidget* backgroundView(PXPageViewController* in, QWidget* view) = 0;
 };
+
+} // namespace moxsdk

@@ -1,7 +1,10 @@
 #pragma once
 
-class PXPageViewController;
 class QWidget;
+
+namespace moxsdk {
+
+class PXPageViewController;
 
 // Told of the page view that has become the current one.
 class PXPageViewControllerDelegate {
@@ -9,3 +12,5 @@ public:
     virtual ~PXPageViewControllerDelegate() = default;
     virtual void currentView(PXPageViewController* in, QWidget* didChangeTo) = 0;
 };
+
+} // namespace moxsdk

@@ -1,4 +1,6 @@
-#include "PXPaginator.h"
+#include "ReaderMoxSDK/pxreader/PXPaginator.h"
+
+namespace moxsdk {
 
 // The lines of one page while it is filled, in groups: a new group starts
 // with the first line and with every line moved below a slot.
@@ -183,3 +185,5 @@ std::pair<PXPaginator::Page, qsizetype> PXPaginator::fillPage(const QList<PXLine
     segment.range = { first.location, last.end() - first.location };
     return { page, taken };
 }
+
+} // namespace moxsdk

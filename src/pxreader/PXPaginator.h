@@ -1,11 +1,13 @@
 #pragma once
 
-#include "PXLine.h"
-#include "PXReaderConfig.h"
-#include "PXReaderSegment.h"
+#include "ReaderMoxSDK/pxreader/PXLine.h"
+#include "ReaderMoxSDK/pxreader/PXReaderConfig.h"
+#include "ReaderMoxSDK/pxreader/PXReaderSegment.h"
 
 #include <QHash>
 #include <QMap>
+
+namespace moxsdk {
 
 // Second layout stage: pours lines into pages of the configured height, with
 // the styles' spacings, a 3-point bottom margin and reserved reserved.
@@ -47,3 +49,5 @@ private:
     QHash<const PXLine*, qsizetype> m_fullLineIndex;
     const QMap<int, PXReaderPlaceholderList>& m_placeholdersCache;
 };
+
+} // namespace moxsdk

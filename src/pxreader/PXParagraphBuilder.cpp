@@ -1,6 +1,8 @@
-#include "PXParagraphBuilder.h"
+#include "ReaderMoxSDK/pxreader/PXParagraphBuilder.h"
 
 #include <QHash>
+
+namespace moxsdk {
 
 namespace {
 
@@ -45,3 +47,5 @@ void PXParagraphBuilder::build(const PXReaderSegmentList& pages, qreal textWidth
             part->contextFullText = fullTexts.value(part->paragraphIndex);
     }
 }
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "PXReaderSegment.h"
+#include "ReaderMoxSDK/pxreader/PXReaderSegment.h"
+
+namespace moxsdk {
 
 // Last layout stage: groups every page's body lines into paragraph parts,
 // numbered across the chapter, each knowing its whole paragraph's text.
@@ -8,3 +10,5 @@ class PXParagraphBuilder {
 public:
     static void build(const PXReaderSegmentList& pages, qreal textWidth);
 };
+
+} // namespace moxsdk

@@ -1,7 +1,9 @@
-#include "PXReaderConfig.h"
+#include "ReaderMoxSDK/pxreader/PXReaderConfig.h"
 
-#include "text/SystemFont.h"
-#include "ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -46,3 +48,5 @@ const QHParagraphStyle& PXReaderConfig::styleFor(PXLineType lineType) const
         return mainBody;
     }
 }
+
+} // namespace moxsdk

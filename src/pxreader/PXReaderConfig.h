@@ -1,12 +1,14 @@
 #pragma once
 
-#include "PXLineType.h"
-#include "QHParagraphStyle.h"
+#include "ReaderMoxSDK/pxreader/PXLineType.h"
+#include "ReaderMoxSDK/pxreader/QHParagraphStyle.h"
 
 #include <QSizeF>
 #include <QString>
 
 #include <memory>
+
+namespace moxsdk {
 
 // How pages are laid out and look. The reader owns one and changes it in
 // place on the main thread; the engine reads it only through snapshots.
@@ -40,3 +42,5 @@ public:
     // other line the body's.
     const QHParagraphStyle& styleFor(PXLineType lineType) const;
 };
+
+} // namespace moxsdk

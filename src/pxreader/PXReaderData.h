@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // The text of one chapter in its three parts.
 struct PXReaderData {
     PXReaderData(const std::optional<QString>& firstTitle, const std::optional<QString>& secondTitle,
@@ -18,3 +20,5 @@ struct PXReaderData {
     QString secondTitle;
     QString mainBody;
 };
+
+} // namespace moxsdk

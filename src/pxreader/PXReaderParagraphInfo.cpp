@@ -1,4 +1,6 @@
-#include "PXReaderParagraphInfo.h"
+#include "ReaderMoxSDK/pxreader/PXReaderParagraphInfo.h"
+
+namespace moxsdk {
 
 void PXReaderParagraphInfo::setSelected(bool selected)
 {
@@ -14,3 +16,5 @@ QString PXReaderParagraphInfo::contentText() const
         joined += line->text.value_or(QString());
     return joined;
 }
+
+} // namespace moxsdk

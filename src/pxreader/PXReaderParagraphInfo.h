@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PXLine.h"
+#include "ReaderMoxSDK/pxreader/PXLine.h"
 
 #include <QList>
 #include <QRectF>
@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <optional>
+
+namespace moxsdk {
 
 // The part of one body paragraph that lies on one page.
 class PXReaderParagraphInfo {
@@ -37,3 +39,5 @@ private:
 };
 
 using PXReaderParagraphInfoPtr = std::shared_ptr<PXReaderParagraphInfo>;
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
-#include "PXReaderParser.h"
+#include "ReaderMoxSDK/pxreader/PXReaderParser.h"
 
-#include "PXLineBreaker.h"
-#include "PXPaginator.h"
-#include "PXParagraphBuilder.h"
+#include "ReaderMoxSDK/pxreader/PXLineBreaker.h"
+#include "ReaderMoxSDK/pxreader/PXPaginator.h"
+#include "ReaderMoxSDK/pxreader/PXParagraphBuilder.h"
 
-#include "foundation/DispatchQueue.h"
-#include "text/TextLayoutBackend.h"
+#include "ReaderMoxSDK/platform/foundation/DispatchQueue.h"
+#include "ReaderMoxSDK/platform/text/TextLayoutBackend.h"
+
+namespace moxsdk {
 
 std::shared_ptr<PXReaderParser> PXReaderParser::create(PXReaderData data, std::weak_ptr<PXReaderConfig> config,
     std::shared_ptr<const TextLayoutBackend> backend)
@@ -75,3 +77,5 @@ PXReaderSegmentList PXReaderParser::layOut(const PXReaderConfig& config, const P
     PXParagraphBuilder::build(segments, config.textSize.width());
     return segments;
 }
+
+} // namespace moxsdk

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "PXLine.h"
-#include "PXReaderConfig.h"
-#include "PXReaderData.h"
-#include "PXReaderSegment.h"
+#include "ReaderMoxSDK/pxreader/PXLine.h"
+#include "ReaderMoxSDK/pxreader/PXReaderConfig.h"
+#include "ReaderMoxSDK/pxreader/PXReaderData.h"
+#include "ReaderMoxSDK/pxreader/PXReaderSegment.h"
 
 #include <QMap>
 
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace moxsdk {
 
 class DispatchQueue;
 class TextLayoutBackend;
@@ -50,3 +52,5 @@ private:
     QList<PXLinePtr> m_fullLines;
     QMap<int, PXReaderPlaceholderList> m_placeholdersCache;
 };
+
+} // namespace moxsdk

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+namespace moxsdk {
+
 class PXReaderView;
 
 // A reserved vertical slot on a page, filled by a view of the host.
@@ -29,3 +31,5 @@ public:
 
 using PXReaderPlaceholderPtr = std::shared_ptr<PXReaderPlaceholder>;
 using PXReaderPlaceholderList = QList<PXReaderPlaceholderPtr>;
+
+} // namespace moxsdk

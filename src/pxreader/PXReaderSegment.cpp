@@ -1,8 +1,10 @@
-#include "PXReaderSegment.h"
+#include "ReaderMoxSDK/pxreader/PXReaderSegment.h"
 
-#include "PXReaderConfig.h"
+#include "ReaderMoxSDK/pxreader/PXReaderConfig.h"
 
 #include <algorithm>
+
+namespace moxsdk {
 
 PXReaderSegment::PXReaderSegment(int index, const std::shared_ptr<PXReaderConfig>& config,
     std::optional<PXReaderPlaceholderList> placeholders)
@@ -52,3 +54,5 @@ PXReaderSegment& PXReaderSegment::appendagesAttributes(const TextAttributes& att
     }
     return *this;
 }
+
+} // namespace moxsdk

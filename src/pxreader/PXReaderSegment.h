@@ -1,13 +1,15 @@
 #pragma once
 
-#include "PXLine.h"
-#include "PXReaderParagraphInfo.h"
-#include "PXReaderPlaceholder.h"
+#include "ReaderMoxSDK/pxreader/PXLine.h"
+#include "ReaderMoxSDK/pxreader/PXReaderParagraphInfo.h"
+#include "ReaderMoxSDK/pxreader/PXReaderPlaceholder.h"
 
 #include <QSizeF>
 
 #include <memory>
 #include <optional>
+
+namespace moxsdk {
 
 class PXReaderConfig;
 
@@ -42,3 +44,5 @@ public:
 
 using PXReaderSegmentPtr = std::shared_ptr<PXReaderSegment>;
 using PXReaderSegmentList = QList<PXReaderSegmentPtr>;
+
+} // namespace moxsdk

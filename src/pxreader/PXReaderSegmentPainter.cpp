@@ -1,10 +1,12 @@
-#include "PXReaderSegmentPainter.h"
+#include "ReaderMoxSDK/pxreader/PXReaderSegmentPainter.h"
 
-#include "PXReaderConfig.h"
+#include "ReaderMoxSDK/pxreader/PXReaderConfig.h"
 
-#include "text/TextLayoutBackend.h"
+#include "ReaderMoxSDK/platform/text/TextLayoutBackend.h"
 
 #include <QPainter>
+
+namespace moxsdk {
 
 void PXReaderSegmentPainter::draw(const PXReaderSegment& segment, const PXReaderConfig& config, QPainter& painter,
     const TextLayoutBackend& backend, const BeforeLine& beforeLine)
@@ -34,3 +36,5 @@ QImage PXReaderSegmentPainter::image(const PXReaderSegment& segment, const PXRea
     draw(segment, config, painter, backend);
     return image;
 }
+
+} // namespace moxsdk

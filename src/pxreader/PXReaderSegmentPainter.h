@@ -1,12 +1,15 @@
 #pragma once
 
-#include "PXReaderSegment.h"
+#include "ReaderMoxSDK/pxreader/PXReaderSegment.h"
 
 #include <QImage>
 
 #include <functional>
 
 class QPainter;
+
+namespace moxsdk {
+
 class TextLayoutBackend;
 
 // Draws a page's lines: each at its frame, on its baseline, justified to
@@ -24,3 +27,5 @@ public:
     static QImage image(const PXReaderSegment& segment, const PXReaderConfig& config, qreal scale,
         const TextLayoutBackend& backend);
 };
+
+} // namespace moxsdk

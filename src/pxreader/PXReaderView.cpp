@@ -1,12 +1,14 @@
-#include "PXReaderView.h"
+#include "ReaderMoxSDK/pxreader/PXReaderView.h"
 
-#include "PXReaderConfig.h"
-#include "PXReaderSegmentPainter.h"
+#include "ReaderMoxSDK/pxreader/PXReaderConfig.h"
+#include "ReaderMoxSDK/pxreader/PXReaderSegmentPainter.h"
 
-#include "text/TextLayoutBackend.h"
-#include "ui/LongPressGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/text/TextLayoutBackend.h"
+#include "ReaderMoxSDK/platform/ui/LongPressGestureRecognizer.h"
 
 #include <QPainter>
+
+namespace moxsdk {
 
 namespace {
 
@@ -239,3 +241,5 @@ void PXReaderView::paintEvent(QPaintEvent*)
     if (!m_layer.contents().isNull())
         painter.drawImage(QPointF(), m_layer.contents());
 }
+
+} // namespace moxsdk

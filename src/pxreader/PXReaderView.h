@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PXReaderSegment.h"
-#include "RGAsyncLayer.h"
+#include "ReaderMoxSDK/pxreader/PXReaderSegment.h"
+#include "ReaderMoxSDK/pxreader/RGAsyncLayer.h"
 
 #include <QColor>
 #include <QList>
@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+
+namespace moxsdk {
 
 class LongPressGestureRecognizer;
 class TextLayoutBackend;
@@ -87,3 +89,5 @@ private:
     quint64 m_placeholderGeneration = 0;
     quint64 m_tailGeneration = 0;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "QHParagraphStyle.h"
+#include "ReaderMoxSDK/pxreader/QHParagraphStyle.h"
 
-#include "text/SystemFont.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+
+namespace moxsdk {
 
 QHParagraphStyle::QHParagraphStyle()
     : style(std::make_shared<ParagraphStyle>())
@@ -26,3 +28,5 @@ QHParagraphStyle QHParagraphStyle::detached() const
     copy.style = std::make_shared<ParagraphStyle>(*style);
     return copy;
 }
+
+} // namespace moxsdk

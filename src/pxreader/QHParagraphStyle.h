@@ -1,12 +1,14 @@
 #pragma once
 
-#include "text/ParagraphStyle.h"
-#include "text/TextAttributes.h"
+#include "ReaderMoxSDK/platform/text/ParagraphStyle.h"
+#include "ReaderMoxSDK/platform/text/TextAttributes.h"
 
 #include <QColor>
 #include <QFont>
 
 #include <memory>
+
+namespace moxsdk {
 
 // One text style of the engine: paragraph style, font and colour.
 class QHParagraphStyle {
@@ -24,3 +26,5 @@ public:
     // A copy with a paragraph style object of its own.
     QHParagraphStyle detached() const;
 };
+
+} // namespace moxsdk

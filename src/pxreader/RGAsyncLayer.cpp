@@ -1,10 +1,12 @@
-#include "RGAsyncLayer.h"
+#include "ReaderMoxSDK/pxreader/RGAsyncLayer.h"
 
-#include "RGBitmapPool.h"
+#include "ReaderMoxSDK/pxreader/RGBitmapPool.h"
 
-#include "ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
 
 #include <QtMath>
+
+namespace moxsdk {
 
 // Everything a draw needs, captured on the main thread. The render queue reads
 // nothing else; the layer itself is only reached back on the main thread.
@@ -188,3 +190,5 @@ void RGAsyncLayer::drop(std::shared_ptr<const Draw> draw)
 {
     DispatchQueue::main().async([draw = std::move(draw)] {});
 }
+
+} // namespace moxsdk

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RGAsyncLayerDelegate.h"
-#include "RGRenderQueuePool.h"
-#include "RGSentinel.h"
+#include "ReaderMoxSDK/pxreader/RGAsyncLayerDelegate.h"
+#include "ReaderMoxSDK/pxreader/RGRenderQueuePool.h"
+#include "ReaderMoxSDK/pxreader/RGSentinel.h"
 
 #include <QColor>
 #include <QImage>
@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace moxsdk {
 
 // The backing of a view whose contents are drawn off the main thread: asks
 // its delegate for a display task, draws the task into a bitmap on a render
@@ -82,3 +84,5 @@ private:
     std::shared_ptr<RGRenderQueuePool> m_renderQueues;
     ReleaseQueue m_releaseQueue = DispatchQueue::utilityAsync;
 };
+
+} // namespace moxsdk

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 class RGAsyncLayer;
 
 // One draw of a display layer. Any closure may be left empty.
@@ -21,3 +23,5 @@ struct RGAsyncLayerDisplayTask {
     // (or cleared because there was nothing to draw), false when cancelled.
     std::function<void(RGAsyncLayer& layer, bool finished)> didDisplay;
 };
+
+} // namespace moxsdk

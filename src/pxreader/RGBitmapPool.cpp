@@ -1,6 +1,8 @@
-#include "RGBitmapPool.h"
+#include "ReaderMoxSDK/pxreader/RGBitmapPool.h"
 
 #include <algorithm>
+
+namespace moxsdk {
 
 RGBitmapPool& RGBitmapPool::shared()
 {
@@ -41,3 +43,5 @@ int RGBitmapPool::size() const
     const std::lock_guard lock(m_mutex);
     return int(m_images.size());
 }
+
+} // namespace moxsdk

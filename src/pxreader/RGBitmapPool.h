@@ -5,6 +5,8 @@
 #include <deque>
 #include <mutex>
 
+namespace moxsdk {
+
 // Page bitmaps kept for the next draw. A page bitmap is megabytes; a fresh
 // one costs a page fault per 4 KB the first time it is filled, which under
 // load outweighs the drawing itself. Bitmaps the layers let go come back here
@@ -28,3 +30,5 @@ private:
     mutable std::mutex m_mutex;
     std::deque<QImage> m_images;
 };
+
+} // namespace moxsdk

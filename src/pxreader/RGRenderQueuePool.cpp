@@ -1,9 +1,11 @@
-#include "RGRenderQueuePool.h"
+#include "ReaderMoxSDK/pxreader/RGRenderQueuePool.h"
 
 #include <QThread>
 
 #include <algorithm>
 #include <cstdlib>
+
+namespace moxsdk {
 
 namespace {
 
@@ -52,3 +54,5 @@ std::shared_ptr<DispatchQueue> RGRenderQueuePool::next()
     const auto c = static_cast<int32_t>(m_counter.fetch_add(1, std::memory_order_relaxed) + 1);
     return m_queues[std::size_t(std::llabs(int64_t(c)) % int64_t(m_queues.size()))];
 }
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "foundation/DispatchQueue.h"
+#include "ReaderMoxSDK/platform/foundation/DispatchQueue.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace moxsdk {
 
 // The serial queues page bitmaps are drawn on, handed out in rotation so that
 // consecutive draws run in parallel.
@@ -31,3 +33,5 @@ private:
     const std::vector<std::shared_ptr<DispatchQueue>> m_queues;
     std::atomic<uint32_t> m_counter { 0 };
 };
+
+} // namespace moxsdk

@@ -1,4 +1,6 @@
-#include "RGSentinel.h"
+#include "ReaderMoxSDK/pxreader/RGSentinel.h"
+
+namespace moxsdk {
 
 int32_t RGSentinel::value() const
 {
@@ -11,3 +13,5 @@ int32_t RGSentinel::increase()
     const auto previous = static_cast<uint32_t>(m_value.fetch_add(1, std::memory_order_acq_rel));
     return static_cast<int32_t>(previous + 1u);
 }
+
+} // namespace moxsdk

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdint>
 
+namespace moxsdk {
+
 // Cancellation counter of one display layer. Every request to redraw, and the
 // layer's end, moves it on; a draw that started at another value is stale.
 class RGSentinel {
@@ -14,3 +16,5 @@ public:
 private:
     std::atomic<int32_t> m_value { 0 };
 };
+
+} // namespace moxsdk

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // The page-turn styles, by their stored integer values.
 enum class TransitionStyle {
     pageCurl = 0,
@@ -22,3 +24,5 @@ inline std::optional<TransitionStyle> transitionStyleFromRawValue(int rawValue)
         return std::nullopt;
     return TransitionStyle(rawValue);
 }
+
+} // namespace moxsdk

@@ -1,12 +1,16 @@
-#include "ReaderScreens.h"
+#include "ReaderMoxSDK/reader/ReaderScreens.h"
 
-#include "endpage/EndPageScreens.h"
-#include "screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/endpage/EndPageScreens.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
 
-#include "route/UrlRouteProtocol.h"
+#include "ReaderMoxSDK/core/route/UrlRouteProtocol.h"
+
+namespace moxsdk {
 
 void registerReaderScreens()
 {
     registerUrlRoute<BookReaderViewController>();
     registerEndPageScreens();
 }
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
-#include "DeviceFlag.h"
+#include "ReaderMoxSDK/sdk/DeviceFlag.h"
 
-#include "foundation/Keychain.h"
-#include "foundation/UserDefaults.h"
-#include "settings/KitSettings.h"
-#include "utils/TextDigest.h"
+#include "ReaderMoxSDK/platform/foundation/Keychain.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
+#include "ReaderMoxSDK/core/settings/KitSettings.h"
+#include "ReaderMoxSDK/core/utils/TextDigest.h"
 
 #include <QUuid>
+
+namespace moxsdk {
 
 namespace {
 
@@ -37,3 +39,5 @@ QString deviceFlag(UserDefaults& defaults, Keychain& keychain, const QString& ki
 {
     return md5(storedIdentifier(defaults, keychain, kitIdentifier));
 }
+
+} // namespace moxsdk

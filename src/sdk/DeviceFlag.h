@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace moxsdk {
+
 class Keychain;
 class UserDefaults;
 
@@ -12,3 +14,5 @@ class UserDefaults;
 // missing, so such devices do not all share one identity.
 QString deviceFlag();
 QString deviceFlag(UserDefaults& defaults, Keychain& keychain, const QString& kitIdentifier);
+
+} // namespace moxsdk

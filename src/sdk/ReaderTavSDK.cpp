@@ -1,32 +1,33 @@
-#include "ReaderTavSDK.h"
+#include "ReaderMoxSDK/sdk/ReaderTavSDK.h"
 
-#include "BooksScreens.h"
-#include "ReaderScreens.h"
-#include "StorefrontScreens.h"
-#include "UserRegistration.h"
-#include "WebViewController.h"
+#include "ReaderMoxSDK/books/BooksScreens.h"
+#include "ReaderMoxSDK/reader/ReaderScreens.h"
+#include "ReaderMoxSDK/storefront/StorefrontScreens.h"
+#include "ReaderMoxSDK/sdk/UserRegistration.h"
+#include "ReaderMoxSDK/core/web/WebViewController.h"
 
-#include "analytics/AnalyticsClient.h"
-#include "foundation/Battery.h"
-#include "foundation/TextBoolean.h"
-#include "foundation/UserDefaults.h"
-#include "ui/ApplicationStateNotifier.h"
-#include "ui/ClassRegistry.h"
-#include "ui/Clock.h"
-#include "host/KitHost.h"
-#include "host/PageMap.h"
-#include "network/RequestFeedback.h"
-#include "network/SdkCredentials.h"
-#include "network/ToastRequestFeedback.h"
-#include "network/requests/BookCityType.h"
-#include "route/QHRoute.h"
-#include "route/RouteTargetBookDetail.h"
-#include "route/RouteTargetTab.h"
-#include "screens/PendingScreen.h"
-#include "screens/TabBarController.h"
-#include "settings/KitSettings.h"
-#include "user/UserManager.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/platform/foundation/Battery.h"
+#include "ReaderMoxSDK/platform/foundation/TextBoolean.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
+#include "ReaderMoxSDK/platform/ui/ApplicationStateNotifier.h"
+#include "ReaderMoxSDK/platform/ui/ClassRegistry.h"
+#include "ReaderMoxSDK/platform/ui/Clock.h"
+#include "ReaderMoxSDK/core/host/KitHost.h"
+#include "ReaderMoxSDK/core/host/PageMap.h"
+#include "ReaderMoxSDK/core/network/RequestFeedback.h"
+#include "ReaderMoxSDK/core/network/SdkCredentials.h"
+#include "ReaderMoxSDK/core/network/ToastRequestFeedback.h"
+#include "ReaderMoxSDK/core/network/requests/BookCityType.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/route/RouteTargetBookDetail.h"
+#include "ReaderMoxSDK/core/route/RouteTargetTab.h"
+#include "ReaderMoxSDK/core/screens/PendingScreen.h"
+#include "ReaderMoxSDK/core/screens/TabBarController.h"
+#include "ReaderMoxSDK/core/settings/KitSettings.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
 
+namespace moxsdk {
 
 const double ReaderMoxSDKVersionNumber = 202104260930.0;
 const char ReaderMoxSDKVersionString[] = "4.0.0";
@@ -218,3 +219,5 @@ void ReaderTavSDK::configReadQuit(ReadHandler handler)
 {
     m_readQuitHandler = std::move(handler);
 }
+
+} // namespace moxsdk

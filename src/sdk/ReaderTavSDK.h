@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/SdkHost.h"
+#include "ReaderMoxSDK/core/host/SdkHost.h"
 
-#include "host/AdDelegates.h"
+#include "ReaderMoxSDK/core/host/AdDelegates.h"
 
 #include <QList>
 #include <QString>
@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace moxsdk {
 
 extern const double ReaderMoxSDKVersionNumber;
 extern const char ReaderMoxSDKVersionString[];
@@ -128,3 +130,5 @@ private:
     ReadHandler m_readCycleHandler;
     ReadHandler m_readQuitHandler;
 };
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
 // The facade's forwarding of the screens' advertisement requests to the host.
-#include "ReaderTavSDK.h"
+#include "ReaderMoxSDK/sdk/ReaderTavSDK.h"
 
-#include "ads/ReadAdConfig.h"
+#include "ReaderMoxSDK/core/ads/ReadAdConfig.h"
 
-#include "ui/ViewController.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
 
 #include <QPointer>
+
+namespace moxsdk {
 
 std::shared_ptr<ReaderAdDelegate> ReaderTavSDK::adDelegateFor(ReaderAdDelegate::Message message) const
 {
@@ -115,3 +117,5 @@ QWidget* ReaderTavSDK::bookCellShowAdView(
     const auto delegate = adDelegateFor(ReaderAdDelegate::Message::CellAdView);
     return delegate ? delegate->cellAdView(from, parameter, forwarding(std::move(renderSuccess))) : nullptr;
 }
+
+} // namespace moxsdk

@@ -1,16 +1,18 @@
-#include "UserRegistration.h"
+#include "ReaderMoxSDK/sdk/UserRegistration.h"
 
-#include "DeviceFlag.h"
+#include "ReaderMoxSDK/sdk/DeviceFlag.h"
 
-#include "foundation/Bundle.h"
-#include "network/NetWorkManger.h"
-#include "network/SdkCredentials.h"
-#include "network/requests/RequestUserLogin.h"
-#include "user/SdkUser.h"
+#include "ReaderMoxSDK/platform/foundation/Bundle.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/SdkCredentials.h"
+#include "ReaderMoxSDK/core/network/requests/RequestUserLogin.h"
+#include "ReaderMoxSDK/core/user/SdkUser.h"
 
 #include <QJsonDocument>
 #include <QList>
 #include <QSysInfo>
+
+namespace moxsdk {
 
 namespace {
 
@@ -93,3 +95,5 @@ void UserRegistration::registerUser(const QString& appid, std::function<void(boo
             waiting(stored);
     });
 }
+
+} // namespace moxsdk

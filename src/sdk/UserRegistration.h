@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+namespace moxsdk {
+
 // Registers the device user with the content service.
 namespace UserRegistration {
 
@@ -27,3 +29,5 @@ void registerUser(const QString& appid, std::function<void(bool stored)> finishe
 bool storeAnswerData(const std::optional<QJsonValue>& data);
 
 } // namespace UserRegistration
+
+} // namespace moxsdk

@@ -1,15 +1,17 @@
-#include "StorefrontScreens.h"
+#include "ReaderMoxSDK/storefront/StorefrontScreens.h"
 
-#include "bookcity/BookCityContentViewController.h"
-#include "bookcity/BookCityViewController.h"
-#include "category/BookCategoryViewController.h"
-#include "category/BookSortViewController.h"
-#include "rank/BookRankChildViewController.h"
-#include "rank/BookRankViewController.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityContentViewController.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityViewController.h"
+#include "ReaderMoxSDK/storefront/category/BookCategoryViewController.h"
+#include "ReaderMoxSDK/storefront/category/BookSortViewController.h"
+#include "ReaderMoxSDK/storefront/rank/BookRankChildViewController.h"
+#include "ReaderMoxSDK/storefront/rank/BookRankViewController.h"
 
-#include "route/UrlRouteProtocol.h"
+#include "ReaderMoxSDK/core/route/UrlRouteProtocol.h"
 
-#include "ui/ClassRegistry.h"
+#include "ReaderMoxSDK/platform/ui/ClassRegistry.h"
+
+namespace moxsdk {
 
 void registerStorefrontScreens()
 {
@@ -20,3 +22,5 @@ void registerStorefrontScreens()
     registerUrlRoute<BookCategoryViewController>();
     registerUrlRoute<BookRankViewController>();
 }
+
+} // namespace moxsdk

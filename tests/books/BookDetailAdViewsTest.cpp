@@ -3,11 +3,13 @@
 #include "BooksFixture.h"
 #include "FakeCellAds.h"
 
-#include "detail/BookDetailAdCell.h"
-#include "detail/BookDetailViewController.h"
+#include "ReaderMoxSDK/books/detail/BookDetailAdCell.h"
+#include "ReaderMoxSDK/books/detail/BookDetailViewController.h"
 
-#include "host/KitHost.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/host/KitHost.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -138,3 +140,5 @@ TEST_F(BookDetailAdViewsTest, AReportForAViewLetGoChangesNothing)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -2,29 +2,32 @@
 #include "BooksFixture.h"
 #include "FakeCellAds.h"
 
-#include "detail/BookCopyRightCell.h"
-#include "detail/BookDetailAdCell.h"
-#include "detail/BookDetailIntroCell.h"
-#include "detail/BookDetailViewController.h"
-#include "detail/BookFirstChapterCell.h"
+#include "ReaderMoxSDK/books/detail/BookCopyRightCell.h"
+#include "ReaderMoxSDK/books/detail/BookDetailAdCell.h"
+#include "ReaderMoxSDK/books/detail/BookDetailIntroCell.h"
+#include "ReaderMoxSDK/books/detail/BookDetailViewController.h"
+#include "ReaderMoxSDK/books/detail/BookFirstChapterCell.h"
 
-#include "db/WCDBManager.h"
-#include "host/KitHost.h"
-#include "screens/SpaceView.h"
-#include "screens/SpaceViews.h"
-#include "shelf/AddBookShelf.h"
-#include "utils/KitConstants.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/db/WCDBManager.h"
+#include "ReaderMoxSDK/core/host/KitHost.h"
+#include "ReaderMoxSDK/core/screens/SpaceView.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/core/shelf/AddBookShelf.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "ui/NavigationItem.h"
-#include "ui/Toast.h"
-#include "ui/views/AttributedLabel.h"
-#include "ui/views/GradientView.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/views/GradientView.h"
+#include "ReaderMoxSDK/platform/foundation/ClassNameProtocol.h"
 
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QPushButton>
+
+namespace moxsdk {
 
 namespace {
 
@@ -115,7 +118,7 @@ TEST_F(BookDetailPageTest, EachModuleKindGetsItsRow)
             EXPECT_NEAR(rowHeight(page, section), 0.01, 1e-9) << "an empty row, or a slot with no advertisement yet";
         TableViewCell* cell = shownCell(page, section);
         ASSERT_TRUE(cell);
-        EXPECT_STREQ(cell->metaObject()->className(), c.cell);
+        EXPECT_EQ(ClassNameProtocol::className(*cell), QLatin1String(c.cell));
     }
     EXPECT_EQ(page->idxBookFirstChapter(), sectionOf(page, QStringLiteral("first_chapter")));
     EXPECT_EQ(page->title(), QStringLiteral("星河剑冢"));
@@ -510,3 +513,5 @@ TEST_F(BookDetailPageTest, TheBarFadesInOverTheFirst250PointsOfScrolling)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -3,25 +3,27 @@
 #include "UiTestFixture.h"
 #include "WaitFor.h"
 
-#include "detail/BookCopyRightCell.h"
-#include "detail/BookDetailAdCell.h"
-#include "detail/BookDetailBackdrop.h"
-#include "detail/BookDetailHeaderView.h"
-#include "detail/BookDetailIntroCell.h"
-#include "detail/BookDetailModuleItem.h"
-#include "detail/BookFirstChapterCell.h"
+#include "ReaderMoxSDK/books/detail/BookCopyRightCell.h"
+#include "ReaderMoxSDK/books/detail/BookDetailAdCell.h"
+#include "ReaderMoxSDK/books/detail/BookDetailBackdrop.h"
+#include "ReaderMoxSDK/books/detail/BookDetailHeaderView.h"
+#include "ReaderMoxSDK/books/detail/BookDetailIntroCell.h"
+#include "ReaderMoxSDK/books/detail/BookDetailModuleItem.h"
+#include "ReaderMoxSDK/books/detail/BookFirstChapterCell.h"
 
-#include "host/AdDelegates.h"
-#include "host/KitHost.h"
-#include "route/QHRoute.h"
-#include "screens/BaseViewController.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/host/AdDelegates.h"
+#include "ReaderMoxSDK/core/host/KitHost.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "ui/views/AttributedLabel.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QJsonDocument>
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace {
 
@@ -257,3 +259,5 @@ TEST_F(BookDetailCellTest, AnAdSlotTakesTheRenderedAspectAndKeepsItsHeightForAZe
 }
 
 } // namespace
+
+} // namespace moxsdk

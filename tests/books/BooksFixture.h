@@ -4,22 +4,24 @@
 #include "UiTestFixture.h"
 #include "WaitFor.h"
 
-#include "BooksScreens.h"
+#include "ReaderMoxSDK/books/BooksScreens.h"
 
-#include "archive/SdkPaths.h"
-#include "foundation/FileSystemPaths.h"
-#include "host/KitHost.h"
-#include "network/NetWorkManger.h"
-#include "network/RequestFeedback.h"
-#include "network/SdkCredentials.h"
-#include "route/QHRoute.h"
-#include "screens/BaseViewController.h"
-#include "user/UserManager.h"
+#include "ReaderMoxSDK/core/archive/SdkPaths.h"
+#include "ReaderMoxSDK/platform/foundation/FileSystemPaths.h"
+#include "ReaderMoxSDK/core/host/KitHost.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/RequestFeedback.h"
+#include "ReaderMoxSDK/core/network/SdkCredentials.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
 
-#include "ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
 
 #include <QDir>
 #include <QJsonObject>
+
+namespace moxsdk {
 
 // The books screens on a navigation stack in the phone window, the client
 // pointed at the local content service, with no shelf rows, archives or
@@ -96,3 +98,5 @@ protected:
     NavigationController* navigation = nullptr;
     QList<OpenedRoute> opened;
 };
+
+} // namespace moxsdk

@@ -1,18 +1,20 @@
 // The chapter list against the local content service.
 #include "BooksFixture.h"
 
-#include "chapters/ChapterListCell.h"
-#include "chapters/ChapterListViewController.h"
+#include "ReaderMoxSDK/books/chapters/ChapterListCell.h"
+#include "ReaderMoxSDK/books/chapters/ChapterListViewController.h"
 
-#include "archive/ArchiveBook.h"
-#include "screens/SpaceView.h"
-#include "screens/SpaceViews.h"
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/core/archive/ArchiveBook.h"
+#include "ReaderMoxSDK/core/screens/SpaceView.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
-#include "ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+namespace moxsdk {
 
 namespace {
 
@@ -268,5 +270,7 @@ TEST_F(ChapterListTest, AFailedLoadOffersARetryAndAnEmptyCatalogueSaysSo)
 }
 
 } // namespace
+
+} // namespace moxsdk
 
 #include "ChapterListTest.moc"

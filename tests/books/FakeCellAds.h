@@ -1,11 +1,13 @@
 #pragma once
 
-#include "host/AdDelegates.h"
+#include "ReaderMoxSDK/core/host/AdDelegates.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
+
+namespace moxsdk {
 
 // A host that answers every list-cell advertisement request with a new view
 // and keeps each request's render handler, for the test to report a size through.
@@ -28,3 +30,5 @@ public:
     QList<RenderSuccess> renders;
     QList<QPointer<QWidget>> views;
 };
+
+} // namespace moxsdk

@@ -1,11 +1,10 @@
 // A minimal host of the installed kit: configures it, sets a lifecycle
 // delegate, opens a book's detail page from its own screen and exits 0 once
 // the page has appeared (1 when the kit's resources or the page are missing).
-#include "ReaderTavSDK.h"
-
-#include "ui/PlatformUI.h"
-#include "ui/ViewController.h"
-#include "ui/Window.h"
+#include <ReaderMoxSDK/platform/ui/PlatformUI.h>
+#include <ReaderMoxSDK/platform/ui/ViewController.h>
+#include <ReaderMoxSDK/platform/ui/Window.h>
+#include <ReaderMoxSDK/sdk/ReaderTavSDK.h>
 
 #include <QApplication>
 #include <QTimer>
@@ -15,10 +14,10 @@
 namespace {
 
 // Quits once the kit reports the detail page on screen.
-class QuitOnDetailPage : public ReaderLifecycleDelegate {
+class QuitOnDetailPage : public moxsdk::ReaderLifecycleDelegate {
 public:
     bool implements(Message message) const override { return message == Message::ViewDidAppear; }
-    void viewDidAppear(ViewController*, const QVariantMap& parameter) override
+    void viewDidAppear(moxsdk::ViewController*, const QVariantMap& parameter) override
     {
         std::printf("kit screen on screen: %s\n", qPrintable(parameter.value(QStringLiteral("type")).toString()));
         if (parameter.value(QStringLiteral("type")) == QStringLiteral("bookDetail"))
@@ -31,9 +30,9 @@ public:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    PlatformUI::initialize();
+    moxsdk::PlatformUI::initialize();
 
-    ReaderTavSDK& kit = ReaderTavSDK::shared();
+    moxsdk::ReaderTavSDK& kit = moxsdk::ReaderTavSDK::shared();
     const std::optional<QString> version = kit.version();
     if (!version) {
         std::fprintf(stderr, "the kit's bundle information was not found\n");
@@ -44,8 +43,8 @@ int main(int argc, char** argv)
     const auto lifecycle = std::make_shared<QuitOnDetailPage>();
     kit.setReaderLifecycleDelegate(lifecycle);
 
-    Window window;
-    auto* hostScreen = new ViewController;
+    moxsdk::Window window;
+    auto* hostScreen = new moxsdk::ViewController;
     window.setRootViewController(hostScreen);
     window.show();
     kit.openTavSdkFromViewController(hostScreen, qint64(1001));

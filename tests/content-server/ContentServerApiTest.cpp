@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 namespace {
 
 using Check = std::function<void(const QJsonValue& data)>;
@@ -232,3 +234,5 @@ TEST_F(ContentServerApiTest, OutlandishNumbersGiveEmptyPagesNotCrashes)
         EXPECT_TRUE(data.isArray() ? data.toArray().isEmpty() : data.toObject().value("items").toArray().isEmpty());
     }
 }
+
+} // namespace moxsdk

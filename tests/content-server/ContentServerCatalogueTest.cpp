@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSet>
 
+namespace moxsdk {
+
 class ContentServerCatalogueTest : public ContentServerFixture {
 protected:
     static QJsonObject chapterCatalogue(int bookId)
@@ -214,3 +216,5 @@ TEST_F(ContentServerCatalogueTest, BannerAndGuidanceImagesHaveTheirSlotsShape)
         EXPECT_GT(images, 0);
     }
 }
+
+} // namespace moxsdk

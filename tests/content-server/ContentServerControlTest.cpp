@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 class ContentServerControlTest : public ContentServerFixture {
 protected:
     static ServiceCall rankBooks()
@@ -251,3 +253,5 @@ TEST_F(ContentServerControlTest, ShelfKeepsStatePerUser)
     EXPECT_TRUE(shelf(1).isEmpty());
     EXPECT_EQ(shelf(2).size(), 1);
 }
+
+} // namespace moxsdk

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace moxsdk {
+
 // One local content service for all tests of a suite, reset before each test.
 class ContentServerFixture : public ::testing::Test {
 protected:
@@ -49,3 +51,5 @@ protected:
 private:
     static inline std::unique_ptr<LocalContentService> s_service;
 };
+
+} // namespace moxsdk

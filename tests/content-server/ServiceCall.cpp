@@ -1,11 +1,13 @@
 #include "ServiceCall.h"
 
-#include "settings/KitSettings.h"
+#include "ReaderMoxSDK/core/settings/KitSettings.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QUrl>
+
+namespace moxsdk {
 
 namespace {
 
@@ -72,3 +74,5 @@ QJsonObject ServiceCall::answer(const LocalContentService& service) const
 {
     return send(service).json().object();
 }
+
+} // namespace moxsdk

@@ -8,6 +8,8 @@
 #include <QPair>
 #include <QString>
 
+namespace moxsdk {
+
 // Builds and sends content-service requests the way the kit's client does,
 // computing the sign here independently of the server.
 struct ServiceCall {
@@ -35,3 +37,5 @@ struct ServiceCall {
     // The answer object; empty when the body is no JSON object.
     QJsonObject answer(const LocalContentService& service) const;
 };
+
+} // namespace moxsdk

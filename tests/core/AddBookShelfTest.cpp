@@ -4,12 +4,14 @@
 #include "StoreFixture.h"
 #include "WaitFor.h"
 
-#include "analytics/AnalyticsClient.h"
-#include "db/WCDBManager.h"
-#include "shelf/AddBookShelf.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/db/WCDBManager.h"
+#include "ReaderMoxSDK/core/shelf/AddBookShelf.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>
+
+namespace moxsdk {
 
 namespace {
 
@@ -164,3 +166,5 @@ TEST(AddBookShelfDocument, CarriesTheUserAndTheBookmark)
 }
 
 } // namespace
+
+} // namespace moxsdk

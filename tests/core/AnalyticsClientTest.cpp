@@ -1,5 +1,5 @@
-#include "analytics/AnalyticsClient.h"
-#include "analytics/EventFileQueue.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/analytics/EventFileQueue.h"
 
 #include "WaitFor.h"
 
@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -59,3 +61,5 @@ TEST(AnalyticsClient, SharedInstanceExistsOnlyOnceStarted)
     delete second;
     EXPECT_EQ(AnalyticsClient::sharedInstance(), nullptr);
 }
+
+} // namespace moxsdk

@@ -1,4 +1,4 @@
-#include "analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
 
 #include "LocalContentService.h"
 #include "ManualClock.h"
@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -109,3 +111,5 @@ TEST_F(AnalyticsDelivery, UnsentEventsSurviveARestart)
     AnalyticsClient restarted(m_configuration);
     EXPECT_TRUE(collectorReceived({ QStringLiteral("add_bookshelf"), QStringLiteral("search_click") }));
 }
+
+} // namespace moxsdk

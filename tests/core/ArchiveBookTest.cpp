@@ -1,11 +1,13 @@
 #include "StoreFixture.h"
 
-#include "archive/ArchiveBook.h"
-#include "db/WCDBManager.h"
-#include "foundation/KeyedArchiver.h"
+#include "ReaderMoxSDK/core/archive/ArchiveBook.h"
+#include "ReaderMoxSDK/core/db/WCDBManager.h"
+#include "ReaderMoxSDK/platform/foundation/KeyedArchiver.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
+
+namespace moxsdk {
 
 namespace {
 
@@ -157,3 +159,5 @@ TEST_F(ArchiveStore, HostileBookNamesNeverShapeAPath)
             QStringLiteral("0/4/book_4") }));
     EXPECT_FALSE(QFileInfo::exists(FileSystemPaths::documents() + QStringLiteral("/escape")));
 }
+
+} // namespace moxsdk

@@ -1,16 +1,18 @@
 #include "UiTestFixture.h"
 
-#include "screens/BaseNavController.h"
-#include "screens/BaseViewController.h"
-#include "screens/ViewExtensions.h"
-#include "utils/ImageWithColor.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/screens/BaseNavController.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/screens/ViewExtensions.h"
+#include "ReaderMoxSDK/core/utils/ImageWithColor.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "ui/NavigationItem.h"
-#include "ui/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/TabBarController.h"
 
 #include <QLabel>
 #include <QPainter>
+
+namespace moxsdk {
 
 namespace {
 
@@ -181,3 +183,5 @@ TEST_F(BaseScreenTest, CurrentScreenAndFileLoadedViews)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,7 +1,7 @@
-#include "analytics/AnalyticsClient.h"
-#include "analytics/BookAnalytics.h"
-#include "ui/list/CollectionView.h"
-#include "ui/list/TableView.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
 
 #include "LocalContentService.h"
 #include "WaitFor.h"
@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 using namespace BookAnalytics;
 
@@ -175,3 +177,5 @@ TEST(BookAnalytics, EventsGoThroughTheStartedClientOnly)
     EXPECT_EQ(clicked.value(QStringLiteral("properties")).toObject().value(QStringLiteral("colPos")).toInt(), 3);
     delete client;
 }
+
+} // namespace moxsdk

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "foundation/Bundle.h"
-#include "network/NetWorkManger.h"
-#include "network/RequestFeedback.h"
-#include "network/SdkCredentials.h"
+#include "ReaderMoxSDK/platform/foundation/Bundle.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/RequestFeedback.h"
+#include "ReaderMoxSDK/core/network/SdkCredentials.h"
 
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 // What the client asked the toast component to do.
 class RecordingFeedback final : public RequestFeedback {
@@ -82,3 +84,5 @@ protected:
 private:
     qint64 m_seconds = fixedSeconds;
 };
+
+} // namespace moxsdk

@@ -2,29 +2,31 @@
 #include "KitOnLocalService.h"
 #include "WaitFor.h"
 
-#include "models/BillBoard.h"
-#include "models/BookCityModel.h"
-#include "models/BookDetailModel.h"
-#include "models/BookShelfModel.h"
-#include "models/Volume.h"
-#include "network/requests/ChapterContentPath.h"
-#include "network/requests/NormalRequest.h"
-#include "network/requests/RequestAddBookShelf.h"
-#include "network/requests/RequestBookCity.h"
-#include "network/requests/RequestBookDetail.h"
-#include "network/requests/RequestBookEndPage.h"
-#include "network/requests/RequestBookShelfList.h"
-#include "network/requests/RequestCategoryWorksList.h"
-#include "network/requests/RequestChapterList.h"
-#include "network/requests/RequestDelBook.h"
-#include "network/requests/RequestRankList.h"
-#include "network/requests/RequestRankWorksList.h"
-#include "network/requests/RequestSearchAssociate.h"
-#include "network/requests/RequestSearchRecom.h"
-#include "network/requests/RequestSearchResult.h"
-#include "network/requests/RequestUserLogin.h"
+#include "ReaderMoxSDK/core/models/BillBoard.h"
+#include "ReaderMoxSDK/core/models/BookCityModel.h"
+#include "ReaderMoxSDK/core/models/BookDetailModel.h"
+#include "ReaderMoxSDK/core/models/BookShelfModel.h"
+#include "ReaderMoxSDK/core/models/Volume.h"
+#include "ReaderMoxSDK/core/network/requests/ChapterContentPath.h"
+#include "ReaderMoxSDK/core/network/requests/NormalRequest.h"
+#include "ReaderMoxSDK/core/network/requests/RequestAddBookShelf.h"
+#include "ReaderMoxSDK/core/network/requests/RequestBookCity.h"
+#include "ReaderMoxSDK/core/network/requests/RequestBookDetail.h"
+#include "ReaderMoxSDK/core/network/requests/RequestBookEndPage.h"
+#include "ReaderMoxSDK/core/network/requests/RequestBookShelfList.h"
+#include "ReaderMoxSDK/core/network/requests/RequestCategoryWorksList.h"
+#include "ReaderMoxSDK/core/network/requests/RequestChapterList.h"
+#include "ReaderMoxSDK/core/network/requests/RequestDelBook.h"
+#include "ReaderMoxSDK/core/network/requests/RequestRankList.h"
+#include "ReaderMoxSDK/core/network/requests/RequestRankWorksList.h"
+#include "ReaderMoxSDK/core/network/requests/RequestSearchAssociate.h"
+#include "ReaderMoxSDK/core/network/requests/RequestSearchRecom.h"
+#include "ReaderMoxSDK/core/network/requests/RequestSearchResult.h"
+#include "ReaderMoxSDK/core/network/requests/RequestUserLogin.h"
 
 #include <QJsonArray>
+
+namespace moxsdk {
 
 class ContentService : public ::testing::Test, public KitOnLocalService {
 protected:
@@ -195,3 +197,5 @@ TEST_F(ContentService, SearchWordsWithQueryMarksReachTheService)
     }
     EXPECT_TRUE(feedback->toasts().isEmpty()) << feedback->toasts().join(',').toStdString();
 }
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
-#include "analytics/EventFileQueue.h"
+#include "ReaderMoxSDK/core/analytics/EventFileQueue.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -68,3 +70,5 @@ TEST(EventFileQueue, TornOrForeignLinesAreSkipped)
     ASSERT_EQ(reloaded.size(), 2);
     EXPECT_EQ(name(reloaded.head(2).last()), QStringLiteral("e1"));
 }
+
+} // namespace moxsdk

@@ -1,8 +1,8 @@
 #include "UiTestFixture.h"
 
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
-#include "ui/ResourceImages.h"
+#include "ReaderMoxSDK/platform/ui/ResourceImages.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -11,6 +11,8 @@
 #include <QSet>
 
 #include <cmath>
+
+namespace moxsdk {
 
 namespace {
 
@@ -159,3 +161,5 @@ TEST_F(KitImagesTest, UnknownOrPathLikeNamesGiveNoImage)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace moxsdk {
+
 // The kit's client pointed at a suite's local content service under the
 // service's sample partner, with the client's indicator and toasts recorded.
 // A fixture mixes this in, starts the service for its suite and connects the
@@ -46,3 +48,5 @@ protected:
 private:
     static inline std::unique_ptr<LocalContentService> s_service;
 };
+
+} // namespace moxsdk

@@ -1,14 +1,16 @@
-#include "utils/LabelLines.h"
-#include "utils/ScrollViewRefresh.h"
+#include "ReaderMoxSDK/core/utils/LabelLines.h"
+#include "ReaderMoxSDK/core/utils/ScrollViewRefresh.h"
 
-#include "ui/list/TableView.h"
-#include "ui/refresh/RefreshFooter.h"
-#include "ui/refresh/RefreshHeader.h"
-#include "ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshFooter.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshHeader.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
 
 #include <QLabel>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -104,3 +106,5 @@ TEST(ScrollViewRefresh, ListControlsComeInTheKitsVariant)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
-#include "models/BookListModel.h"
-#include "screens/ListDecoding.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
+#include "ReaderMoxSDK/core/screens/ListDecoding.h"
 
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -64,3 +66,5 @@ TEST(ListDecoding, HasMoreOnlyWhenTheAnswerSaysSo)
 }
 
 } // namespace
+
+} // namespace moxsdk

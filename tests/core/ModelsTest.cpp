@@ -1,17 +1,19 @@
-#include "models/BillBoard.h"
-#include "models/BookCityModel.h"
-#include "models/BookDetailModel.h"
-#include "models/BookListModel.h"
-#include "models/BookShelfModel.h"
-#include "models/ChapterModel.h"
-#include "models/ReaderModel.h"
-#include "models/ReaderRecordModel.h"
-#include "models/Volume.h"
-#include "network/ResponDataStatus.h"
+#include "ReaderMoxSDK/core/models/BillBoard.h"
+#include "ReaderMoxSDK/core/models/BookCityModel.h"
+#include "ReaderMoxSDK/core/models/BookDetailModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookShelfModel.h"
+#include "ReaderMoxSDK/core/models/ChapterModel.h"
+#include "ReaderMoxSDK/core/models/ReaderModel.h"
+#include "ReaderMoxSDK/core/models/ReaderRecordModel.h"
+#include "ReaderMoxSDK/core/models/Volume.h"
+#include "ReaderMoxSDK/core/network/ResponDataStatus.h"
 
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -260,3 +262,5 @@ TEST(Models, ReaderRecordRoundTrip)
     EXPECT_EQ(back.chapterListModel->chapterName, QStringLiteral("第三章"));
     EXPECT_FALSE(back.bookListModel.has_value());
 }
+
+} // namespace moxsdk

@@ -5,20 +5,22 @@
 #include "UiTestFixture.h"
 #include "WaitFor.h"
 
-#include "models/BookListModel.h"
-#include "network/requests/RequestCategoryWorksList.h"
-#include "screens/BaseViewController.h"
-#include "screens/ListDecoding.h"
-#include "screens/PagedListLoader.h"
-#include "screens/SpaceView.h"
-#include "screens/SpaceViews.h"
-#include "ui/list/TableView.h"
-#include "ui/refresh/RefreshFooter.h"
-#include "ui/refresh/RefreshHeader.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
+#include "ReaderMoxSDK/core/network/requests/RequestCategoryWorksList.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/screens/ListDecoding.h"
+#include "ReaderMoxSDK/core/screens/PagedListLoader.h"
+#include "ReaderMoxSDK/core/screens/SpaceView.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshFooter.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshHeader.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+
+namespace moxsdk {
 
 namespace {
 
@@ -432,5 +434,7 @@ TEST_F(PagedListLoaderTest, EmptyFirstPageShowsTheEmptyViewUntilBooksCome)
 }
 
 } // namespace
+
+} // namespace moxsdk
 
 #include "PagedListLoaderTest.moc"

@@ -1,13 +1,15 @@
 #include "UiTestFixture.h"
 #include "WaitFor.h"
 
-#include "screens/AlertActionSheetTool.h"
-#include "screens/SpaceViews.h"
-#include "ui/Toast.h"
-#include "ui/ToastView.h"
+#include "ReaderMoxSDK/core/screens/AlertActionSheetTool.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
+#include "ReaderMoxSDK/platform/ui/ToastView.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+namespace moxsdk {
 
 namespace {
 
@@ -169,3 +171,5 @@ TEST_F(AlertToolTest, GoneScreenShowsNothing)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,24 +1,26 @@
 #include "ClientFixture.h"
 
-#include "network/ParameterEncoding.h"
-#include "network/requests/ChapterContentPath.h"
-#include "network/requests/NormalRequest.h"
-#include "network/requests/RequestAddBookShelf.h"
-#include "network/requests/RequestBookCity.h"
-#include "network/requests/RequestBookDetail.h"
-#include "network/requests/RequestBookEndPage.h"
-#include "network/requests/RequestBookShelfList.h"
-#include "network/requests/RequestCategoryWorksList.h"
-#include "network/requests/RequestChapterList.h"
-#include "network/requests/RequestDelBook.h"
-#include "network/requests/RequestRankList.h"
-#include "network/requests/RequestRankWorksList.h"
-#include "network/requests/RequestSearchAssociate.h"
-#include "network/requests/RequestSearchRecom.h"
-#include "network/requests/RequestSearchResult.h"
-#include "network/requests/RequestUserLogin.h"
+#include "ReaderMoxSDK/core/network/ParameterEncoding.h"
+#include "ReaderMoxSDK/core/network/requests/ChapterContentPath.h"
+#include "ReaderMoxSDK/core/network/requests/NormalRequest.h"
+#include "ReaderMoxSDK/core/network/requests/RequestAddBookShelf.h"
+#include "ReaderMoxSDK/core/network/requests/RequestBookCity.h"
+#include "ReaderMoxSDK/core/network/requests/RequestBookDetail.h"
+#include "ReaderMoxSDK/core/network/requests/RequestBookEndPage.h"
+#include "ReaderMoxSDK/core/network/requests/RequestBookShelfList.h"
+#include "ReaderMoxSDK/core/network/requests/RequestCategoryWorksList.h"
+#include "ReaderMoxSDK/core/network/requests/RequestChapterList.h"
+#include "ReaderMoxSDK/core/network/requests/RequestDelBook.h"
+#include "ReaderMoxSDK/core/network/requests/RequestRankList.h"
+#include "ReaderMoxSDK/core/network/requests/RequestRankWorksList.h"
+#include "ReaderMoxSDK/core/network/requests/RequestSearchAssociate.h"
+#include "ReaderMoxSDK/core/network/requests/RequestSearchRecom.h"
+#include "ReaderMoxSDK/core/network/requests/RequestSearchResult.h"
+#include "ReaderMoxSDK/core/network/requests/RequestUserLogin.h"
 
 #include <QRegularExpression>
+
+namespace moxsdk {
 
 namespace {
 
@@ -303,3 +305,5 @@ TEST_F(RequestBuilding, DebugOutputNeverHoldsTheSecrets)
     EXPECT_FALSE(output.contains(QStringLiteral("s3cr3t"))) << output.toStdString();
     EXPECT_FALSE(output.contains(QString::fromLatin1(signingConstant))) << output.toStdString();
 }
+
+} // namespace moxsdk

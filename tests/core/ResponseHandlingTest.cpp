@@ -2,12 +2,14 @@
 #include "ScriptedHttpServer.h"
 #include "WaitFor.h"
 
-#include "network/requests/RequestAddBookShelf.h"
-#include "network/requests/RequestDelBook.h"
-#include "network/requests/RequestRankList.h"
+#include "ReaderMoxSDK/core/network/requests/RequestAddBookShelf.h"
+#include "ReaderMoxSDK/core/network/requests/RequestDelBook.h"
+#include "ReaderMoxSDK/core/network/requests/RequestRankList.h"
 
 #include <QCoreApplication>
 #include <QThread>
+
+namespace moxsdk {
 
 namespace {
 
@@ -299,3 +301,5 @@ TEST_F(ResponseHandling, ChapterContent)
     EXPECT_EQ(task, nullptr);
     EXPECT_EQ(calls, 1) << "answered before chapterContent returns";
 }
+
+} // namespace moxsdk

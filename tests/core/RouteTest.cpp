@@ -1,16 +1,18 @@
-#include "db/BookShelfDBModel.h"
-#include "models/BookListModel.h"
-#include "route/QHRoute.h"
-#include "route/RouteHandler.h"
-#include "route/RouteTargetBookDetail.h"
-#include "route/RouteTargetRank.h"
-#include "route/RouteTargetTab.h"
-#include "route/UrlRouteProtocol.h"
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/db/BookShelfDBModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/route/RouteHandler.h"
+#include "ReaderMoxSDK/core/route/RouteTargetBookDetail.h"
+#include "ReaderMoxSDK/core/route/RouteTargetRank.h"
+#include "ReaderMoxSDK/core/route/RouteTargetTab.h"
+#include "ReaderMoxSDK/core/route/UrlRouteProtocol.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace moxsdk {
 
 namespace {
 
@@ -222,3 +224,5 @@ TEST(RouteHandlerText, TabIndexTakesLeadingDigits)
 }
 
 } // namespace
+
+} // namespace moxsdk

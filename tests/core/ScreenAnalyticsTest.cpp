@@ -3,25 +3,27 @@
 #include "UiTestFixture.h"
 #include "WaitFor.h"
 
-#include "analytics/AnalyticsClient.h"
-#include "screens/BaseViewController.h"
-#include "screens/ScreenAnalytics.h"
-#include "screens/BarItems.h"
-#include "screens/BaseNavController.h"
-#include "screens/SpaceViews.h"
-#include "ui/NavigationBar.h"
-#include "ui/NavigationItem.h"
-#include "ui/NavigationController.h"
-#include "ui/TabBar.h"
-#include "ui/TabBarController.h"
-#include "ui/list/TableView.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/screens/ScreenAnalytics.h"
+#include "ReaderMoxSDK/core/screens/BarItems.h"
+#include "ReaderMoxSDK/core/screens/BaseNavController.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/platform/ui/NavigationBar.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/TabBar.h"
+#include "ReaderMoxSDK/platform/ui/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+namespace moxsdk {
 
 namespace {
 
@@ -227,5 +229,7 @@ TEST_F(ScreenAnalyticsTest, ElementsBelongToTheKitScreenShowingThem)
 }
 
 } // namespace
+
+} // namespace moxsdk
 
 #include "ScreenAnalyticsTest.moc"

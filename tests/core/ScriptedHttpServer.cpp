@@ -2,6 +2,8 @@
 
 #include <QTcpSocket>
 
+namespace moxsdk {
+
 ScriptedHttpServer::ScriptedHttpServer()
 {
     m_server.listen(QHostAddress::LocalHost, 0);
@@ -52,3 +54,5 @@ void ScriptedHttpServer::readFrom(QTcpSocket* socket)
     socket->write(response);
     socket->disconnectFromHost();
 }
+
+} // namespace moxsdk

@@ -8,6 +8,8 @@
 
 class QTcpSocket;
 
+namespace moxsdk {
+
 // A tiny HTTP server on 127.0.0.1 that answers each request with the next
 // scripted reply, for the client's answer-handling tests.
 class ScriptedHttpServer : public QObject {
@@ -39,3 +41,5 @@ private:
     QList<Received> m_received;
     QMap<QTcpSocket*, QByteArray> m_buffers;
 };
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
 #include "StoreFixture.h"
 
-#include "foundation/KeyedArchiver.h"
+#include "ReaderMoxSDK/platform/foundation/KeyedArchiver.h"
 
 #include <QFile>
+
+namespace moxsdk {
 
 using DeviceUserFile = StoreFixture;
 
@@ -46,3 +48,5 @@ TEST_F(DeviceUserFile, UnusableFilesGiveNoUser)
         EXPECT_FALSE(UserManager::readStoredUser());
     }
 }
+
+} // namespace moxsdk

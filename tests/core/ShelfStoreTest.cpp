@@ -1,16 +1,18 @@
 #include "ManualClock.h"
 #include "StoreFixture.h"
 
-#include "db/ObjectTable.h"
-#include "db/ShelfReconciler.h"
-#include "db/ShelfRows.h"
-#include "db/WCDBManager.h"
+#include "ReaderMoxSDK/core/db/ObjectTable.h"
+#include "ReaderMoxSDK/core/db/ShelfReconciler.h"
+#include "ReaderMoxSDK/core/db/ShelfRows.h"
+#include "ReaderMoxSDK/core/db/WCDBManager.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 
 #include <sqlite3.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -449,3 +451,5 @@ TEST_F(ShelfStore, AnUnusableDatabaseGivesNothingAndChangesNothing)
     EXPECT_EQ(WCDBManager::filterRemoveLocalBook({}, ShelfListCompleteness::Complete), ShelfReconciliation::Failed);
     EXPECT_TRUE(QFileInfo::exists(folderOfBook));
 }
+
+} // namespace moxsdk

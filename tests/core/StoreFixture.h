@@ -1,12 +1,14 @@
 #pragma once
 
-#include "archive/SdkPaths.h"
-#include "foundation/FileSystemPaths.h"
-#include "user/UserManager.h"
+#include "ReaderMoxSDK/core/archive/SdkPaths.h"
+#include "ReaderMoxSDK/platform/foundation/FileSystemPaths.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 // Starts each test with no tables, no archives and no current user.
 class StoreFixture : public ::testing::Test {
@@ -26,3 +28,5 @@ protected:
         UserManager::shared().setSdkuser(user);
     }
 };
+
+} // namespace moxsdk

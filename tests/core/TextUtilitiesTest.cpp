@@ -1,17 +1,19 @@
 #include "ManualClock.h"
 
-#include "utils/ChapterText.h"
-#include "utils/DictionaryText.h"
-#include "utils/HexColor.h"
-#include "utils/KitConstants.h"
-#include "utils/NumberFormat.h"
-#include "utils/RelativeTime.h"
-#include "utils/StyledText.h"
-#include "utils/TextDigest.h"
+#include "ReaderMoxSDK/core/utils/ChapterText.h"
+#include "ReaderMoxSDK/core/utils/DictionaryText.h"
+#include "ReaderMoxSDK/core/utils/HexColor.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/NumberFormat.h"
+#include "ReaderMoxSDK/core/utils/RelativeTime.h"
+#include "ReaderMoxSDK/core/utils/StyledText.h"
+#include "ReaderMoxSDK/core/utils/TextDigest.h"
 
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -209,3 +211,5 @@ TEST(DictionaryText, ComponentsAndTransitionString)
     ASSERT_TRUE(pairs.has_value());
     EXPECT_EQ(pairs->first(), qMakePair(QStringLiteral("a"), QStringLiteral("x")));
 }
+
+} // namespace moxsdk

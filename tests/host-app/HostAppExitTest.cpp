@@ -1,15 +1,15 @@
 #include "HostApp.h"
 #include "HostScreen.h"
-#include "ReaderTavSDK.h"
+#include "ReaderMoxSDK/sdk/ReaderTavSDK.h"
 
 #include "LocalContentService.h"
 #include "UiTestFixture.h"
 #include "WaitFor.h"
 
-#include "network/SdkCredentials.h"
-#include "screen/BookReaderViewController.h"
-#include "screens/TabBarController.h"
-#include "ui/NavigationController.h"
+#include "ReaderMoxSDK/core/network/SdkCredentials.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/core/screens/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+
+namespace moxsdk {
 
 namespace {
 
@@ -119,3 +121,5 @@ TEST_F(HostAppExit, TheDemoHostOpenedAtEachRouteQuitsWithStatusZero)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
 #include "RecordingViewController.h"
 #include "UiTestFixture.h"
 
-#include "ui/AlertController.h"
+#include "ReaderMoxSDK/platform/ui/AlertController.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+namespace moxsdk {
 
 namespace {
 
@@ -87,3 +89,5 @@ TEST_F(AlertControllerTest, ButtonWithoutHandlerOnlyClosesAndTitleAndMessageMayB
 }
 
 }
+
+} // namespace moxsdk

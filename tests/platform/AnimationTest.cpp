@@ -1,12 +1,14 @@
 #include "ManualClock.h"
-#include "ui/Animation.h"
-#include "ui/Animator.h"
+#include "ReaderMoxSDK/platform/ui/Animation.h"
+#include "ReaderMoxSDK/platform/ui/Animator.h"
 
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+
+namespace moxsdk {
 
 TEST(AnimationTest, RunsOnTheClockAndCompletesOnceWithWhetherItFinished)
 {
@@ -95,3 +97,5 @@ TEST(AnimationTest, NewFrameAnimationTakesOverTheRunningOne)
     EXPECT_EQ(second, true);
     EXPECT_EQ(view->geometry(), QRect(0, 0, 100, 100));
 }
+
+} // namespace moxsdk

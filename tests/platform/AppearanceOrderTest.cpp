@@ -2,11 +2,13 @@
 #include "UiTestFixture.h"
 #include "WaitFor.h"
 
-#include "ui/NavigationController.h"
-#include "ui/TabBar.h"
-#include "ui/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/TabBar.h"
+#include "ReaderMoxSDK/platform/ui/TabBarController.h"
 
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -220,3 +222,5 @@ TEST_F(AppearanceOrderTest, HooksReceiveTheAnimatedFlag)
 }
 
 }
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
 #include "ApplicationStates.h"
-#include "foundation/NotificationCenter.h"
-#include "ui/ApplicationStateNotifier.h"
+#include "ReaderMoxSDK/platform/foundation/NotificationCenter.h"
+#include "ReaderMoxSDK/platform/ui/ApplicationStateNotifier.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+namespace moxsdk {
 
 TEST(ApplicationStateNotifier, PostsTheStateChangesQtReports)
 {
@@ -47,3 +49,5 @@ TEST(ApplicationStateNotifier, PostsTheStateChangesQtReports)
         EXPECT_EQ(posted, c.expected);
     }
 }
+
+} // namespace moxsdk

@@ -1,4 +1,4 @@
-#include "foundation/AtomicFile.h"
+#include "ReaderMoxSDK/platform/foundation/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +9,8 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -103,3 +105,5 @@ TEST(AtomicFile, GivesTheFileTheRequestedPermissions)
     EXPECT_EQ(status.st_mode & 0777, 0600u);
     EXPECT_EQ(contents(path), QByteArray("two"));
 }
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
-#include "foundation/Battery.h"
+#include "ReaderMoxSDK/platform/foundation/Battery.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -59,3 +61,5 @@ TEST(Battery, UnknownLevelIsMinusOne)
     missing.setMonitoringEnabled(true);
     EXPECT_EQ(missing.level(), -1.0f);
 }
+
+} // namespace moxsdk

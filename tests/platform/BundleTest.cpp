@@ -1,8 +1,10 @@
-#include "foundation/Bundle.h"
+#include "ReaderMoxSDK/platform/foundation/Bundle.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 TEST(Bundle, ReadsTextsAndSettingsWithEnvironmentOverride)
 {
@@ -36,3 +38,5 @@ TEST(Bundle, MissingOrForeignFileHasNoDictionary)
     file.close();
     EXPECT_FALSE(Bundle::fromInfoFile(file.fileName()).infoDictionary().has_value());
 }
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
 #include "UiTestFixture.h"
 
-#include "ui/UiInteractions.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/UiInteractions.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QSignalSpy>
+
+namespace moxsdk {
 
 namespace {
 
@@ -134,3 +136,5 @@ TEST_F(ButtonTest, ImageAboveTitleStacksThemWithTheSpacing)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
-#include "ui/PlatformUI.h"
-#include "ui/views/Carousel.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
+#include "ReaderMoxSDK/platform/ui/views/Carousel.h"
 
 #include "ManualClock.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -148,5 +150,7 @@ TEST_F(CarouselTest, TapAsksWhetherToHighlightBeforeSelecting)
 }
 
 } // namespace
+
+} // namespace moxsdk
 
 #include "CarouselTest.moc"

@@ -1,10 +1,12 @@
-#include "foundation/ClassNameProtocol.h"
-#include "ui/ClassRegistry.h"
-#include "ui/list/ReusableViewPool.h"
+#include "ReaderMoxSDK/platform/foundation/ClassNameProtocol.h"
+#include "ReaderMoxSDK/platform/ui/ClassRegistry.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableViewPool.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace moxsdk {
 
 namespace Shelf {
 
@@ -63,5 +65,7 @@ TEST(ClassNameProtocol, EachCellClassIsDequeuedUnderItsOwnIdentifier)
     EXPECT_NE(qobject_cast<Shelf::RankCell*>(rank.get()), nullptr);
     EXPECT_NE(qobject_cast<Shelf::ShelfCell*>(shelf.get()), nullptr);
 }
+
+} // namespace moxsdk
 
 #include "ClassNameProtocolTest.moc"

@@ -1,12 +1,14 @@
-#include "ui/ClassRegistry.h"
-#include "ui/NavigationController.h"
-#include "ui/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/ClassRegistry.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/TabBarController.h"
 
 #include <QLabel>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace moxsdk {
 
 namespace {
 
@@ -34,3 +36,5 @@ TEST(ClassRegistryTest, CreatesRegisteredViewsAndScreensByName)
 }
 
 }
+
+} // namespace moxsdk

@@ -1,10 +1,10 @@
 #include "ManualClock.h"
-#include "ui/Animation.h"
-#include "ui/LongPressGestureRecognizer.h"
-#include "ui/Toast.h"
-#include "ui/ToastView.h"
-#include "ui/Transition.h"
-#include "ui/list/ScrollView.h"
+#include "ReaderMoxSDK/platform/ui/Animation.h"
+#include "ReaderMoxSDK/platform/ui/LongPressGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
+#include "ReaderMoxSDK/platform/ui/ToastView.h"
+#include "ReaderMoxSDK/platform/ui/Transition.h"
+#include "ReaderMoxSDK/platform/ui/list/ScrollView.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+namespace moxsdk {
 
 namespace {
 
@@ -90,3 +92,5 @@ TEST(ClockDrivenTiming, TimedBehaviourHappensWhenTheClockReachesItsMoment)
         EXPECT_TRUE(happened());
     }
 }
+
+} // namespace moxsdk

@@ -1,13 +1,15 @@
 #include "ManualClock.h"
 #include "WaitFor.h"
-#include "ui/ClockTimer.h"
-#include "ui/SystemClock.h"
+#include "ReaderMoxSDK/platform/ui/ClockTimer.h"
+#include "ReaderMoxSDK/platform/ui/SystemClock.h"
 
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+namespace moxsdk {
 
 TEST(ClockTimer, FirstDeadlineApartFromTheInterval)
 {
@@ -118,3 +120,5 @@ TEST(ClockTimer, OutlivingItsTestClockIsSafe)
     onSystem.stop();
     EXPECT_FALSE(onSystem.isActive());
 }
+
+} // namespace moxsdk

@@ -1,14 +1,16 @@
-#include "ui/list/CollectionView.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
 
 #include "WaitFor.h"
 
-#include "ui/UiInteractions.h"
+#include "ReaderMoxSDK/platform/ui/UiInteractions.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -221,5 +223,7 @@ TEST(NestedCollectionView, VerticalWheelsAndDragsOverAHorizontalListMoveTheOuter
 }
 
 } // namespace
+
+} // namespace moxsdk
 
 #include "CollectionViewTest.moc"

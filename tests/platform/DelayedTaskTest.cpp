@@ -1,9 +1,11 @@
 #include "ManualClock.h"
-#include "ui/DelayedTask.h"
+#include "ReaderMoxSDK/platform/ui/DelayedTask.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace moxsdk {
 
 TEST(DelayedTask, RunsOnceAfterItsDelayUnlessCancelledOrItsContextGoes)
 {
@@ -66,3 +68,5 @@ TEST(DelayedTask, ATaskMaySchedulePastItselfAndADefaultHandleCancelsNothing)
     clock.advance(0);
     EXPECT_EQ(runs.size(), 4u);
 }
+
+} // namespace moxsdk

@@ -1,7 +1,7 @@
 #include "ManualQueue.h"
 #include "WaitFor.h"
-#include "foundation/DispatchQueue.h"
-#include "foundation/SerialQueue.h"
+#include "ReaderMoxSDK/platform/foundation/DispatchQueue.h"
+#include "ReaderMoxSDK/platform/foundation/SerialQueue.h"
 
 #include <QThread>
 
@@ -12,6 +12,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+namespace moxsdk {
 
 TEST(DispatchQueue, SerialQueueRunsTasksInOrderOffTheMainThread)
 {
@@ -117,3 +119,5 @@ TEST(ManualQueue, HoldsTasksUntilStepped)
     EXPECT_EQ(value, 2);
     EXPECT_FALSE(queue.runOne());
 }
+
+} // namespace moxsdk

@@ -1,13 +1,15 @@
-#include "ui/PlatformUI.h"
-#include "ui/list/ScrollView.h"
-#include "ui/views/Button.h"
-#include "ui/views/Carousel.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
+#include "ReaderMoxSDK/platform/ui/list/ScrollView.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/views/Carousel.h"
 
 #include "SyntheticMouse.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -85,5 +87,7 @@ TEST_F(DragHandOffTest, DragsStartingOnButtonsAndBannersScrollTheListAndTapNothi
 }
 
 } // namespace
+
+} // namespace moxsdk
 
 #include "DragHandOffTest.moc"

@@ -1,8 +1,10 @@
-#include "foundation/FileSystemPaths.h"
+#include "ReaderMoxSDK/platform/foundation/FileSystemPaths.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 TEST(FileSystemPaths, KitHomeHoldsDocumentsAndCaches)
 {
@@ -37,3 +39,5 @@ TEST(FileSystemPaths, ChildPathNeverLeavesItsRoot)
             QString::fromUtf8(c.expected));
     }
 }
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "ui/list/FlowLayout.h"
+#include "ReaderMoxSDK/platform/ui/list/FlowLayout.h"
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -112,3 +114,5 @@ TEST(FlowLayout, ZeroSizedHeadersAndFootersAreLeftOut)
 }
 
 } // namespace
+
+} // namespace moxsdk

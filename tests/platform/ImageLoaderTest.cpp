@@ -1,7 +1,7 @@
-#include "ui/image/ImageLoader.h"
-#include "ui/Animation.h"
-#include "ui/PlatformUI.h"
-#include "ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageLoader.h"
+#include "ReaderMoxSDK/platform/ui/Animation.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
 
 #include "LocalContentService.h"
 #include "ManualClock.h"
@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace moxsdk {
 
 namespace {
 
@@ -168,3 +170,5 @@ TEST_F(ImageLoaderTest, ViewClosedWhileLoading)
 }
 
 } // namespace
+
+} // namespace moxsdk

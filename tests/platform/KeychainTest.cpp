@@ -1,4 +1,4 @@
-#include "foundation/Keychain.h"
+#include "ReaderMoxSDK/platform/foundation/Keychain.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -114,3 +116,5 @@ TEST(Keychain, TheDefaultKeychainIsPrivateUnderTheKitHome)
     EXPECT_EQ(modeOf(keychain.path()), mode_t(0600));
     EXPECT_EQ(modeOf(QFileInfo(keychain.path()).path()), mode_t(0700));
 }
+
+} // namespace moxsdk

@@ -1,5 +1,5 @@
-#include "foundation/KeyedArchiver.h"
-#include "foundation/Log.h"
+#include "ReaderMoxSDK/platform/foundation/KeyedArchiver.h"
+#include "ReaderMoxSDK/platform/foundation/Log.h"
 
 #include <QFile>
 #include <QPointF>
@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+
+namespace moxsdk {
 
 namespace {
 
@@ -179,3 +181,5 @@ TEST(KeyedArchiver, WellFormedCborOfForeignKindsDecodesAsAbsent)
         EXPECT_FALSE(KeyedArchiver::unarchiveObjectWithData(data).has_value());
     }
 }
+
+} // namespace moxsdk

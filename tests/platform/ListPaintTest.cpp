@@ -2,12 +2,14 @@
 #include "UiTestFixture.h"
 #include "WindowPixels.h"
 
-#include "ui/Animation.h"
-#include "ui/ViewLayer.h"
-#include "ui/list/CollectionView.h"
+#include "ReaderMoxSDK/platform/ui/Animation.h"
+#include "ReaderMoxSDK/platform/ui/ViewLayer.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
 
 #include <functional>
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace {
 
@@ -166,5 +168,7 @@ TEST_F(ListPaintTest, CellsAndTheirLabelsPaintTheirPaletteColours)
 }
 
 } // namespace
+
+} // namespace moxsdk
 
 #include "ListPaintTest.moc"

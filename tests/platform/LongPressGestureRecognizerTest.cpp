@@ -1,5 +1,5 @@
-#include "ui/LongPressGestureRecognizer.h"
-#include "ui/TapGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/ui/LongPressGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/ui/TapGestureRecognizer.h"
 
 #include "ManualClock.h"
 #include "WaitFor.h"
@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+namespace moxsdk {
 
 namespace {
 
@@ -161,3 +163,5 @@ TEST(LongPressGestureRecognizerTest, ParentTapRecognizerStillSeesQuickTaps)
 }
 
 } // namespace
+
+} // namespace moxsdk

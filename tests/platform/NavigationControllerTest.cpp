@@ -2,19 +2,21 @@
 #include "WaitFor.h"
 #include "WindowPixels.h"
 
-#include "ui/BarButtonItem.h"
-#include "ui/NavigationBar.h"
-#include "ui/NavigationController.h"
-#include "ui/NavigationItem.h"
-#include "ui/ScreenMetrics.h"
-#include "ui/TabBar.h"
-#include "ui/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
+#include "ReaderMoxSDK/platform/ui/NavigationBar.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/TabBar.h"
+#include "ReaderMoxSDK/platform/ui/TabBarController.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 
 #include <functional>
+
+namespace moxsdk {
 
 namespace {
 
@@ -224,3 +226,5 @@ TEST_F(NavigationControllerTest, EachScreensBarLookShowsWhileItIsOnTop)
 }
 
 }
+
+} // namespace moxsdk

@@ -1,4 +1,4 @@
-#include "foundation/NotificationCenter.h"
+#include "ReaderMoxSDK/platform/foundation/NotificationCenter.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace moxsdk {
 
 namespace {
 
@@ -107,3 +109,5 @@ TEST_F(NotificationCenterTest, ObserversMayChangeRegistrationsDuringAPost)
     m_center.post(kSkin);
     EXPECT_EQ(m_log, (QStringList { QStringLiteral("adder"), QStringLiteral("poster"), QStringLiteral("late:ChangeSkinColorNotification") }));
 }
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
 #include "ManualClock.h"
 #include "SyntheticMouse.h"
-#include "ui/PageCurlController.h"
-#include "ui/TapGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/ui/PageCurlController.h"
+#include "ReaderMoxSDK/platform/ui/TapGestureRecognizer.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 // Pages are controllers named "front N" or "back N"; double-sided, the back
@@ -148,3 +150,5 @@ TEST_F(PageCurlFixture, ProgrammaticTurnsShowTheFrontLastAndPlayOverIt)
     EXPECT_FALSE(curl.isInteracting());
     EXPECT_TRUE(book.log.isEmpty()) << "no data source question, no delegate report";
 }
+
+} // namespace moxsdk

@@ -1,14 +1,16 @@
-#include "ui/NavigationItem.h"
-#include "ui/PlatformUI.h"
-#include "ui/paging/PageContainer.h"
-#include "ui/Window.h"
-#include "ui/paging/PagedTabController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
+#include "ReaderMoxSDK/platform/ui/paging/PageContainer.h"
+#include "ReaderMoxSDK/platform/ui/Window.h"
+#include "ReaderMoxSDK/platform/ui/paging/PagedTabController.h"
 
 #include "WaitFor.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -129,5 +131,7 @@ TEST(PagedTabController, TitlesInTheNavigationBarGoToTheHostScreensItem)
 }
 
 } // namespace
+
+} // namespace moxsdk
 
 #include "PagedTabControllerTest.moc"

@@ -1,10 +1,12 @@
 #include "ManualClock.h"
 #include "SyntheticMouse.h"
-#include "ui/PanGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/ui/PanGestureRecognizer.h"
 
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 using State = PanGestureRecognizer::State;
 
@@ -78,3 +80,5 @@ TEST_F(PanFixture, SetTranslationResetsTheReference)
     // Each report is the movement since the previous one.
     EXPECT_EQ(translations, (std::vector<QPointF> { { 0, 20 }, { 0, 20 }, { 0, 20 }, { 0, 0 } }));
 }
+
+} // namespace moxsdk

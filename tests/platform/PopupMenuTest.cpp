@@ -1,4 +1,4 @@
-#include "ui/views/PopupMenu.h"
+#include "ReaderMoxSDK/platform/ui/views/PopupMenu.h"
 
 #include "WaitFor.h"
 
@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -65,5 +67,7 @@ TEST_F(PopupMenuTest, NothingToShowWithoutTitlesOrAnchor)
 }
 
 } // namespace
+
+} // namespace moxsdk
 
 #include "PopupMenuTest.moc"

@@ -1,8 +1,10 @@
 #include "UiTestFixture.h"
 #include "WaitFor.h"
 
-#include "ui/NavigationController.h"
-#include "ui/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/TabBarController.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -114,3 +116,5 @@ TEST_F(PresentationTest, WindowClosedDuringAnimatedTransitions)
 }
 
 }
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ui/ViewController.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
 
 #include <QStringList>
+
+namespace moxsdk {
 
 // Writes "name.event" into a shared log for every appearance event.
 class RecordingViewController : public ViewController {
@@ -35,3 +37,5 @@ private:
     QStringList* m_log;
     bool m_lastAnimated = false;
 };
+
+} // namespace moxsdk

@@ -1,7 +1,7 @@
-#include "ui/PlatformUI.h"
-#include "ui/list/TableView.h"
-#include "ui/refresh/RefreshFooter.h"
-#include "ui/refresh/RefreshHeader.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshFooter.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshHeader.h"
 
 #include "WaitFor.h"
 
@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+
+namespace moxsdk {
 
 namespace {
 
@@ -213,5 +215,7 @@ TEST_F(RefreshControlTest, ReinstallingReplacesTheControlsAndTheirInsets)
 }
 
 } // namespace
+
+} // namespace moxsdk
 
 #include "RefreshControlTest.moc"

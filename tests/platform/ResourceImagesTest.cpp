@@ -1,11 +1,13 @@
-#include "ui/ResourceImages.h"
-#include "ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/ResourceImages.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
 
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -100,3 +102,5 @@ TEST_F(ResourceImagesTest, SvgWinsOverPngAndEveryNameIsListedOnce)
 }
 
 } // namespace
+
+} // namespace moxsdk

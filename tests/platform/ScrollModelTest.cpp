@@ -1,9 +1,11 @@
 #include "ManualClock.h"
 #include "SyntheticMouse.h"
-#include "ui/ScrollModel.h"
-#include "ui/ScrollModelDelegate.h"
+#include "ReaderMoxSDK/platform/ui/ScrollModel.h"
+#include "ReaderMoxSDK/platform/ui/ScrollModelDelegate.h"
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 struct Recorder : ScrollModelDelegate {
@@ -92,3 +94,5 @@ TEST_F(ScrollModelFixture, APagingMotionCarriesOnAfterTheDelegateShiftsTheOffset
     settle();
     EXPECT_EQ(scroll.contentOffset().x(), 100);
 }
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
 #include "UiTestFixture.h"
 #include "WindowPixels.h"
 
-#include "ui/views/Slider.h"
+#include "ReaderMoxSDK/platform/ui/views/Slider.h"
 
 #include <QSignalSpy>
+
+namespace moxsdk {
 
 namespace {
 
@@ -90,3 +92,5 @@ TEST_F(SliderTest, TracksTakeTheirColoursOnEitherSideOfTheThumbImage)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
-#include "text/SystemFont.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+
+namespace moxsdk {
 
 TEST(SystemFont, SizeIsRoundedAndKeptWithinWhatFontEnginesTake)
 {
@@ -30,3 +32,5 @@ TEST(SystemFont, SizeIsRoundedAndKeptWithinWhatFontEnginesTake)
         EXPECT_EQ(font.family(), QStringLiteral("Noto Sans CJK SC")) << c.size;
     }
 }
+
+} // namespace moxsdk

@@ -1,12 +1,14 @@
 #include "RecordingViewController.h"
 #include "UiTestFixture.h"
 
-#include "ui/NavigationController.h"
-#include "ui/TabBar.h"
-#include "ui/TabBarController.h"
-#include "ui/TabBarItem.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/TabBar.h"
+#include "ReaderMoxSDK/platform/ui/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/TabBarItem.h"
 
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -86,3 +88,5 @@ TEST_F(TabBarControllerTest, RemovingTheSelectedTabSelectsAnother)
 }
 
 }
+
+} // namespace moxsdk

@@ -1,8 +1,8 @@
-#include "ui/list/TableView.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
 
 #include "WaitFor.h"
 
-#include "ui/UiInteractions.h"
+#include "ReaderMoxSDK/platform/ui/UiInteractions.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -266,5 +268,7 @@ TEST_F(TableViewTest, GoneDataSourceLeavesAnEmptyTable)
 }
 
 } // namespace
+
+} // namespace moxsdk
 
 #include "TableViewTest.moc"

@@ -1,4 +1,4 @@
-#include "ui/TapGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/ui/TapGestureRecognizer.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -80,3 +82,5 @@ TEST(TapGestureRecognizerTest, ReportsThePositionInTheView)
 }
 
 }
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "foundation/TextBoolean.h"
+#include "ReaderMoxSDK/platform/foundation/TextBoolean.h"
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 TEST(TextBoolean, FollowsThePlatformRule)
 {
@@ -19,3 +21,5 @@ TEST(TextBoolean, FollowsThePlatformRule)
         EXPECT_EQ(textBoolValue(QString::fromUtf8(c.text)), c.expected);
     }
 }
+
+} // namespace moxsdk

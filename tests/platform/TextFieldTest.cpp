@@ -1,14 +1,16 @@
 #include "UiTestFixture.h"
 
-#include "foundation/NotificationCenter.h"
-#include "ui/list/TableView.h"
-#include "ui/views/TextField.h"
+#include "ReaderMoxSDK/platform/foundation/NotificationCenter.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
+#include "ReaderMoxSDK/platform/ui/views/TextField.h"
 
 #include <QAction>
 #include <QSignalSpy>
 #include <QToolButton>
 
 #include "Typing.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -170,5 +172,7 @@ TEST_F(TextFieldTest, EndEditingResignsTheFieldOfTheWindow)
 }
 
 } // namespace
+
+} // namespace moxsdk
 
 #include "TextFieldTest.moc"

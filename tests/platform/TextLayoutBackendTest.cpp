@@ -1,9 +1,11 @@
-#include "text/AttributedText.h"
-#include "text/FixedMetricTextBackend.h"
-#include "text/SystemFont.h"
-#include "text/TextLayoutBackend.h"
+#include "ReaderMoxSDK/platform/text/AttributedText.h"
+#include "ReaderMoxSDK/platform/text/FixedMetricTextBackend.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/text/TextLayoutBackend.h"
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -101,3 +103,5 @@ TEST(AttributedTextTest, AttributesLaidOverARangeSplitRuns)
     EXPECT_EQ(*middle.attributesAt(0)->foregroundColor, QColor(Qt::black));
     EXPECT_EQ(*middle.attributesAt(2)->foregroundColor, QColor(Qt::red));
 }
+
+} // namespace moxsdk

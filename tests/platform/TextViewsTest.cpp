@@ -1,8 +1,10 @@
-#include "ui/views/AttributedLabel.h"
-#include "ui/views/GradientView.h"
-#include "ui/views/TextLines.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/views/GradientView.h"
+#include "ReaderMoxSDK/platform/ui/views/TextLines.h"
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -114,3 +116,5 @@ TEST(GradientView, PaintsFromStartColourToEndColour)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -2,14 +2,16 @@
 #include "UiTestFixture.h"
 #include "WaitFor.h"
 
-#include "ui/ActivityIndicatorView.h"
-#include "ui/Animation.h"
-#include "ui/ScreenMetrics.h"
-#include "ui/Toast.h"
-#include "ui/ToastView.h"
-#include "ui/ViewController.h"
+#include "ReaderMoxSDK/platform/ui/ActivityIndicatorView.h"
+#include "ReaderMoxSDK/platform/ui/Animation.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
+#include "ReaderMoxSDK/platform/ui/ToastView.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
 
 #include <QGraphicsOpacityEffect>
+
+namespace moxsdk {
 
 namespace {
 
@@ -148,3 +150,5 @@ TEST_F(ToastTest, AShortMessageStaysOnOneLineAndALongOneWrapsWithinTheView)
 }
 
 }
+
+} // namespace moxsdk

@@ -1,19 +1,21 @@
 #include "UiTestFixture.h"
 
-#include "ui/AlertController.h"
-#include "ui/NavigationController.h"
-#include "ui/ResourceImages.h"
-#include "ui/ScreenMetrics.h"
-#include "ui/Snapshot.h"
-#include "ui/TabBarController.h"
-#include "ui/TabBarItem.h"
-#include "ui/Toast.h"
+#include "ReaderMoxSDK/platform/ui/AlertController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/ResourceImages.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/Snapshot.h"
+#include "ReaderMoxSDK/platform/ui/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/TabBarItem.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
 
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
+
+namespace moxsdk {
 
 namespace {
 
@@ -123,3 +125,5 @@ TEST_F(UiSnapshotTest, ResourceImagesPreferTheScaledFile)
 }
 
 }
+
+} // namespace moxsdk

@@ -1,5 +1,5 @@
-#include "foundation/Log.h"
-#include "foundation/UserDefaults.h"
+#include "ReaderMoxSDK/platform/foundation/Log.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +12,8 @@
 #include <functional>
 #include <limits>
 #include <thread>
+
+namespace moxsdk {
 
 namespace {
 
@@ -173,3 +175,5 @@ TEST(UserDefaults, TheStandardStoreLivesUnderTheKitHome)
     EXPECT_TRUE(UserDefaults::standard().setBoolean(QStringLiteral("readerFollowSystem"), true));
     EXPECT_TRUE(QFile::exists(UserDefaults::standard().path()));
 }
+
+} // namespace moxsdk

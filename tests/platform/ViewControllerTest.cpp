@@ -1,6 +1,6 @@
-#include "ui/NavigationController.h"
-#include "ui/TabBarController.h"
-#include "ui/ViewController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
 
 #include <QLabel>
 #include <QTest>
@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace moxsdk {
 
 namespace {
 
@@ -124,3 +126,5 @@ TEST(ViewControllerTest, LayoutHookRunsOnFirstShowAndOnEachResize)
 }
 
 }
+
+} // namespace moxsdk

@@ -2,10 +2,12 @@
 #include "UiTestFixture.h"
 #include "WindowPixels.h"
 
-#include "ui/ViewLayer.h"
+#include "ReaderMoxSDK/platform/ui/ViewLayer.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
+
+namespace moxsdk {
 
 namespace {
 
@@ -150,3 +152,5 @@ TEST_F(ViewLayerTest, CornerRadiusClipsChildrenAndKeepsTheOwnersTouchFlag)
 }
 
 } // namespace
+
+} // namespace moxsdk

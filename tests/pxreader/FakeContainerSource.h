@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+namespace moxsdk {
+
 // Data source and delegate of one container over a book of numbered pages,
 // logging every question and report; pages come at `pageSize`.
 template<typename Container, typename DataSource, typename Delegate>
@@ -48,3 +50,5 @@ private:
     int m_pageCount;
     QSize m_pageSize;
 };
+
+} // namespace moxsdk

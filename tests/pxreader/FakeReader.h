@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PXPageViewController.h"
-#include "PXPageViewControllerDataSource.h"
-#include "PXPageViewControllerDelegate.h"
+#include "ReaderMoxSDK/pxreader/PXPageViewController.h"
+#include "ReaderMoxSDK/pxreader/PXPageViewControllerDataSource.h"
+#include "ReaderMoxSDK/pxreader/PXPageViewControllerDelegate.h"
 
 #include <QObject>
 #include <QPainter>
@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <ostream>
+
+namespace moxsdk {
 
 // One page of a book of numbered pages; a new view for every question, as
 // the reader builds them.
@@ -109,3 +111,5 @@ private:
     int m_pageCount;
     PageFactory m_factory;
 };
+
+} // namespace moxsdk

@@ -2,11 +2,13 @@
 #include "ManualClock.h"
 #include "SyntheticMouse.h"
 
-#include "PXCircleScrollView.h"
+#include "ReaderMoxSDK/pxreader/PXCircleScrollView.h"
 
-#include "ui/ScrollModel.h"
+#include "ReaderMoxSDK/platform/ui/ScrollModel.h"
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 using Source = FakeContainerSource<PXCircleScrollView, PXCircleScrollViewDataSource, PXCircleScrollViewDelegate>;
@@ -113,3 +115,5 @@ TEST_F(CircleFixture, AFrameChangeKeepsTheSlotsUntilTheAxisIsSetAgain)
     EXPECT_EQ(scroll()->contentOffset(), QPointF(W + 100, 0));
     EXPECT_TRUE(source.log.isEmpty()) << "the same page stays, unreported";
 }
+
+} // namespace moxsdk

@@ -3,9 +3,11 @@
 #include "SyntheticMouse.h"
 #include "WaitFor.h"
 
-#include "PXCoverPageView.h"
+#include "ReaderMoxSDK/pxreader/PXCoverPageView.h"
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 using Source = FakeContainerSource<PXCoverPageView, PXCoverPageViewDataSource, PXCoverPageViewDelegate>;
@@ -161,3 +163,5 @@ TEST_F(CoverFixture, AnAnimatedTurnDuringADragSettlesTheDraggedPageInstead)
     EXPECT_EQ(source.log, QStringList { "after 2" });
     delete asked;
 }
+
+} // namespace moxsdk

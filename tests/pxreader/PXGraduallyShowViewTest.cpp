@@ -2,9 +2,11 @@
 #include "ManualClock.h"
 #include "SyntheticMouse.h"
 
-#include "PXGraduallyShowView.h"
+#include "ReaderMoxSDK/pxreader/PXGraduallyShowView.h"
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 using Source = FakeContainerSource<PXGraduallyShowView, PXGraduallyShowViewDataSource, PXGraduallyShowViewDelegate>;
@@ -89,3 +91,5 @@ TEST_F(GraduallyFixture, ANegativeSpeedFetchesAPageThatStaysStill)
     clock.advance(10'000);
     EXPECT_EQ(next()->height(), 0);
 }
+
+} // namespace moxsdk

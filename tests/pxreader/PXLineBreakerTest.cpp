@@ -1,8 +1,10 @@
 #include "ParserHarness.h"
 
-#include "PXLineBreaker.h"
+#include "ReaderMoxSDK/pxreader/PXLineBreaker.h"
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -123,3 +125,5 @@ TEST(PXLineBreakerTest, PrefixWidthMarksWhereTextAfterThePrefixStarts)
         EXPECT_EQ(lines[2]->paragraphPrefixStartWidth, row.secondLine);
     }
 }
+
+} // namespace moxsdk

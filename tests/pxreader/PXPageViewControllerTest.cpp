@@ -1,10 +1,12 @@
 #include "PageTurnFixture.h"
 
-#include "PXCircleScrollView.h"
-#include "PXCoverPageView.h"
-#include "PXGraduallyShowView.h"
+#include "ReaderMoxSDK/pxreader/PXCircleScrollView.h"
+#include "ReaderMoxSDK/pxreader/PXCoverPageView.h"
+#include "ReaderMoxSDK/pxreader/PXGraduallyShowView.h"
 
-#include "ui/PageCurlController.h"
+#include "ReaderMoxSDK/platform/ui/PageCurlController.h"
+
+namespace moxsdk {
 
 namespace {
 using Log = QStringList;
@@ -112,3 +114,5 @@ TEST_P(DraggedTurns, AtTheFirstAndLastPageNothingTurnsAndTheEndIsAskedOncePerGes
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, DraggedTurns, ::testing::ValuesIn(kStyleCases), styleName);
+
+} // namespace moxsdk

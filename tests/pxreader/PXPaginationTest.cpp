@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace moxsdk {
+
 namespace {
 
 QString s(const char* text)
@@ -264,3 +266,5 @@ TEST(PXPaginationTest, DegenerateInputsStillEnd)
             EXPECT_FALSE(pages[p - 1]->lines.isEmpty() && pages[p]->lines.isEmpty()) << "pages " << p - 1 << ", " << p;
     }
 }
+
+} // namespace moxsdk

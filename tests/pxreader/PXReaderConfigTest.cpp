@@ -1,9 +1,11 @@
-#include "PXReaderConfig.h"
-#include "PXReaderData.h"
+#include "ReaderMoxSDK/pxreader/PXReaderConfig.h"
+#include "ReaderMoxSDK/pxreader/PXReaderData.h"
 
-#include "ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -105,3 +107,5 @@ TEST(PXReaderConfigTest, ChapterDataTurnsMissingPartsIntoEmptyTexts)
     EXPECT_EQ(some.firstTitle, QStringLiteral("a"));
     EXPECT_EQ(some.mainBody, QStringLiteral("b"));
 }
+
+} // namespace moxsdk

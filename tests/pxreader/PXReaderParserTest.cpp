@@ -1,13 +1,15 @@
 #include "ParserHarness.h"
 
-#include "foundation/DispatchQueue.h"
+#include "ReaderMoxSDK/platform/foundation/DispatchQueue.h"
 
-#include "ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
 
 #include <future>
 #include <mutex>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -217,3 +219,5 @@ TEST(PXReaderParserTest, RunsOfAllParsersShareOneSerialQueue)
     ASSERT_TRUE(waitFor([&] { return order.size() == 8; }));
     EXPECT_EQ(order, (std::vector<int> { 0, 1, 2, 3, 4, 5, 6, 7 }));
 }
+
+} // namespace moxsdk

@@ -1,13 +1,15 @@
 #include "ParserHarness.h"
 
-#include "PXReaderSegmentPainter.h"
+#include "ReaderMoxSDK/pxreader/PXReaderSegmentPainter.h"
 
-#include "text/TextLayoutBackend.h"
+#include "ReaderMoxSDK/platform/text/TextLayoutBackend.h"
 
 #include <QFile>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -145,3 +147,5 @@ TEST_F(PXReaderQtLayoutTest, EmptyTextAreaStillEnds)
         EXPECT_EQ(shown, QStringLiteral("第一章 雨夜来客\n") + body);
     }
 }
+
+} // namespace moxsdk

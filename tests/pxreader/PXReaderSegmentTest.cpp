@@ -1,8 +1,10 @@
 #include "ParserHarness.h"
 
-#include "PXReaderSegment.h"
+#include "ReaderMoxSDK/pxreader/PXReaderSegment.h"
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -119,3 +121,5 @@ TEST(PXReaderSegmentTest, RawValuesOutsideTheKindsGiveNothing)
     EXPECT_EQ(lineEndTypeFromRawValue(2), PXLineEndType::paragraph);
     EXPECT_FALSE(lineEndTypeFromRawValue(3).has_value());
 }
+
+} // namespace moxsdk

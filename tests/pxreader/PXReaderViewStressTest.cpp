@@ -1,9 +1,9 @@
-#include "PXReaderParser.h"
-#include "PXReaderView.h"
+#include "ReaderMoxSDK/pxreader/PXReaderParser.h"
+#include "ReaderMoxSDK/pxreader/PXReaderView.h"
 
 #include "WaitFor.h"
 
-#include "text/SystemFont.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
 
 #include <QFile>
 #include <QThread>
@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+namespace moxsdk {
 
 namespace {
 
@@ -109,3 +111,5 @@ TEST(PXReaderViewStressTest, PagesOfManyChaptersOpenRedrawAndCloseWhileTheConfig
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,11 +1,11 @@
-#include "PXReaderConfig.h"
-#include "PXReaderView.h"
+#include "ReaderMoxSDK/pxreader/PXReaderConfig.h"
+#include "ReaderMoxSDK/pxreader/PXReaderView.h"
 
 #include "ManualQueue.h"
 #include "WaitFor.h"
 
-#include "text/FixedMetricTextBackend.h"
-#include "ui/LongPressGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/text/FixedMetricTextBackend.h"
+#include "ReaderMoxSDK/platform/ui/LongPressGestureRecognizer.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -16,6 +16,8 @@
 
 #include <memory>
 #include <vector>
+
+namespace moxsdk {
 
 namespace {
 
@@ -375,3 +377,5 @@ TEST_F(PXReaderViewTest, BackgroundColourIsStoredAndReachesTheLayerWhenDrawn)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -4,13 +4,15 @@
 #include "ManualClock.h"
 #include "SyntheticMouse.h"
 
-#include "PXPageViewController.h"
-#include "TransitionStyle.h"
+#include "ReaderMoxSDK/pxreader/PXPageViewController.h"
+#include "ReaderMoxSDK/pxreader/TransitionStyle.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
+
+namespace moxsdk {
 
 inline bool isVertical(TransitionStyle style)
 {
@@ -86,3 +88,5 @@ private:
     std::unique_ptr<SyntheticMouse> m_mouse;
     QPointF m_lastPoint;
 };
+
+} // namespace moxsdk

@@ -3,12 +3,12 @@
 #include "ParserHarness.h"
 #include "SyntheticMouse.h"
 
-#include "PXPageViewController.h"
-#include "PXReaderView.h"
+#include "ReaderMoxSDK/pxreader/PXPageViewController.h"
+#include "ReaderMoxSDK/pxreader/PXReaderView.h"
 
-#include "text/TextLayoutBackend.h"
-#include "ui/ScreenMetrics.h"
-#include "ui/Snapshot.h"
+#include "ReaderMoxSDK/platform/text/TextLayoutBackend.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/Snapshot.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +16,8 @@
 #include <algorithm>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 QString outputPath(const QString& name)
@@ -146,3 +148,5 @@ TEST_F(Snapshots, PageMidCoverSlide)
     EXPECT_GT(inkIn(image, 0, w / 3), 50) << "the sliding page";
     EXPECT_GT(inkIn(image, w * 2 / 3, w), 50) << "the page uncovered";
 }
+
+} // namespace moxsdk

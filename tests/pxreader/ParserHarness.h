@@ -1,14 +1,16 @@
 #pragma once
 
-#include "PXReaderParser.h"
+#include "ReaderMoxSDK/pxreader/PXReaderParser.h"
 #include "WaitFor.h"
 
-#include "text/FixedMetricTextBackend.h"
-#include "text/SystemFont.h"
+#include "ReaderMoxSDK/platform/text/FixedMetricTextBackend.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
 
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 // A configuration for the fixed-metric backend: body glyphs 10 wide and
 // lines 10 high (descent 2), first-title lines 20 high, second-title 15;
@@ -68,3 +70,5 @@ inline QList<PXLinePtr> allLines(const PXReaderSegmentList& pages)
         lines += page->lines;
     return lines;
 }
+
+} // namespace moxsdk

@@ -1,13 +1,15 @@
 #include "PageTurnFixture.h"
 
-#include "PXContentViewController.h"
-#include "PXGraduallyShowView.h"
+#include "ReaderMoxSDK/pxreader/PXContentViewController.h"
+#include "ReaderMoxSDK/pxreader/PXGraduallyShowView.h"
 #include "WaitFor.h"
 
-#include "ui/PageCurlController.h"
-#include "ui/TapGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/ui/PageCurlController.h"
+#include "ReaderMoxSDK/platform/ui/TapGestureRecognizer.h"
 
 #include <QPointer>
+
+namespace moxsdk {
 
 namespace {
 using Log = QStringList;
@@ -304,3 +306,5 @@ TEST_F(PageTurnFixture, PageCurlReportsTheGivenPageAtOnceAndAnswersOnlyForItsOwn
     }
     EXPECT_TRUE(reader.log.isEmpty());
 }
+
+} // namespace moxsdk

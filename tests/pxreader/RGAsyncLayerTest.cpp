@@ -1,4 +1,4 @@
-#include "RGAsyncLayer.h"
+#include "ReaderMoxSDK/pxreader/RGAsyncLayer.h"
 
 #include "ManualQueue.h"
 #include "WaitFor.h"
@@ -13,6 +13,8 @@
 #include <semaphore>
 #include <set>
 #include <vector>
+
+namespace moxsdk {
 
 namespace {
 
@@ -374,3 +376,5 @@ TEST_F(RGAsyncLayerTest, BitmapFollowsOpacityBackgroundAndScale)
 }
 
 } // namespace
+
+} // namespace moxsdk

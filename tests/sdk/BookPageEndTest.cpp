@@ -1,19 +1,21 @@
 #include "KitFixture.h"
 
-#include "cells/BookCityVerticalCell.h"
-#include "endpage/BookPageEndViewController.h"
-#include "sections/BookCitySectionHeaderView.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityVerticalCell.h"
+#include "ReaderMoxSDK/reader/endpage/BookPageEndViewController.h"
+#include "ReaderMoxSDK/storefront/sections/BookCitySectionHeaderView.h"
 
-#include "route/QHRoute.h"
-#include "screens/SpaceView.h"
-#include "screens/SpaceViews.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/SpaceView.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+
+namespace moxsdk {
 
 namespace {
 
@@ -146,3 +148,5 @@ TEST_F(BookPageEndTest, TheHostsAdvertisementTakesItsFirstUsableSize)
 }
 
 } // namespace
+
+} // namespace moxsdk

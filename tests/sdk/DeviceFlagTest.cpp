@@ -1,13 +1,15 @@
-#include "DeviceFlag.h"
+#include "ReaderMoxSDK/sdk/DeviceFlag.h"
 
-#include "foundation/Keychain.h"
-#include "foundation/UserDefaults.h"
-#include "utils/TextDigest.h"
+#include "ReaderMoxSDK/platform/foundation/Keychain.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
+#include "ReaderMoxSDK/core/utils/TextDigest.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -92,3 +94,5 @@ TEST(DeviceFlag, BadStoredValuesAreReplacedByANewIdentity)
     flags.removeDuplicates();
     EXPECT_EQ(flags.size(), 3) << "devices with bad values do not share one identity";
 }
+
+} // namespace moxsdk

@@ -1,13 +1,15 @@
 #include "KitFixture.h"
 #include "ManualClock.h"
 
-#include "analytics/AnalyticsClient.h"
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
 
 #include <set>
+
+namespace moxsdk {
 
 namespace {
 
@@ -355,3 +357,5 @@ TEST_F(AdForwardingTest, ImplementedMessagesReachTheHostWithTheirArguments)
 }
 
 } // namespace
+
+} // namespace moxsdk

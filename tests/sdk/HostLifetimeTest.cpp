@@ -1,6 +1,8 @@
 #include "KitFixture.h"
 
-#include "screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -131,3 +133,5 @@ TEST_F(HostLifetime, AReaderOutlivingTheFacadeFindsNoHost)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,19 +1,21 @@
 #pragma once
 
-#include "ReaderTavSDK.h"
+#include "ReaderMoxSDK/sdk/ReaderTavSDK.h"
 
 #include "LocalContentService.h"
 #include "UiTestFixture.h"
 #include "WaitFor.h"
 
-#include "ads/ReadAdConfig.h"
-#include "foundation/UserDefaults.h"
-#include "network/SdkCredentials.h"
-#include "screens/BaseNavController.h"
-#include "screens/TabBarController.h"
+#include "ReaderMoxSDK/core/ads/ReadAdConfig.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
+#include "ReaderMoxSDK/core/network/SdkCredentials.h"
+#include "ReaderMoxSDK/core/screens/BaseNavController.h"
+#include "ReaderMoxSDK/core/screens/TabBarController.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+
+namespace moxsdk {
 
 // The kit over a host screen in the phone window, its client pointed at the
 // local content service with the sample partner's credentials.
@@ -64,3 +66,5 @@ protected:
     LocalContentService service;
     ViewController* host = nullptr;
 };
+
+} // namespace moxsdk

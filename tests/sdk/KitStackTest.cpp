@@ -1,30 +1,32 @@
 #include "KitFixture.h"
 
-#include "bookcity/BookCityContentViewController.h"
-#include "cells/BookCityTopBannerCell.h"
-#include "rank/BookRankViewController.h"
-#include "rankcards/BookCityRankCell.h"
-#include "rankcards/BookCityRankItemCell.h"
-#include "sections/BookCitySectionHeaderView.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityContentViewController.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityTopBannerCell.h"
+#include "ReaderMoxSDK/storefront/rank/BookRankViewController.h"
+#include "ReaderMoxSDK/storefront/rankcards/BookCityRankCell.h"
+#include "ReaderMoxSDK/storefront/rankcards/BookCityRankItemCell.h"
+#include "ReaderMoxSDK/storefront/sections/BookCitySectionHeaderView.h"
 
-#include "ui/views/Carousel.h"
+#include "ReaderMoxSDK/platform/ui/views/Carousel.h"
 #include "ManualClock.h"
 
-#include "route/QHRoute.h"
-#include "route/UrlRouteProtocol.h"
-#include "screens/BaseViewController.h"
-#include "user/UserManager.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/route/UrlRouteProtocol.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
 
-#include "ui/BarButtonItem.h"
-#include "ui/NavigationBar.h"
-#include "ui/NavigationItem.h"
-#include "ui/TabBar.h"
-#include "ui/TabBarItem.h"
+#include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
+#include "ReaderMoxSDK/platform/ui/NavigationBar.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/TabBar.h"
+#include "ReaderMoxSDK/platform/ui/TabBarItem.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QToolButton>
 #include <QPushButton>
+
+namespace moxsdk {
 
 namespace {
 
@@ -368,3 +370,5 @@ TEST_F(KitStackTest, BackFromWhatTheEmbeddedPageOpenedLandsOnTheStoreFrontTab)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,16 +1,16 @@
-#include "ReaderTavSDK.h"
-#include "UserRegistration.h"
+#include "ReaderMoxSDK/sdk/ReaderTavSDK.h"
+#include "ReaderMoxSDK/sdk/UserRegistration.h"
 
 #include "LocalContentService.h"
 #include "WaitFor.h"
-#include "analytics/AnalyticsClient.h"
-#include "archive/SdkPaths.h"
-#include "foundation/Battery.h"
-#include "foundation/UserDefaults.h"
-#include "network/SdkCredentials.h"
-#include "screens/BaseViewController.h"
-#include "settings/KitSettings.h"
-#include "user/UserManager.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/archive/SdkPaths.h"
+#include "ReaderMoxSDK/platform/foundation/Battery.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
+#include "ReaderMoxSDK/core/network/SdkCredentials.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/settings/KitSettings.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -18,6 +18,8 @@
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -312,3 +314,5 @@ TEST_F(Facade, VersionsAndHandlers)
     delegate.reset();
     EXPECT_FALSE(facade.readerAdDelegate()) << "held weakly";
 }
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
 #include "KitFixture.h"
 
-#include "network/NetWorkManger.h"
-#include "network/requests/NormalRequest.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/requests/NormalRequest.h"
 
-#include "ui/ActivityIndicatorView.h"
-#include "ui/Toast.h"
-#include "ui/ToastView.h"
+#include "ReaderMoxSDK/platform/ui/ActivityIndicatorView.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
+#include "ReaderMoxSDK/platform/ui/ToastView.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -37,3 +39,5 @@ TEST_F(RequestFeedbackTest, FacadeInstallsIndicatorAndToasts)
 }
 
 } // namespace
+
+} // namespace moxsdk

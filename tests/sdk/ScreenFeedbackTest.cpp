@@ -2,17 +2,19 @@
 // with the local service holding the first answer back and then refusing it.
 #include "KitFixture.h"
 
-#include "search/BookSearchViewController.h"
+#include "ReaderMoxSDK/books/search/BookSearchViewController.h"
 
-#include "route/QHRoute.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
 
-#include "ui/ActivityIndicatorView.h"
-#include "ui/NavigationController.h"
-#include "ui/TabBarController.h"
-#include "ui/ToastView.h"
-#include "ui/views/TextField.h"
+#include "ReaderMoxSDK/platform/ui/ActivityIndicatorView.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/ToastView.h"
+#include "ReaderMoxSDK/platform/ui/views/TextField.h"
 
 #include <QImage>
+
+namespace moxsdk {
 
 namespace {
 
@@ -98,3 +100,5 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFeedbackTest,
     [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,21 +1,23 @@
 #include "KitFixture.h"
 
-#include "menu/ReaderBottomView.h"
-#include "menu/ReaderCoverView.h"
-#include "menu/ReaderTopView.h"
-#include "page/QHReadContentView.h"
-#include "screen/BookReaderViewController.h"
-#include "shelf/BookShelfViewController.h"
+#include "ReaderMoxSDK/reader/menu/ReaderBottomView.h"
+#include "ReaderMoxSDK/reader/menu/ReaderCoverView.h"
+#include "ReaderMoxSDK/reader/menu/ReaderTopView.h"
+#include "ReaderMoxSDK/reader/page/QHReadContentView.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfViewController.h"
 
-#include "archive/SdkPaths.h"
-#include "foundation/FileSystemPaths.h"
-#include "shelf/AddBookShelf.h"
-#include "ui/list/CollectionView.h"
-#include "ui/views/Button.h"
-#include "user/UserManager.h"
+#include "ReaderMoxSDK/core/archive/SdkPaths.h"
+#include "ReaderMoxSDK/platform/foundation/FileSystemPaths.h"
+#include "ReaderMoxSDK/core/shelf/AddBookShelf.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
 
 #include <QDir>
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace {
 
@@ -109,3 +111,5 @@ TEST_F(ShelfAfterReadingTest, ShelfShowsTheCountOfTheBookmarkPostedOnLeaving)
     EXPECT_EQ(firstStatus(), QStringLiteral("37章未读"));
     EXPECT_EQ(shelf()->bookshelfs().value(0).chapterId, chapterIdOf(3));
 }
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
 #include "KitFixture.h"
 
-#include "bookcity/BookCityContentViewController.h"
-#include "bookcity/BookCityViewController.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityContentViewController.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityViewController.h"
 
-#include "ui/NavigationItem.h"
-#include "ui/paging/PageTitleStrip.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/paging/PageTitleStrip.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -62,3 +64,5 @@ TEST_F(StoreFrontPagerTest, ThePagersTitlesSitInTheNavigationBar)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
 #include "StorefrontFixture.h"
 
-#include "cells/BookCityAdCell.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityAdCell.h"
 
-#include "host/AdDelegates.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/host/AdDelegates.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -270,3 +272,5 @@ TEST_F(BookCityAdCellTest, AHostReportingItsSizeDuringTheRequestAlsoOpensItsSlot
 }
 
 } // namespace
+
+} // namespace moxsdk

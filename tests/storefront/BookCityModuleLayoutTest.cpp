@@ -1,7 +1,9 @@
-#include "bookcity/BookCityChangeBatch.h"
-#include "bookcity/BookCityModuleLayout.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityChangeBatch.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityModuleLayout.h"
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -159,3 +161,5 @@ TEST(BookCityChangeBatch, AStepFromTheServiceOutsideTheBatchesStartsOver)
 }
 
 } // namespace
+
+} // namespace moxsdk

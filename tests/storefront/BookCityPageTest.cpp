@@ -1,23 +1,26 @@
 #include "StorefrontFixture.h"
 
-#include "bookcity/BookCityModuleLayout.h"
-#include "cells/BookCityHorizonCell.h"
-#include "cells/BookCityVerticalCell.h"
-#include "rankcards/BookCityRankTabCell.h"
-#include "sections/BookCitySectionHeaderView.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityModuleLayout.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityHorizonCell.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityVerticalCell.h"
+#include "ReaderMoxSDK/storefront/rankcards/BookCityRankTabCell.h"
+#include "ReaderMoxSDK/storefront/sections/BookCitySectionHeaderView.h"
 
-#include "screens/SpaceView.h"
-#include "screens/SpaceViews.h"
-#include "analytics/BookAnalytics.h"
-#include "utils/KitConstants.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/screens/SpaceView.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "ui/refresh/RefreshFooter.h"
-#include "ui/refresh/RefreshHeader.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshFooter.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshHeader.h"
+#include "ReaderMoxSDK/platform/foundation/ClassNameProtocol.h"
 
 #include <QLabel>
 #include <QSignalSpy>
 #include <QPushButton>
+
+namespace moxsdk {
 
 namespace {
 
@@ -98,7 +101,7 @@ TEST_F(BookCityPageTest, EveryModuleKindIsLaidOutWithItsCellAtItsSize)
         EXPECT_NEAR(frame->height(), c.size.height(), 1e-6);
         ReusableView* cell = shown(page, ElementKind::Cell, section);
         ASSERT_TRUE(cell);
-        EXPECT_STREQ(cell->metaObject()->className(), c.cell);
+        EXPECT_EQ(ClassNameProtocol::className(*cell), QLatin1String(c.cell));
     }
     // Title and end modules are their header and footer alone.
     BookCityContentViewController* choice = pages.value(int(BookCityType::bkSelected) * 10 + 1);
@@ -303,3 +306,5 @@ TEST_F(BookCityPageKindTest, CellsCarryThePageTitleTheModuleAndTheirBookForTheUs
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,17 +1,19 @@
 #include "StorefrontFixture.h"
 
-#include "bookcity/BookCityTapRouting.h"
-#include "cells/BookCityGuideCell.h"
-#include "cells/StoreFrontRouting.h"
-#include "sections/BookCitySectionHeaderView.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityTapRouting.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityGuideCell.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontRouting.h"
+#include "ReaderMoxSDK/storefront/sections/BookCitySectionHeaderView.h"
 
-#include "foundation/UserDefaults.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QTemporaryDir>
+
+namespace moxsdk {
 
 namespace {
 
@@ -197,3 +199,5 @@ TEST_F(BookCityTapRoutingTest, TheEmbeddedPagesGuidanceTilesShowTheirTitles)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,23 +1,25 @@
 #include "RankCategoryFixture.h"
 
-#include "cells/StoreFrontRouting.h"
-#include "rank/BookRankCategoryCell.h"
-#include "rank/BookRankCell.h"
-#include "rank/BookRankChildViewController.h"
-#include "rank/BookRankViewController.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontRouting.h"
+#include "ReaderMoxSDK/storefront/rank/BookRankCategoryCell.h"
+#include "ReaderMoxSDK/storefront/rank/BookRankCell.h"
+#include "ReaderMoxSDK/storefront/rank/BookRankChildViewController.h"
+#include "ReaderMoxSDK/storefront/rank/BookRankViewController.h"
 
-#include "screens/SpaceView.h"
-#include "screens/SpaceViews.h"
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/screens/SpaceView.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
-#include "foundation/UserDefaults.h"
-#include "ui/image/ImageView.h"
-#include "ui/refresh/RefreshFooter.h"
-#include "ui/refresh/RefreshHeader.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshFooter.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshHeader.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+namespace moxsdk {
 
 namespace {
 
@@ -420,3 +422,5 @@ TEST_F(BookRankScreenTest, ABookRowOpensTheBookAndTheBackButtonLeaves)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,20 +1,23 @@
 #include "RankCategoryFixture.h"
 
-#include "category/BookCityCategoryCell.h"
-#include "category/BookSortViewController.h"
-#include "cells/BookCityAdCell.h"
-#include "sections/BookCitySectionHeaderView.h"
+#include "ReaderMoxSDK/storefront/category/BookCityCategoryCell.h"
+#include "ReaderMoxSDK/storefront/category/BookSortViewController.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityAdCell.h"
+#include "ReaderMoxSDK/storefront/sections/BookCitySectionHeaderView.h"
 
-#include "screens/SpaceView.h"
-#include "screens/SpaceViews.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/screens/SpaceView.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "ui/ClassRegistry.h"
-#include "ui/refresh/RefreshFooter.h"
-#include "ui/refresh/RefreshHeader.h"
+#include "ReaderMoxSDK/platform/ui/ClassRegistry.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshFooter.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshHeader.h"
+#include "ReaderMoxSDK/platform/foundation/ClassNameProtocol.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+namespace moxsdk {
 
 namespace {
 
@@ -76,7 +79,7 @@ TEST_F(CategoryIndexTest, SectionsOfTilesAndAdvertisementSlotsInTheOrderOfThePag
         EXPECT_NEAR(frame->height(), c.size.height(), 1e-6);
         ReusableView* cell = shown(index, ElementKind::Cell, c.section);
         ASSERT_TRUE(cell);
-        EXPECT_STREQ(cell->metaObject()->className(), c.cell);
+        EXPECT_EQ(ClassNameProtocol::className(*cell), QLatin1String(c.cell));
         if (auto* tile = qobject_cast<BookCityCategoryCell*>(cell)) {
             EXPECT_EQ(tile->lbTitle()->text(), modules.at(c.section)->items.first().name);
             // As painted: the strip under the name, clear of the text.
@@ -169,3 +172,5 @@ TEST_F(CategoryIndexTest, AFailureWithNothingShownOffersARetryAndAnEmptyPageEmpt
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,23 +1,25 @@
 #include "RankCategoryFixture.h"
 
-#include "category/BookCategoryCell.h"
-#include "category/BookCategoryViewController.h"
-#include "category/CategoryArchive.h"
-#include "filter/FilterItemCell.h"
-#include "filter/KDDropView.h"
-#include "filter/KDFilterView.h"
+#include "ReaderMoxSDK/storefront/category/BookCategoryCell.h"
+#include "ReaderMoxSDK/storefront/category/BookCategoryViewController.h"
+#include "ReaderMoxSDK/storefront/category/CategoryArchive.h"
+#include "ReaderMoxSDK/storefront/filter/FilterItemCell.h"
+#include "ReaderMoxSDK/storefront/filter/KDDropView.h"
+#include "ReaderMoxSDK/storefront/filter/KDFilterView.h"
 
-#include "archive/SdkPaths.h"
-#include "screens/SpaceView.h"
-#include "screens/SpaceViews.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/archive/SdkPaths.h"
+#include "ReaderMoxSDK/core/screens/SpaceView.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "ui/refresh/RefreshFooter.h"
-#include "ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshFooter.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+
+namespace moxsdk {
 
 namespace {
 
@@ -421,3 +423,5 @@ TEST_F(CategoryListTest, AFailedFirstPageOffersARetry)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -2,14 +2,16 @@
 
 #include "StorefrontFixture.h"
 
-#include "network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
 
-#include "ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 
 #include <memory>
+
+namespace moxsdk {
 
 // A rank or category screen at the top of a navigation stack in the phone
 // window (its bar buttons on screen), on the local content service. Counts
@@ -61,3 +63,5 @@ protected:
 
     std::unique_ptr<QSignalSpy> answers;
 };
+
+} // namespace moxsdk

@@ -2,21 +2,23 @@
 
 #include "ManualClock.h"
 
-#include "cells/BookCityHorizonCell.h"
-#include "cells/BookCityTopBannerCell.h"
-#include "cells/StoreFrontRouting.h"
-#include "rankcards/BookCityRankItemCell.h"
-#include "rankcards/BookCityRankTabCell.h"
-#include "sections/BookCitySectionHeaderView.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityHorizonCell.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityTopBannerCell.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontRouting.h"
+#include "ReaderMoxSDK/storefront/rankcards/BookCityRankItemCell.h"
+#include "ReaderMoxSDK/storefront/rankcards/BookCityRankTabCell.h"
+#include "ReaderMoxSDK/storefront/sections/BookCitySectionHeaderView.h"
 
-#include "foundation/UserDefaults.h"
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
-#include "ui/image/ImageView.h"
-#include "ui/views/AttributedLabel.h"
-#include "ui/views/Carousel.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/views/Carousel.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace {
 
@@ -277,3 +279,5 @@ TEST_F(StoreFrontCellsTest, SectionHeaderTabsReportOnlyANewChoice)
 }
 
 } // namespace
+
+} // namespace moxsdk

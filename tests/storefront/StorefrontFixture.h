@@ -4,17 +4,19 @@
 #include "UiTestFixture.h"
 #include "WaitFor.h"
 
-#include "bookcity/BookCityContentViewController.h"
-#include "bookcity/BookCityModuleLayout.h"
-#include "StorefrontScreens.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityContentViewController.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityModuleLayout.h"
+#include "ReaderMoxSDK/storefront/StorefrontScreens.h"
 
-#include "host/KitHost.h"
-#include "network/SdkCredentials.h"
-#include "route/QHRoute.h"
+#include "ReaderMoxSDK/core/host/KitHost.h"
+#include "ReaderMoxSDK/core/network/SdkCredentials.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
 
-#include "ui/list/CollectionView.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
 
 #include <QJsonObject>
+
+namespace moxsdk {
 
 // A store-front screen in the phone window, its client pointed at the local
 // content service; every route the screens open is recorded instead of shown.
@@ -113,3 +115,5 @@ protected:
     ViewController* host = nullptr;
     QList<OpenedRoute> opened;
 };
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ui/ApplicationStateNotifier.h"
+#include "ReaderMoxSDK/platform/ui/ApplicationStateNotifier.h"
 
 #include <QGuiApplication>
+
+namespace moxsdk {
 
 // Moves the application to a state the way the platform reports it, through
 // Qt's state-change signal, and back to the active state when the scope ends.
@@ -21,3 +23,5 @@ public:
 
     static void moveTo(Qt::ApplicationState state) { emit qGuiApp->applicationStateChanged(state); }
 };
+
+} // namespace moxsdk

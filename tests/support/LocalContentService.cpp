@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QJsonDocument>
 
+namespace moxsdk {
+
 namespace {
 
 constexpr int StartTimeoutMs = 10000;
@@ -125,3 +127,5 @@ bool LocalContentService::writeCatalogue(const QString& folder, int bookCount)
     return false;
 #endif
 }
+
+} // namespace moxsdk

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+namespace moxsdk {
+
 // Runs the local content service for one test fixture: started on a free
 // 127.0.0.1 port with the sample catalogue (or the data folder given),
 // stopped by the destructor. The control calls block with a bounded wait.
@@ -45,3 +47,5 @@ private:
     QProcess m_process;
     int m_port = 0;
 };
+
+} // namespace moxsdk

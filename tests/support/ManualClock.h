@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ui/Clock.h"
+#include "ReaderMoxSDK/platform/ui/Clock.h"
 
 #include <QDate>
 #include <QTime>
 
 #include <map>
+
+namespace moxsdk {
 
 // A clock that stands still until the test advances it; due timers fire in
 // time order while it advances, and the date and time of day move with it.
@@ -74,3 +76,5 @@ private:
     TimerId m_nextId = 1;
     std::map<TimerId, Entry> m_timers;
 };
+
+} // namespace moxsdk

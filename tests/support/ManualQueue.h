@@ -1,9 +1,11 @@
 #pragma once
 
-#include "foundation/DispatchQueue.h"
+#include "ReaderMoxSDK/platform/foundation/DispatchQueue.h"
 
 #include <deque>
 #include <mutex>
+
+namespace moxsdk {
 
 // A queue that runs nothing until the test says so, to step through queued
 // work one task at a time.
@@ -54,3 +56,5 @@ private:
     std::deque<Task> m_tasks;
     bool m_running = false;
 };
+
+} // namespace moxsdk

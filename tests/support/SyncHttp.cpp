@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QUrl>
 
+namespace moxsdk {
+
 namespace {
 
 SyncHttpReply send(const QString& url, const QByteArray* body, const QByteArray& contentType, int timeoutMs)
@@ -53,3 +55,5 @@ SyncHttpReply SyncHttp::post(const QString& url, const QByteArray& body, const Q
 {
     return send(url, &body, contentType, timeoutMs);
 }
+
+} // namespace moxsdk

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QString>
 
+namespace moxsdk {
+
 // Blocking HTTP for tests: sends one request and spins a local event loop
 // until the answer arrives or the bounded wait ends.
 struct SyncHttpReply {
@@ -21,3 +23,5 @@ SyncHttpReply get(const QString& url, int timeoutMs = 10000);
 SyncHttpReply post(const QString& url, const QByteArray& body, const QByteArray& contentType, int timeoutMs = 10000);
 
 } // namespace SyncHttp
+
+} // namespace moxsdk

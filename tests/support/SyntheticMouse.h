@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 // Mouse events sent straight to the widget under the point, as the window
 // would deliver them (ignored events travel up to the parents), without a
 // shown window or a real cursor.
@@ -63,3 +65,5 @@ private:
     QWidget* m_root;
     QPointer<QWidget> m_grabber;
 };
+
+} // namespace moxsdk

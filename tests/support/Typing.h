@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QWidget>
 
+namespace moxsdk {
+
 // Types text into a widget one character at a time: ASCII through key
 // clicks, everything else (Chinese, full-width punctuation, emoji) as the
 // input method's commit, which is how such text arrives from a keyboard.
@@ -24,3 +26,5 @@ inline void typeText(QWidget* widget, const QString& text)
         i += length - 1;
     }
 }
+
+} // namespace moxsdk

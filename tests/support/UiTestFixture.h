@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/PlatformUI.h"
-#include "ui/ViewController.h"
-#include "ui/Window.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
+#include "ReaderMoxSDK/platform/ui/Window.h"
 
 #include <QDir>
 #include <QTest>
@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace moxsdk {
 
 // Real widgets offscreen in the kit's phone-sized window; transitions are
 // instant unless a test switches animations back on.
@@ -50,3 +52,5 @@ protected:
 
     std::unique_ptr<Window> window;
 };
+
+} // namespace moxsdk

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 // Spins the event loop until the condition holds or the wait runs out.
 // Returns whether the condition held.
 inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
@@ -28,3 +30,5 @@ inline void drainMainQueue()
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
+
+} // namespace moxsdk

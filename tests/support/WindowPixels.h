@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 // What a shown window has on screen: its backing store as the platform
 // painted it, not a grab() that would paint it afresh. The window paints on
 // its own update timer, so tests wait for what they expect to show.
@@ -41,3 +43,5 @@ inline QColor waitForPixel(QWidget* window, QPoint point, const std::function<bo
     });
     return colour;
 }
+
+} // namespace moxsdk

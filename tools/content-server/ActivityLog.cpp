@@ -1,5 +1,7 @@
 #include "ActivityLog.h"
 
+namespace moxsdk {
+
 void ActivityLog::addEvent(const QJsonValue& event)
 {
     std::lock_guard lock(m_mutex);
@@ -32,3 +34,5 @@ void ActivityLog::clear()
     m_events = {};
     m_requests = {};
 }
+
+} // namespace moxsdk

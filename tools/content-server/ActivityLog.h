@@ -5,6 +5,8 @@
 
 #include <mutex>
 
+namespace moxsdk {
+
 // What the tests read back: the analytics events the collector received and
 // the recent requests, newest last.
 class ActivityLog {
@@ -22,3 +24,5 @@ private:
     QJsonArray m_events;
     QJsonArray m_requests;
 };
+
+} // namespace moxsdk

@@ -5,6 +5,8 @@
 #include <QJsonValue>
 #include <QString>
 
+namespace moxsdk {
+
 // Error codes of the service's answers; 0 is success.
 enum ApiCode {
     ApiOk = 0,
@@ -35,3 +37,5 @@ struct ApiAnswer {
         return { { QStringLiteral("code"), code }, { QStringLiteral("msg"), msg }, { QStringLiteral("data"), data } };
     }
 };
+
+} // namespace moxsdk

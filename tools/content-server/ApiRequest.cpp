@@ -2,6 +2,8 @@
 
 #include <QJsonValue>
 
+namespace moxsdk {
+
 QString ApiRequest::text(const QString& name) const
 {
     const QJsonValue value = params.value(name);
@@ -21,3 +23,5 @@ qint64 ApiRequest::integer(const QString& name, qint64 fallback) const
     const qint64 number = value.toString().trimmed().toLongLong(&ok);
     return ok ? number : fallback;
 }
+
+} // namespace moxsdk

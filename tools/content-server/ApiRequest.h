@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace moxsdk {
+
 // One signed API request after the envelope checks: the partner, the path
 // between the partner id and the timestamp, and every parameter of the query,
 // form body and JSON body merged into one object (JSON body values keep their
@@ -20,3 +22,5 @@ struct ApiRequest {
     // An integer parameter given as a number or as decimal text; fallback otherwise.
     qint64 integer(const QString& name, qint64 fallback = 0) const;
 };
+
+} // namespace moxsdk

@@ -1,5 +1,7 @@
 #include "ApiRoutes.h"
 
+namespace moxsdk {
+
 ApiRoutes::ApiRoutes(Services services)
     : m_services(std::move(services))
 {
@@ -45,3 +47,5 @@ ApiAnswer ApiRoutes::answer(const ApiRequest& request) const
         return ApiAnswer::error(ApiMethodNotAllowed, QStringLiteral("请求方式错误"));
     return ApiAnswer::error(ApiNotFound, QStringLiteral("接口不存在"));
 }
+
+} // namespace moxsdk

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace moxsdk {
+
 // The service's request kinds: each path template with its method and the
 // answer it gives. Routes are matched on the path with the partner id and
 // the timestamp put back as "{partnerId}" and "{timestamp}".
@@ -62,3 +64,5 @@ private:
     Services m_services;
     std::vector<Route> m_routes;
 };
+
+} // namespace moxsdk

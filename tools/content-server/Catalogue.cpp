@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QTimeZone>
 
+namespace moxsdk {
+
 namespace {
 
 // Average generated chapter length; the records carry an estimate rather
@@ -223,3 +225,5 @@ QJsonObject pagedItems(const QJsonArray& all, qint64 pageNumber, qint64 pageSize
     const qint64 page = std::clamp<qint64>(pageNumber, 1, 1000000);
     return listSlice(all, (page - 1) * size, size);
 }
+
+} // namespace moxsdk

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // One book of the sample catalogue.
 struct Book {
     qint64 id = 0;
@@ -78,3 +80,5 @@ private:
 QJsonObject listSlice(const QJsonArray& all, qint64 offset, qint64 count);
 // One page of a list; pages count from 1.
 QJsonObject pagedItems(const QJsonArray& all, qint64 pageNumber, qint64 pageSize);
+
+} // namespace moxsdk

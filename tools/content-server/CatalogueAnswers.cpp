@@ -1,6 +1,8 @@
 // Answers of the catalogue and reading requests.
 #include "ApiRoutes.h"
 
+namespace moxsdk {
+
 namespace {
 
 constexpr qint64 DefaultPageSize = 20;
@@ -134,3 +136,5 @@ ApiAnswer ApiRoutes::searchResults(const ApiRequest& request, const QStringList&
                                     request.integer(QStringLiteral("pageNumber"), 1),
                                     request.integer(QStringLiteral("pageSize"), DefaultPageSize)));
 }
+
+} // namespace moxsdk

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+namespace moxsdk {
+
 namespace {
 
 constexpr qint64 ChapterIdFactor = 100000;
@@ -90,3 +92,5 @@ QJsonObject ChapterCatalogue::firstChapter(const Book& book) const
         first.insert(QStringLiteral("nextChapterId"), chapterId(book, 2));
     return first;
 }
+
+} // namespace moxsdk

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // A book's chapters: ids, catalogue entries grouped in volumes, and contents.
 // Chapter ids are the book id times 100000 plus the 1-based chapter index.
 class ChapterCatalogue {
@@ -34,3 +36,5 @@ public:
 private:
     ChapterGenerator m_generator;
 };
+
+} // namespace moxsdk

@@ -1,5 +1,7 @@
 #include "ChapterGenerator.h"
 
+namespace moxsdk {
+
 namespace {
 
 // SplitMix64: a small, fully specified generator, so texts are the same on
@@ -133,3 +135,5 @@ QString ChapterGenerator::chineseNumber(int number)
     }
     return result;
 }
+
+} // namespace moxsdk

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace moxsdk {
+
 // Chapter and volume names and chapter texts, made from the phrase bank.
 // The same book and chapter always give the same text, so the catalogue can
 // hold thousands of chapters without storing them.
@@ -28,3 +30,5 @@ public:
 private:
     PhraseBank m_bank;
 };
+
+} // namespace moxsdk

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <thread>
 
+namespace moxsdk {
+
 namespace {
 
 const char* const JsonType = "application/json; charset=utf-8";
@@ -229,3 +231,5 @@ QString ContentServer::origin(const httplib::Request& request) const
         return QStringLiteral("http://") + host;
     return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
 }
+
+} // namespace moxsdk

@@ -16,6 +16,8 @@ struct Request;
 struct Response;
 } // namespace httplib
 
+namespace moxsdk {
+
 // The local content service: the signed API, the cover images, the analytics
 // collector and the test controls under "/__control/", on one HTTP server.
 class ContentServer {
@@ -57,3 +59,5 @@ private:
     ActivityLog m_log;
     std::unique_ptr<httplib::Server> m_server;
 };
+
+} // namespace moxsdk

@@ -1,5 +1,7 @@
 #include "DeviceUsers.h"
 
+namespace moxsdk {
+
 qint64 DeviceUsers::userId(const QString& deviceFlag, bool* isNew)
 {
     std::lock_guard lock(m_mutex);
@@ -18,3 +20,5 @@ void DeviceUsers::clear()
     m_users.clear();
     m_nextId = FirstUserId;
 }
+
+} // namespace moxsdk

@@ -5,6 +5,8 @@
 
 #include <mutex>
 
+namespace moxsdk {
+
 // Device users registered through the login request: one stable user id per
 // device flag, kept in memory.
 class DeviceUsers {
@@ -20,3 +22,5 @@ private:
     QHash<QString, qint64> m_users;
     qint64 m_nextId = FirstUserId;
 };
+
+} // namespace moxsdk

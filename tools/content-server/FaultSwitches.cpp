@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 
+namespace moxsdk {
+
 Fault Fault::fromJson(const QJsonObject& object)
 {
     Fault fault;
@@ -88,3 +90,5 @@ QJsonValue FaultSwitches::emptied(const QJsonValue& data)
         object.insert(QStringLiteral("hasMore"), false);
     return object;
 }
+
+} // namespace moxsdk

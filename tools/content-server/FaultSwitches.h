@@ -7,6 +7,8 @@
 #include <mutex>
 #include <optional>
 
+namespace moxsdk {
+
 // A failure the tests ask for on every path that starts with a prefix and,
 // when it names parameters, only on requests carrying those values.
 struct Fault {
@@ -52,3 +54,5 @@ private:
     mutable std::mutex m_mutex;
     QList<Fault> m_faults;
 };
+
+} // namespace moxsdk

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QJsonDocument>
 
+namespace moxsdk {
+
 QJsonObject JsonFile::readObject(const QString& path)
 {
     QFile file(path);
@@ -10,3 +12,5 @@ QJsonObject JsonFile::readObject(const QString& path)
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();
 }
+
+} // namespace moxsdk

@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QString>
 
+namespace moxsdk {
+
 namespace JsonFile {
 
 // The JSON object in a file; empty when the file is missing, unreadable or
@@ -10,3 +12,5 @@ namespace JsonFile {
 QJsonObject readObject(const QString& path);
 
 } // namespace JsonFile
+
+} // namespace moxsdk

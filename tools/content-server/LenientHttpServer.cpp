@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cstring>
 
+namespace moxsdk {
+
 namespace {
 
 int milliseconds(time_t seconds, time_t microseconds)
@@ -195,3 +197,5 @@ bool LenientHttpServer::process_and_close_socket(socket_t sock)
     ::close(sock);
     return served;
 }
+
+} // namespace moxsdk

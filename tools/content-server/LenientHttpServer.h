@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+namespace moxsdk {
+
 // The service's HTTP server. The HTTP library refuses a request line whose
 // target holds a second "?" with a bare 400 before any handler runs, yet a
 // query value may carry "?" unescaped (the kit leaves it so). This server
@@ -14,3 +16,5 @@ private:
     // peer stays silent past the keep-alive time or the server stops.
     bool waitForRequest(socket_t sock) const;
 };
+
+} // namespace moxsdk

@@ -4,6 +4,8 @@
 
 #include <QJsonArray>
 
+namespace moxsdk {
+
 PartnerTable PartnerTable::fromFile(const QString& path)
 {
     PartnerTable table;
@@ -26,3 +28,5 @@ std::optional<Partner> PartnerTable::partner(const QString& appid) const
         return std::nullopt;
     return *it;
 }
+
+} // namespace moxsdk

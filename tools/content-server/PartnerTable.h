@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // The partners the service knows: app id, secret and the host bundle
 // identifier their requests are signed with.
 struct Partner {
@@ -25,3 +27,5 @@ public:
 private:
     QHash<QString, Partner> m_partners;
 };
+
+} // namespace moxsdk

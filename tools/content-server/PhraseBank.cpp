@@ -4,6 +4,8 @@
 
 #include <QJsonArray>
 
+namespace moxsdk {
+
 namespace {
 
 QStringList textList(const QJsonObject& object, const char* key)
@@ -35,3 +37,5 @@ bool PhraseBank::isUsable() const
     }
     return true;
 }
+
+} // namespace moxsdk

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace moxsdk {
+
 // The word and sentence lists chapter names and texts are built from.
 struct PhraseBank {
     QStringList heroes;
@@ -18,3 +20,5 @@ struct PhraseBank {
     static PhraseBank fromFile(const QString& path);
     bool isUsable() const;
 };
+
+} // namespace moxsdk

@@ -3,6 +3,8 @@
 #include <QJsonDocument>
 #include <QUrl>
 
+namespace moxsdk {
+
 namespace {
 
 void addQueryItems(QJsonObject& params, const QUrlQuery& query)
@@ -36,3 +38,5 @@ RequestParts RequestParts::parse(const std::string& target, const std::string& c
     }
     return parts;
 }
+
+} // namespace moxsdk

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace moxsdk {
+
 // The parts of an HTTP request the service reads: the decoded path, the raw
 // query, and every parameter of the query and the body in one object.
 struct RequestParts {
@@ -19,3 +21,5 @@ struct RequestParts {
 
     static RequestParts parse(const std::string& target, const std::string& contentType, const std::string& body);
 };
+
+} // namespace moxsdk

@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 
+namespace moxsdk {
+
 RequestVerifier::RequestVerifier(PartnerTable partners, QString signingConstant)
     : m_partners(std::move(partners))
     , m_signingConstant(std::move(signingConstant))
@@ -36,3 +38,5 @@ std::optional<ApiAnswer> RequestVerifier::verify(const QString& filledPath, cons
         return ApiAnswer::error(ApiMissingPlatform, QStringLiteral("缺少 platform"));
     return std::nullopt;
 }
+
+} // namespace moxsdk

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // Checks what every API request must carry: a known partner, a "sign" over
 // the filled path made as the kit makes it, a fresh timestamp, "sdk_version"
 // 4 and "platform" 3.
@@ -28,3 +30,5 @@ private:
     PartnerTable m_partners;
     QString m_signingConstant;
 };
+
+} // namespace moxsdk

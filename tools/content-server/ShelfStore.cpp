@@ -1,5 +1,7 @@
 #include "ShelfStore.h"
 
+namespace moxsdk {
+
 ShelfEntry ShelfStore::add(qint64 userId, const ShelfEntry& entry)
 {
     std::lock_guard lock(m_mutex);
@@ -38,3 +40,5 @@ void ShelfStore::clear()
     std::lock_guard lock(m_mutex);
     m_shelves.clear();
 }
+
+} // namespace moxsdk

@@ -5,6 +5,8 @@
 
 #include <mutex>
 
+namespace moxsdk {
+
 // One book on a user's server shelf.
 struct ShelfEntry {
     qint64 bookId = 0;
@@ -28,3 +30,5 @@ private:
     mutable std::mutex m_mutex;
     QHash<qint64, QList<ShelfEntry>> m_shelves;
 };
+
+} // namespace moxsdk

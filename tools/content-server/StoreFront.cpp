@@ -2,6 +2,8 @@
 
 #include "JsonFile.h"
 
+namespace moxsdk {
+
 StoreFront StoreFront::fromFile(const QString& path)
 {
     StoreFront storeFront;
@@ -92,3 +94,5 @@ QJsonObject StoreFront::billboardRecord(const QJsonObject& billboard, const Cata
     record.insert(QStringLiteral("bookList"), pagedItems(books, 1, firstPageSize).value(QStringLiteral("items")));
     return record;
 }
+
+} // namespace moxsdk

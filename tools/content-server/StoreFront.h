@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+namespace moxsdk {
+
 // The module pages of storefront.json ("choice", "boy", "girl", "class",
 // "home", "search"), expanded into the service's module records.
 //
@@ -35,3 +37,5 @@ private:
 
     QJsonObject m_pages;
 };
+
+} // namespace moxsdk

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace moxsdk {
+
 ApiAnswer ApiRoutes::login(const ApiRequest& request, const QStringList&) const
 {
     const QString deviceFlag = request.text(QStringLiteral("deviceFlag"));
@@ -91,3 +93,5 @@ ApiAnswer ApiRoutes::shelfRemove(const ApiRequest& request, const QStringList&) 
                                bookIds);
     return ApiAnswer::ok(true);
 }
+
+} // namespace moxsdk

@@ -1,13 +1,15 @@
 // moxsdk-content-server: the local content service for tests and the demo.
 #include "ContentServer.h"
 
-#include "settings/KitSettings.h"
+#include "ReaderMoxSDK/core/settings/KitSettings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSaveFile>
 
 #include <cstdio>
+
+using namespace moxsdk;
 
 int main(int argc, char** argv)
 {

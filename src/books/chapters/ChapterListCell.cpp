@@ -1,12 +1,14 @@
-#include "ChapterListCell.h"
+#include "ReaderMoxSDK/books/chapters/ChapterListCell.h"
 
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
-#include "text/SystemFont.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+
+namespace moxsdk {
 
 namespace {
 
@@ -39,3 +41,5 @@ void ChapterListCell::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.fillRect(QRectF(kMargin, height() - 0.5, width() - kMargin, 0.5), QColor(0xe5, 0xe5, 0xe5));
 }
+
+} // namespace moxsdk

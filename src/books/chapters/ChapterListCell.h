@@ -1,10 +1,12 @@
 #pragma once
 
-#include "models/ChapterList.h"
+#include "ReaderMoxSDK/core/models/ChapterList.h"
 
-#include "ui/list/TableViewCell.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewCell.h"
 
 class QLabel;
+
+namespace moxsdk {
 
 // One chapter of the catalogue: its name, in the theme colour when it is
 // the chapter the user is reading.
@@ -25,3 +27,5 @@ private:
     ChapterList m_chapterlist;
     QLabel* m_lbChapterName;
 };
+
+} // namespace moxsdk

@@ -1,22 +1,24 @@
-#include "ChapterListViewController.h"
+#include "ReaderMoxSDK/books/chapters/ChapterListViewController.h"
 
-#include "ChapterListCell.h"
+#include "ReaderMoxSDK/books/chapters/ChapterListCell.h"
 
 #include <algorithm>
 
-#include "archive/ArchiveBook.h"
-#include "network/NetWorkManger.h"
-#include "network/requests/RequestChapterList.h"
-#include "screens/ListDecoding.h"
-#include "screens/SpaceViews.h"
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/archive/ArchiveBook.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/requests/RequestChapterList.h"
+#include "ReaderMoxSDK/core/screens/ListDecoding.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
-#include "text/SystemFont.h"
-#include "ui/BarButtonItem.h"
-#include "ui/NavigationController.h"
-#include "ui/NavigationItem.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -193,3 +195,5 @@ void ChapterListViewController::returnToReader(const ChapterList& chapter)
     }
     navigation->popViewController(true);
 }
+
+} // namespace moxsdk

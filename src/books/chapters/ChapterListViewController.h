@@ -1,16 +1,18 @@
 #pragma once
 
-#include "models/ChapterList.h"
-#include "models/ReaderModel.h"
-#include "route/QHRoute.h"
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/models/ChapterList.h"
+#include "ReaderMoxSDK/core/models/ReaderModel.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
-#include "ui/list/TableView.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QPointer>
 
 #include <optional>
+
+namespace moxsdk {
 
 // A book's whole catalogue as one list, volumes one after another, with the
 // chapter the user is reading marked. The list opens at its top; the bar
@@ -66,3 +68,5 @@ private:
     QPointer<Button> m_btnSequence;
     QPointer<TableView> m_chapterlistTv;
 };
+
+} // namespace moxsdk

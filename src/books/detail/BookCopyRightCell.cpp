@@ -1,13 +1,15 @@
-#include "BookCopyRightCell.h"
+#include "ReaderMoxSDK/books/detail/BookCopyRightCell.h"
 
-#include "BookDetailCellStyle.h"
+#include "ReaderMoxSDK/books/detail/BookDetailCellStyle.h"
 
-#include "utils/StyledText.h"
+#include "ReaderMoxSDK/core/utils/StyledText.h"
 
-#include "text/SystemFont.h"
-#include "ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
 
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 BookCopyRightCell::BookCopyRightCell(QWidget* parent)
     : TableViewCell(parent)
@@ -35,3 +37,5 @@ void BookCopyRightCell::setBookdetail(std::shared_ptr<BookDetailModel> bookdetai
         attributedString(copyRightText(copyRight), systemFont(12), QColor(151, 151, 151), 8, 0));
     updateGeometry();
 }
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "models/BookDetailModel.h"
+#include "ReaderMoxSDK/core/models/BookDetailModel.h"
 
-#include "ui/list/TableViewCell.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewCell.h"
 
 #include <memory>
+
+namespace moxsdk {
 
 class AttributedLabel;
 
@@ -28,3 +30,5 @@ private:
     std::shared_ptr<BookDetailModel> m_bookdetail;
     AttributedLabel* m_lbcopyright;
 };
+
+} // namespace moxsdk

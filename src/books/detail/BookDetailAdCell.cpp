@@ -1,6 +1,8 @@
-#include "BookDetailAdCell.h"
+#include "ReaderMoxSDK/books/detail/BookDetailAdCell.h"
 
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
+
+namespace moxsdk {
 
 BookDetailAdCell::BookDetailAdCell(QWidget* parent)
     : TableViewCell(parent)
@@ -35,3 +37,5 @@ void BookDetailAdCell::resizeEvent(QResizeEvent* event)
     TableViewCell::resizeEvent(event);
     m_slot.layout();
 }
+
+} // namespace moxsdk

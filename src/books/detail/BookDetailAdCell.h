@@ -1,13 +1,15 @@
 #pragma once
 
-#include "cells/HostAdSlot.h"
+#include "ReaderMoxSDK/storefront/cells/HostAdSlot.h"
 
-#include "models/BookDetailModel.h"
+#include "ReaderMoxSDK/core/models/BookDetailModel.h"
 
-#include "ui/list/TableViewCell.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewCell.h"
 
 #include <functional>
 #include <memory>
+
+namespace moxsdk {
 
 // An advertisement slot of the detail page, filled with the host's view and
 // held as HostAdSlot says.
@@ -38,3 +40,5 @@ private:
     std::shared_ptr<BookDetailModel> m_bookdetail;
     HostAdSlot m_slot;
 };
+
+} // namespace moxsdk

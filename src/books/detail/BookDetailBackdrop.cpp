@@ -1,11 +1,13 @@
-#include "BookDetailBackdrop.h"
+#include "ReaderMoxSDK/books/detail/BookDetailBackdrop.h"
 
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
 
 #include <QGraphicsBlurEffect>
 #include <QWidget>
+
+namespace moxsdk {
 
 namespace {
 
@@ -71,3 +73,5 @@ void BookDetailBackdrop::follow(qreal contentOffsetY)
 {
     m_imageView->setGeometry(imageFrame(origialFrame(), contentOffsetY).toRect());
 }
+
+} // namespace moxsdk

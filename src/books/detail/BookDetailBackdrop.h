@@ -1,12 +1,13 @@
 #pragma once
 
-#include "ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
 #include <QUrl>
 
+namespace moxsdk {
 
 // The detail page's cover behind its table: blurred, veiled once the book
 // has loaded, moving up with the content and stretching from its top edge
@@ -35,3 +36,5 @@ private:
     QPointer<QWidget> m_blurView;
     QPointer<QWidget> m_shadowView;
 };
+
+} // namespace moxsdk

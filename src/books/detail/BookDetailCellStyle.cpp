@@ -1,10 +1,12 @@
-#include "BookDetailCellStyle.h"
+#include "ReaderMoxSDK/books/detail/BookDetailCellStyle.h"
 
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
-#include "text/SystemFont.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace BookDetailCellStyle {
 
@@ -29,3 +31,5 @@ QLabel* arrow(const QString& imageName)
 }
 
 } // namespace BookDetailCellStyle
+
+} // namespace moxsdk

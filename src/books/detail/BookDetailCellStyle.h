@@ -3,6 +3,8 @@
 class QLabel;
 #include <QString>
 
+namespace moxsdk {
+
 // What the detail page's cells share of their look.
 namespace BookDetailCellStyle {
 
@@ -16,3 +18,5 @@ QLabel* heading(const QString& text);
 QLabel* arrow(const QString& imageName = QStringLiteral("mox_sdk_arrow_right"));
 
 } // namespace BookDetailCellStyle
+
+} // namespace moxsdk

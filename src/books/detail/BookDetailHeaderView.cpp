@@ -1,14 +1,16 @@
-#include "BookDetailHeaderView.h"
+#include "ReaderMoxSDK/books/detail/BookDetailHeaderView.h"
 
-#include "BookDetailCellStyle.h"
+#include "ReaderMoxSDK/books/detail/BookDetailCellStyle.h"
 
-#include "utils/NumberFormat.h"
+#include "ReaderMoxSDK/core/utils/NumberFormat.h"
 
-#include "text/SystemFont.h"
-#include "ui/image/ImageView.h"
-#include "ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace {
 
@@ -140,3 +142,5 @@ void BookDetailHeaderView::placeTagRow()
     m_tagRow->setGeometry(0, kHeight - kTagRowHeight, width(), m_tagRowHeight);
     m_containerTagView->move(BookDetailCellStyle::kMargin, 0);
 }
+
+} // namespace moxsdk

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
 #include <QWidget>
 
 #include <optional>
 
+class QLabel;
+
+namespace moxsdk {
+
 class AttributedLabel;
 class ImageView;
-class QLabel;
 
 // The top of the detail page above the module table: cover, name, author,
 // category line and read-count pill over the page's blurred cover, then a
@@ -61,3 +64,5 @@ private:
     QWidget* m_containerTagView;
     int m_tagRowHeight = kTagRowHeight;
 };
+
+} // namespace moxsdk

@@ -1,22 +1,24 @@
-#include "BookDetailIntroCell.h"
+#include "ReaderMoxSDK/books/detail/BookDetailIntroCell.h"
 
-#include "BookDetailCellStyle.h"
+#include "ReaderMoxSDK/books/detail/BookDetailCellStyle.h"
 
-#include "route/QHRoute.h"
-#include "utils/LabelLines.h"
-#include "utils/RelativeTime.h"
-#include "utils/ScreenConstants.h"
-#include "utils/StyledText.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/utils/LabelLines.h"
+#include "ReaderMoxSDK/core/utils/RelativeTime.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/utils/StyledText.h"
 
-#include "text/SystemFont.h"
-#include "ui/Clock.h"
-#include "ui/TapGestureRecognizer.h"
-#include "ui/views/AttributedLabel.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/Clock.h"
+#include "ReaderMoxSDK/platform/ui/TapGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 namespace {
 
@@ -103,3 +105,5 @@ void BookDetailIntroCell::prepareForReuse()
     expandBlock = nullptr;
     m_isIntroExpand = false;
 }
+
+} // namespace moxsdk

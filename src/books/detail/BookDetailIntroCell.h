@@ -1,15 +1,18 @@
 #pragma once
 
-#include "models/BookDetailModel.h"
+#include "ReaderMoxSDK/core/models/BookDetailModel.h"
 
-#include "ui/list/TableViewCell.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewCell.h"
 
 #include <functional>
 #include <memory>
 
+class QLabel;
+
+namespace moxsdk {
+
 class AttributedLabel;
 class Button;
-class QLabel;
 
 // The introduction module: the chapter count and update line (a button to
 // the chapter list) and the introduction, cut to three lines with
@@ -47,3 +50,5 @@ private:
     QLabel* m_lbStatus;
     Button* m_btnChapterList;
 };
+
+} // namespace moxsdk

@@ -1,7 +1,9 @@
-#include "BookDetailModuleItem.h"
+#include "ReaderMoxSDK/books/detail/BookDetailModuleItem.h"
 
 #include <array>
 #include <utility>
+
+namespace moxsdk {
 
 namespace {
 
@@ -24,3 +26,5 @@ std::optional<BookDetailModuleItem> bookDetailModuleItem(const QString& moduleTy
     }
     return std::nullopt;
 }
+
+} // namespace moxsdk

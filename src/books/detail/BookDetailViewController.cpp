@@ -1,36 +1,38 @@
-#include "BookDetailViewController.h"
+#include "ReaderMoxSDK/books/detail/BookDetailViewController.h"
 
-#include "BookCopyRightCell.h"
-#include "BookDetailAdCell.h"
-#include "BookDetailBackdrop.h"
-#include "BookDetailHeaderView.h"
-#include "BookDetailIntroCell.h"
-#include "BookFirstChapterCell.h"
+#include "ReaderMoxSDK/books/detail/BookCopyRightCell.h"
+#include "ReaderMoxSDK/books/detail/BookDetailAdCell.h"
+#include "ReaderMoxSDK/books/detail/BookDetailBackdrop.h"
+#include "ReaderMoxSDK/books/detail/BookDetailHeaderView.h"
+#include "ReaderMoxSDK/books/detail/BookDetailIntroCell.h"
+#include "ReaderMoxSDK/books/detail/BookFirstChapterCell.h"
 
-#include "analytics/BookAnalytics.h"
-#include "db/WCDBManager.h"
-#include "network/NetWorkManger.h"
-#include "network/requests/RequestBookDetail.h"
-#include "screens/ListDecoding.h"
-#include "screens/SpaceViews.h"
-#include "shelf/AddBookShelf.h"
-#include "user/UserManager.h"
-#include "utils/ImageWithColor.h"
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
-#include "utils/ScreenConstants.h"
-#include "utils/ScrollViewRefresh.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/db/WCDBManager.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/requests/RequestBookDetail.h"
+#include "ReaderMoxSDK/core/screens/ListDecoding.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/core/shelf/AddBookShelf.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
+#include "ReaderMoxSDK/core/utils/ImageWithColor.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/utils/ScrollViewRefresh.h"
 
-#include "text/SystemFont.h"
-#include "ui/BarButtonItem.h"
-#include "ui/DelayedTask.h"
-#include "ui/NavigationItem.h"
-#include "ui/ScreenMetrics.h"
-#include "ui/image/ImageView.h"
-#include "ui/refresh/RefreshHeader.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
+#include "ReaderMoxSDK/platform/ui/DelayedTask.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshHeader.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QGraphicsDropShadowEffect>
+
+namespace moxsdk {
 
 namespace {
 
@@ -440,3 +442,5 @@ void BookDetailViewController::setBackTint(const QColor& color)
     m_buttonBack->setImage(image, Button::State::Normal);
     m_buttonBack->setImage(image, Button::State::Highlighted);
 }
+
+} // namespace moxsdk

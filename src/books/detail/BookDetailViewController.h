@@ -1,21 +1,22 @@
 #pragma once
 
-#include "BookDetailBackdrop.h"
-#include "BookDetailHeaderView.h"
-#include "BookDetailModuleItem.h"
+#include "ReaderMoxSDK/books/detail/BookDetailBackdrop.h"
+#include "ReaderMoxSDK/books/detail/BookDetailHeaderView.h"
+#include "ReaderMoxSDK/books/detail/BookDetailModuleItem.h"
 
-#include "models/BookDetailModel.h"
-#include "route/QHRoute.h"
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/models/BookDetailModel.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
-#include "ui/list/TableView.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QPointer>
 
 #include <memory>
 #include <optional>
 
+namespace moxsdk {
 
 // The modules the page shows, one section each. Shared so that the ad cell
 // can keep the host's view and its height in its module.
@@ -105,3 +106,5 @@ private:
     QPointer<Button> m_btnStartRead;
     QPointer<Button> m_btnShrink;
 };
+
+} // namespace moxsdk

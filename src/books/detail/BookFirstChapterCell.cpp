@@ -1,17 +1,17 @@
-#include "BookFirstChapterCell.h"
+#include "ReaderMoxSDK/books/detail/BookFirstChapterCell.h"
 
-#include "BookDetailCellStyle.h"
+#include "ReaderMoxSDK/books/detail/BookDetailCellStyle.h"
 
-#include "models/JsonMapper.h"
-#include "route/QHRoute.h"
-#include "utils/ChapterText.h"
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/models/JsonMapper.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/utils/ChapterText.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
-#include "text/SystemFont.h"
-#include "ui/views/AttributedLabel.h"
-#include "ui/views/Button.h"
-#include "ui/views/GradientView.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/views/GradientView.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+
+namespace moxsdk {
 
 namespace {
 
@@ -130,3 +132,5 @@ void BookFirstChapterCell::placeShadowCover()
     const QRect label = m_lbFirstChapter->geometry();
     m_ivShadowCover->setGeometry(0, label.bottom() - kShadowHeight + 1, contentView()->width(), kShadowHeight);
 }
+
+} // namespace moxsdk

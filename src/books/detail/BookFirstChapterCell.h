@@ -1,17 +1,20 @@
 #pragma once
 
-#include "models/BookDetailModel.h"
+#include "ReaderMoxSDK/core/models/BookDetailModel.h"
 
-#include "ui/list/TableViewCell.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewCell.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+class QLabel;
+
+namespace moxsdk {
+
 class AttributedLabel;
 class Button;
 class GradientView;
-class QLabel;
 
 // The book's first chapter: nine lines under a fade until the page expands
 // it, then the whole text and a button on to the next chapter in the reader.
@@ -59,3 +62,5 @@ private:
     GradientView* m_ivShadowCover;
     Button* m_btnMore;
 };
+
+} // namespace moxsdk

@@ -1,45 +1,47 @@
-#include "BookSearchViewController.h"
+#include "ReaderMoxSDK/books/search/BookSearchViewController.h"
 
-#include "SearchBarView.h"
-#include "SearchBookHorizonCell.h"
-#include "SearchItemCell.h"
-#include "SearchModuleItem.h"
-#include "SearchResultViewController.h"
-#include "SearchSuggestCell.h"
-#include "SearchSuggestionViewController.h"
-#include "SearchTagCell.h"
-#include "SearchTagCloud.h"
+#include "ReaderMoxSDK/books/search/SearchBarView.h"
+#include "ReaderMoxSDK/books/search/SearchBookHorizonCell.h"
+#include "ReaderMoxSDK/books/search/SearchItemCell.h"
+#include "ReaderMoxSDK/books/search/SearchModuleItem.h"
+#include "ReaderMoxSDK/books/search/SearchResultViewController.h"
+#include "ReaderMoxSDK/books/search/SearchSuggestCell.h"
+#include "ReaderMoxSDK/books/search/SearchSuggestionViewController.h"
+#include "ReaderMoxSDK/books/search/SearchTagCell.h"
+#include "ReaderMoxSDK/books/search/SearchTagCloud.h"
 
-#include "sections/BookCitySectionFooterView.h"
-#include "sections/BookCitySectionHeaderView.h"
+#include "ReaderMoxSDK/storefront/sections/BookCitySectionFooterView.h"
+#include "ReaderMoxSDK/storefront/sections/BookCitySectionHeaderView.h"
 
-#include "analytics/AnalyticsClient.h"
-#include "analytics/BookAnalytics.h"
-#include "archive/SdkPaths.h"
-#include "network/NetWorkManger.h"
-#include "network/requests/RequestSearchRecom.h"
-#include "route/QHRoute.h"
-#include "screens/ListDecoding.h"
-#include "screens/SpaceViews.h"
-#include "user/UserManager.h"
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/archive/SdkPaths.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/requests/RequestSearchRecom.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/ListDecoding.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "foundation/NotificationCenter.h"
-#include "ui/BarButtonItem.h"
-#include "ui/NavigationController.h"
-#include "ui/NavigationItem.h"
-#include "ui/image/ImageView.h"
-#include "ui/views/AttributedLabel.h"
-#include "ui/views/Button.h"
-#include "ui/views/TextField.h"
+#include "ReaderMoxSDK/platform/foundation/NotificationCenter.h"
+#include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/views/TextField.h"
 
-#include "text/SystemFont.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 namespace {
 
@@ -515,3 +517,5 @@ void BookSearchViewController::didScroll(CollectionView* collectionView)
     if (collectionView->isDragging())
         TextField::endEditing(collectionView);
 }
+
+} // namespace moxsdk

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "SearchHistories.h"
+#include "ReaderMoxSDK/books/search/SearchHistories.h"
 
-#include "models/BookListModel.h"
-#include "route/UrlRouteProtocol.h"
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
+#include "ReaderMoxSDK/core/route/UrlRouteProtocol.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
-#include "ui/list/CollectionView.h"
-#include "ui/list/TableView.h"
-#include "ui/views/Button.h"
-#include "ui/views/TextFieldDelegate.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/views/TextFieldDelegate.h"
 
 #include <QPointer>
+
+namespace moxsdk {
 
 class SearchResultViewController;
 class SearchSuggestionViewController;
@@ -114,3 +116,5 @@ private:
     QPointer<TextField> m_textField;
     QPointer<Button> m_cancelButton;
 };
+
+} // namespace moxsdk

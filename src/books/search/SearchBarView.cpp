@@ -1,12 +1,14 @@
-#include "SearchBarView.h"
+#include "ReaderMoxSDK/books/search/SearchBarView.h"
 
-#include "utils/SDKImageLoader.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "ui/image/ImageView.h"
-#include "ui/views/TextField.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/views/TextField.h"
 
 #include <QPainter>
+
+namespace moxsdk {
 
 namespace {
 
@@ -46,3 +48,5 @@ void SearchBarView::resizeEvent(QResizeEvent*)
     const int left = 30;
     m_textField->setGeometry(left, 0, std::max(0, width() - left), height());
 }
+
+} // namespace moxsdk

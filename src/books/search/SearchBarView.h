@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace moxsdk {
+
 class ImageView;
 class TextField;
 
@@ -24,3 +26,5 @@ private:
     ImageView* m_icon;
     TextField* m_textField;
 };
+
+} // namespace moxsdk

@@ -1,13 +1,15 @@
-#include "SearchBookHorizonCell.h"
+#include "ReaderMoxSDK/books/search/SearchBookHorizonCell.h"
 
-#include "cells/StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
-#include "analytics/BookAnalytics.h"
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
-#include "ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 SearchBookHorizonCell::SearchBookHorizonCell(QWidget* parent)
     : ReusableView(parent)
@@ -39,3 +41,5 @@ void SearchBookHorizonCell::resizeEvent(QResizeEvent*)
     m_lbBookName->setGeometry(left, 8 + coverHeight / 2 - 22, textWidth, 20);
     m_lbCategory->setGeometry(left, 8 + coverHeight / 2 + 2, textWidth, 18);
 }
+
+} // namespace moxsdk

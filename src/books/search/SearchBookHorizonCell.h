@@ -1,11 +1,14 @@
 #pragma once
 
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
-#include "ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
+
+class QLabel;
+
+namespace moxsdk {
 
 class ImageView;
-class QLabel;
 
 // A book tile of the search page: cover, name and category.
 class SearchBookHorizonCell : public ReusableView {
@@ -29,3 +32,5 @@ private:
     QLabel* m_lbCategory;
     BookListModel m_bkModel;
 };
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
-#include "SearchHistories.h"
+#include "ReaderMoxSDK/books/search/SearchHistories.h"
 
-#include "foundation/KeyedArchiver.h"
+#include "ReaderMoxSDK/platform/foundation/KeyedArchiver.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+namespace moxsdk {
 
 namespace {
 
@@ -56,3 +58,5 @@ void SearchHistories::save() const
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     KeyedArchiver::archiveRootObject(m_entries, m_path);
 }
+
+} // namespace moxsdk

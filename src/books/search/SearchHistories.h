@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace moxsdk {
+
 // The submitted search queries, newest first, without duplicates and at
 // most kMaximum, kept in a keyed archive of their own. The file is read once
 // and written whole after every change; a failed write keeps the change in
@@ -32,3 +34,5 @@ private:
     QString m_path;
     QStringList m_entries;
 };
+
+} // namespace moxsdk

@@ -1,12 +1,14 @@
-#include "SearchItemCell.h"
+#include "ReaderMoxSDK/books/search/SearchItemCell.h"
 
-#include "cells/StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
-#include "analytics/BookAnalytics.h"
-#include "utils/HexColor.h"
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/utils/HexColor.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace {
 
@@ -59,3 +61,5 @@ void SearchItemCell::resizeEvent(QResizeEvent*)
     const int left = kBadgeSize + 8;
     m_lbBookName->setGeometry(left, 0, std::max(0, width() - left - 8), height());
 }
+
+} // namespace moxsdk

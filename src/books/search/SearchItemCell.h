@@ -1,12 +1,14 @@
 #pragma once
 
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
-#include "ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
 
 #include <QStringList>
 
 class QLabel;
+
+namespace moxsdk {
 
 // A ranked book of the search page: the rank badge and the name.
 class SearchItemCell : public ReusableView {
@@ -35,3 +37,5 @@ private:
     int m_idx = 0;
     BookListModel m_bkModel;
 };
+
+} // namespace moxsdk

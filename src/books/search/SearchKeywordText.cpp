@@ -1,4 +1,6 @@
-#include "SearchKeywordText.h"
+#include "ReaderMoxSDK/books/search/SearchKeywordText.h"
+
+namespace moxsdk {
 
 namespace SearchKeywordText {
 
@@ -11,3 +13,5 @@ AttributedString searchHeader(const QString& keyword, const QFont& font, const Q
 }
 
 } // namespace SearchKeywordText
+
+} // namespace moxsdk

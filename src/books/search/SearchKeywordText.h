@@ -1,10 +1,12 @@
 #pragma once
 
-#include "ui/views/AttributedString.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedString.h"
 
 #include <QColor>
 #include <QFont>
 #include <QString>
+
+namespace moxsdk {
 
 // Texts of the search screens with the typed keyword set off in the theme
 // colour.
@@ -14,3 +16,5 @@ namespace SearchKeywordText {
 AttributedString searchHeader(const QString& keyword, const QFont& font, const QColor& color, const QColor& highlight);
 
 } // namespace SearchKeywordText
+
+} // namespace moxsdk

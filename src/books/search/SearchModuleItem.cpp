@@ -1,4 +1,6 @@
-#include "SearchModuleItem.h"
+#include "ReaderMoxSDK/books/search/SearchModuleItem.h"
+
+namespace moxsdk {
 
 std::optional<SearchModuleItem> searchModuleItem(const QString& moduleType)
 {
@@ -10,3 +12,5 @@ std::optional<SearchModuleItem> searchModuleItem(const QString& moduleType)
         return SearchModuleItem::forty_book;
     return std::nullopt;
 }
+
+} // namespace moxsdk

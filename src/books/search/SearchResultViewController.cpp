@@ -1,20 +1,22 @@
-#include "SearchResultViewController.h"
+#include "ReaderMoxSDK/books/search/SearchResultViewController.h"
 
-#include "cells/BookCityHorizonCell.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityHorizonCell.h"
 
-#include "analytics/AnalyticsClient.h"
-#include "analytics/BookAnalytics.h"
-#include "network/NetWorkManger.h"
-#include "network/requests/RequestSearchResult.h"
-#include "route/QHRoute.h"
-#include "screens/ListDecoding.h"
-#include "screens/PagedListLoader.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/requests/RequestSearchResult.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/ListDecoding.h"
+#include "ReaderMoxSDK/core/screens/PagedListLoader.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "ui/refresh/RefreshFooter.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshFooter.h"
 
 #include <QJsonObject>
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 SearchResultViewController::SearchResultViewController(QObject* parent)
     : BaseViewController(parent)
@@ -164,3 +166,5 @@ void SearchResultViewController::didSelectItem(CollectionView* collectionView, c
     BookAnalytics::statDidSelect(collectionView->cellForItem(indexPath), this, indexPath, std::nullopt);
     QHRoute::open(m_booklists.at(indexPath.row).bookId);
 }
+
+} // namespace moxsdk

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "models/BookListModel.h"
-#include "screens/BaseViewController.h"
-#include "screens/PagedListLoader.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/screens/PagedListLoader.h"
 
-#include "ui/list/CollectionView.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
 
 #include <QPointer>
+
+namespace moxsdk {
 
 // The result layer of the search page: the books found for the submitted
 // query, twenty a page, with pull-down refresh and pull-up loading. Each
@@ -56,3 +58,5 @@ private:
     // "hasMore" of the page being shown, when it said.
     std::optional<bool> m_hasMore;
 };
+
+} // namespace moxsdk

@@ -1,13 +1,15 @@
-#include "SearchSuggestCell.h"
+#include "ReaderMoxSDK/books/search/SearchSuggestCell.h"
 
-#include "cells/StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
-#include "ui/image/ImageView.h"
-#include "ui/views/AttributedLabel.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -51,3 +53,5 @@ void SearchSuggestCell::resizeEvent(QResizeEvent* event)
     const int left = 15 + kIconSize + 10;
     m_lbSearchText->setGeometry(left, 0, std::max(0, content->width() - left - kDeleteSize - 10), h);
 }
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ui/list/TableViewCell.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewCell.h"
 
 #include <functional>
+
+namespace moxsdk {
 
 class AttributedLabel;
 class Button;
@@ -33,3 +35,5 @@ private:
     AttributedLabel* m_lbSearchText;
     Button* m_btnDel;
 };
+
+} // namespace moxsdk

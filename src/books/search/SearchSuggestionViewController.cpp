@@ -1,21 +1,23 @@
-#include "SearchSuggestionViewController.h"
+#include "ReaderMoxSDK/books/search/SearchSuggestionViewController.h"
 
-#include "SearchKeywordText.h"
-#include "SearchSuggestCell.h"
+#include "ReaderMoxSDK/books/search/SearchKeywordText.h"
+#include "ReaderMoxSDK/books/search/SearchSuggestCell.h"
 
-#include "cells/StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
-#include "network/NetWorkManger.h"
-#include "network/requests/RequestSearchAssociate.h"
-#include "route/QHRoute.h"
-#include "screens/ListDecoding.h"
-#include "utils/KitConstants.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/requests/RequestSearchAssociate.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/ListDecoding.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "ui/views/AttributedLabel.h"
-#include "ui/views/TextField.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/views/TextField.h"
 
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 namespace {
 
@@ -141,3 +143,5 @@ void SearchSuggestionViewController::didScroll(TableView* tableView)
     if (tableView->isDragging())
         TextField::endEditing(tableView);
 }
+
+} // namespace moxsdk

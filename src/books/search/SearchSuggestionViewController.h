@@ -1,12 +1,14 @@
 #pragma once
 
-#include "models/BookListModel.h"
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
-#include "ui/list/TableView.h"
-#include "ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
 
 #include <QPointer>
+
+namespace moxsdk {
 
 class SearchSuggestCell;
 
@@ -58,3 +60,5 @@ private:
     // Numbers the requests; only the latest one's answer is shown.
     quint64 m_sequence = 0;
 };
+
+} // namespace moxsdk

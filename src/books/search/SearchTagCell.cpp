@@ -1,15 +1,17 @@
-#include "SearchTagCell.h"
+#include "ReaderMoxSDK/books/search/SearchTagCell.h"
 
-#include "SearchTagCloud.h"
-#include "SearchTagLabel.h"
+#include "ReaderMoxSDK/books/search/SearchTagCloud.h"
+#include "ReaderMoxSDK/books/search/SearchTagLabel.h"
 
-#include "analytics/BookAnalytics.h"
-#include "route/QHRoute.h"
-#include "utils/HexColor.h"
-#include "utils/KitConstants.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/utils/HexColor.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "ui/TapGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/ui/TapGestureRecognizer.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -85,3 +87,5 @@ void SearchTagCell::resizeEvent(QResizeEvent*)
 {
     m_containerView->setGeometry(0, kCloudMargin, width(), m_containerView->height());
 }
+
+} // namespace moxsdk

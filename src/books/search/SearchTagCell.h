@@ -1,10 +1,12 @@
 #pragma once
 
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
-#include "ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
 
 #include <QList>
+
+namespace moxsdk {
 
 class SearchTagLabel;
 
@@ -41,3 +43,5 @@ private:
     int m_step = 0;
     QList<BookListModel> m_searchModule;
 };
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
-#include "SearchTagCloud.h"
+#include "ReaderMoxSDK/books/search/SearchTagCloud.h"
 
-#include "SearchTagLabel.h"
+#include "ReaderMoxSDK/books/search/SearchTagLabel.h"
 
 #include <algorithm>
+
+namespace moxsdk {
 
 namespace SearchTagCloud {
 
@@ -61,3 +63,5 @@ qreal height(const QList<BookListModel>& batch, qreal lineWidth)
 }
 
 } // namespace SearchTagCloud
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
+
+namespace moxsdk {
 
 // The hot-word cloud of the search page: which hot words a batch shows and
 // where their tags stand. The page measures the cloud with the same rules
@@ -31,3 +33,5 @@ qreal height(const QList<QRectF>& frames);
 qreal height(const QList<BookListModel>& batch, qreal lineWidth);
 
 } // namespace SearchTagCloud
+
+} // namespace moxsdk

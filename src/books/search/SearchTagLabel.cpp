@@ -1,13 +1,15 @@
-#include "SearchTagLabel.h"
+#include "ReaderMoxSDK/books/search/SearchTagLabel.h"
 
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
-#include "text/SystemFont.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
 
 #include <QFontMetricsF>
 #include <cmath>
 #include <QPainter>
 #include <QPainterPath>
+
+namespace moxsdk {
 
 SearchTagLabel::SearchTagLabel(QWidget* parent)
     : QLabel(parent)
@@ -57,3 +59,5 @@ void SearchTagLabel::paintEvent(QPaintEvent*)
     const QRect textRect = rect().adjusted(10, 0, -10, 0);
     painter.drawText(textRect, Qt::AlignCenter, QFontMetrics(font()).elidedText(text(), Qt::ElideRight, textRect.width()));
 }
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
 #include <QLabel>
 
 #include <optional>
+
+namespace moxsdk {
 
 // One hot word of the cloud: the book's name on a rounded tag.
 class SearchTagLabel : public QLabel {
@@ -29,3 +31,5 @@ private:
     std::optional<BookListModel> m_booklist;
     QColor m_backgroundColor = Qt::transparent;
 };
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
-#include "BookHistoryCell.h"
+#include "ReaderMoxSDK/books/shelf/BookHistoryCell.h"
 
-#include "text/SystemFont.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+
+namespace moxsdk {
 
 BookHistoryCell::BookHistoryCell(QWidget* parent)
     : TableViewCell(parent)
@@ -25,3 +27,5 @@ void BookHistoryCell::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.fillRect(QRectF(15, height() - 0.5, width() - 15, 0.5), QColor(0xEE, 0xEE, 0xEE));
 }
+
+} // namespace moxsdk

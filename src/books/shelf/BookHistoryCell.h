@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ui/list/TableViewCell.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewCell.h"
 
 class QLabel;
+
+namespace moxsdk {
 
 // A book of the browse history: its name.
 class BookHistoryCell : public TableViewCell {
@@ -18,3 +20,5 @@ protected:
 private:
     QLabel* m_lbBookName;
 };
+
+} // namespace moxsdk

@@ -1,22 +1,24 @@
-#include "BookHistoryViewController.h"
+#include "ReaderMoxSDK/books/shelf/BookHistoryViewController.h"
 
-#include "BookHistoryCell.h"
+#include "ReaderMoxSDK/books/shelf/BookHistoryCell.h"
 
-#include "analytics/BookAnalytics.h"
-#include "db/ObjectTable.h"
-#include "db/WCDBManager.h"
-#include "route/QHRoute.h"
-#include "screens/SpaceViews.h"
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/db/ObjectTable.h"
+#include "ReaderMoxSDK/core/db/WCDBManager.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
-#include "text/SystemFont.h"
-#include "ui/BarButtonItem.h"
-#include "ui/NavigationItem.h"
-#include "ui/list/TableView.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 BookHistoryViewController::BookHistoryViewController(QObject* parent)
     : BaseViewController(parent)
@@ -108,3 +110,5 @@ void BookHistoryViewController::didSelectRow(TableView* tableView, const IndexPa
     BookAnalytics::statDidSelect(tableView->cellForRow(indexPath), this, indexPath, std::nullopt);
     QHRoute::open(m_histories.at(indexPath.row).bookId);
 }
+
+} // namespace moxsdk

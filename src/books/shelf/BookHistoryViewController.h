@@ -1,12 +1,14 @@
 #pragma once
 
-#include "db/BrowseHistory.h"
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/db/BrowseHistory.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
-#include "ui/list/TableViewDataSource.h"
-#include "ui/list/TableViewDelegate.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewDataSource.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewDelegate.h"
 
 #include <QList>
+
+namespace moxsdk {
 
 class Button;
 class TableView;
@@ -44,3 +46,5 @@ private:
     Button* m_clearButton = nullptr;
     QList<BrowseHistory> m_histories;
 };
+
+} // namespace moxsdk

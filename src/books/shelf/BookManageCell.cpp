@@ -1,14 +1,16 @@
-#include "BookManageCell.h"
+#include "ReaderMoxSDK/books/shelf/BookManageCell.h"
 
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
-#include "text/SystemFont.h"
-#include "ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 namespace {
 
@@ -57,3 +59,5 @@ void BookManageCell::setBookShelf(const std::optional<BookShelfDBModel>& bookShe
     m_ivCover->setImageUrl(QUrl(bookShelf->coverImageUrl),
         SDKImageLoader::image(QStringLiteral("mox_sdk_default"), QSize(90, 120)).toImage(), ImageView::Transition::Fade);
 }
+
+} // namespace moxsdk

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "db/BookShelfDBModel.h"
+#include "ReaderMoxSDK/core/db/BookShelfDBModel.h"
 
-#include "ui/list/TableViewCell.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewCell.h"
 
 #include <optional>
 
-class ImageView;
 class QLabel;
+
+namespace moxsdk {
+
+class ImageView;
 
 // A book of the batch-manage list: cover, name, and author with category.
 class BookManageCell : public TableViewCell {
@@ -28,3 +31,5 @@ private:
     QLabel* m_lbAuthorName;
     ImageView* m_ivCover;
 };
+
+} // namespace moxsdk

@@ -1,24 +1,26 @@
-#include "BookManageViewController.h"
+#include "ReaderMoxSDK/books/shelf/BookManageViewController.h"
 
-#include "BookManageCell.h"
-#include "ShelfBookRemoval.h"
+#include "ReaderMoxSDK/books/shelf/BookManageCell.h"
+#include "ReaderMoxSDK/books/shelf/ShelfBookRemoval.h"
 
-#include "db/WCDBManager.h"
-#include "network/requests/RequestDelBook.h"
-#include "shelf/ShelfWrites.h"
-#include "user/UserManager.h"
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/core/db/WCDBManager.h"
+#include "ReaderMoxSDK/core/network/requests/RequestDelBook.h"
+#include "ReaderMoxSDK/core/shelf/ShelfWrites.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
-#include "text/SystemFont.h"
-#include "ui/BarButtonItem.h"
-#include "ui/NavigationItem.h"
-#include "ui/Toast.h"
-#include "ui/list/TableView.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QHBoxLayout>
 #include <QJsonValue>
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 namespace {
 
@@ -255,3 +257,5 @@ void BookManageViewController::didDeselectRow(TableView*, const IndexPath& index
     m_selectedArray.removeAt(selected);
     updateBtnDel();
 }
+
+} // namespace moxsdk

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "db/BookShelfDBModel.h"
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/db/BookShelfDBModel.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
-#include "ui/list/TableViewDataSource.h"
-#include "ui/list/TableViewDelegate.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewDataSource.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewDelegate.h"
 
 #include <QList>
+
+namespace moxsdk {
 
 class Button;
 class TableView;
@@ -61,3 +63,5 @@ private:
     QList<BookShelfDBModel> m_selectedArray;
     QList<BookShelfDBModel> m_dataArray;
 };
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
-#include "BookShelfAddCell.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfAddCell.h"
 
-#include "text/SystemFont.h"
-#include "ui/ViewLayer.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/ViewLayer.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace {
 
@@ -67,3 +69,5 @@ void BookShelfAddCell::resizeEvent(QResizeEvent* event)
     m_listPlus->setGeometry(m_containerViewTwo->rect());
     m_listTitle->setGeometry(kMargin + coverWidth + 12, 10, qMax(0, w - coverWidth - 3 * kMargin), coverHeight);
 }
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
 
 class QLabel;
+
+namespace moxsdk {
 
 // The shelf's trailing tile that leads to the store front: a cover-sized
 // box in the grid (containerView), a row with a line above it in the list
@@ -31,3 +33,5 @@ private:
     QLabel* m_listPlus;
     QLabel* m_listTitle;
 };
+
+} // namespace moxsdk

@@ -1,13 +1,15 @@
-#include "BookShelfBookCell.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfBookCell.h"
 
-#include "analytics/BookAnalytics.h"
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
-#include "text/SystemFont.h"
-#include "ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace {
 
@@ -80,3 +82,5 @@ void BookShelfBookCell::setBookShelf(const std::optional<BookShelfDBModel>& book
     m_ivCover->setImageUrl(QUrl(row.coverImageUrl), SDKImageLoader::image(QStringLiteral("mox_sdk_default")).toImage(),
         ImageView::Transition::Fade);
 }
+
+} // namespace moxsdk

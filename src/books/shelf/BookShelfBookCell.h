@@ -1,13 +1,16 @@
 #pragma once
 
-#include "db/BookShelfDBModel.h"
+#include "ReaderMoxSDK/core/db/BookShelfDBModel.h"
 
-#include "ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
 
 #include <optional>
 
-class ImageView;
 class QLabel;
+
+namespace moxsdk {
+
+class ImageView;
 
 // What the shelf's grid and list cells share: the cover, the update badge,
 // the name and the reading-status line, filled from a shelf row. The two
@@ -42,3 +45,5 @@ private:
     QLabel* m_lbBookName;
     QLabel* m_statusLabel;
 };
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
-#include "BookShelfHorizonCell.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfHorizonCell.h"
 
-#include "text/SystemFont.h"
-#include "ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace {
 
@@ -42,3 +44,5 @@ void BookShelfHorizonCell::resizeEvent(QResizeEvent* event)
     statusLabel()->setGeometry(textLeft, top + 50, textWidth, 20);
     fitName();
 }
+
+} // namespace moxsdk

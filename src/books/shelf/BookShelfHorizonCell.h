@@ -1,6 +1,8 @@
 #pragma once
 
-#include "BookShelfBookCell.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfBookCell.h"
+
+namespace moxsdk {
 
 // A book of the shelf's list: the cover on the left, the name, the author
 // and the reading status beside it.
@@ -19,3 +21,5 @@ protected:
 private:
     QLabel* m_lbBookIntro;
 };
+
+} // namespace moxsdk

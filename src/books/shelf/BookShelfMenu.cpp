@@ -1,13 +1,15 @@
-#include "BookShelfMenu.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfMenu.h"
 
-#include "analytics/AnalyticsClient.h"
-#include "host/SdkHost.h"
-#include "network/SdkCredentials.h"
-#include "screens/BaseViewController.h"
-#include "user/UserManager.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/host/SdkHost.h"
+#include "ReaderMoxSDK/core/network/SdkCredentials.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
 
-#include "ui/ClassRegistry.h"
-#include "ui/Clock.h"
+#include "ReaderMoxSDK/platform/ui/ClassRegistry.h"
+#include "ReaderMoxSDK/platform/ui/Clock.h"
+
+namespace moxsdk {
 
 namespace BookShelfMenu {
 
@@ -51,3 +53,5 @@ BaseViewController* customerServiceScreen()
 }
 
 } // namespace BookShelfMenu
+
+} // namespace moxsdk

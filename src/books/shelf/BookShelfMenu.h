@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace moxsdk {
+
 class BaseViewController;
 
 // The entries of the shelf's "more" menu and what its customer-service
@@ -32,3 +34,5 @@ void sendHelpEvent();
 BaseViewController* customerServiceScreen();
 
 } // namespace BookShelfMenu
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
-#include "BookShelfScreens.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfScreens.h"
 
-#include "BookHistoryViewController.h"
-#include "BookManageViewController.h"
-#include "BookShelfViewController.h"
+#include "ReaderMoxSDK/books/shelf/BookHistoryViewController.h"
+#include "ReaderMoxSDK/books/shelf/BookManageViewController.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfViewController.h"
 
-#include "ui/ClassRegistry.h"
+#include "ReaderMoxSDK/platform/ui/ClassRegistry.h"
+
+namespace moxsdk {
 
 void registerShelfScreens()
 {
@@ -12,3 +14,5 @@ void registerShelfScreens()
     ClassRegistry::registerClass<BookManageViewController>(QStringLiteral("BookManageViewController"));
     ClassRegistry::registerClass<BookHistoryViewController>(QStringLiteral("BookHistoryViewController"));
 }
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
-#include "BookShelfVerticalCell.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfVerticalCell.h"
 
-#include "ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 BookShelfVerticalCell::BookShelfVerticalCell(QWidget* parent)
     : BookShelfBookCell(parent)
@@ -21,3 +23,5 @@ void BookShelfVerticalCell::resizeEvent(QResizeEvent* event)
     statusLabel()->setGeometry(0, coverHeight + 30, w, 18);
     fitName();
 }
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "BookShelfBookCell.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfBookCell.h"
+
+namespace moxsdk {
 
 // A book of the shelf's cover grid: the cover on top, the name and the
 // reading status under it.
@@ -14,3 +16,5 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 };
+
+} // namespace moxsdk

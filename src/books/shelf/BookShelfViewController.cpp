@@ -1,39 +1,41 @@
-#include "BookShelfViewController.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfViewController.h"
 
-#include "BookHistoryViewController.h"
-#include "BookManageViewController.h"
-#include "BookShelfAddCell.h"
-#include "BookShelfHorizonCell.h"
-#include "BookShelfMenu.h"
-#include "BookShelfVerticalCell.h"
-#include "ShelfSync.h"
+#include "ReaderMoxSDK/books/shelf/BookHistoryViewController.h"
+#include "ReaderMoxSDK/books/shelf/BookManageViewController.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfAddCell.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfHorizonCell.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfMenu.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfVerticalCell.h"
+#include "ReaderMoxSDK/books/shelf/ShelfSync.h"
 
-#include "analytics/BookAnalytics.h"
-#include "db/WCDBManager.h"
-#include "route/QHRoute.h"
-#include "screens/BarItems.h"
-#include "screens/SpaceViews.h"
-#include "screens/ViewExtensions.h"
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
-#include "utils/ScreenConstants.h"
-#include "utils/ScrollViewRefresh.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/db/WCDBManager.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/BarItems.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/core/screens/ViewExtensions.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/utils/ScrollViewRefresh.h"
 
-#include "foundation/DispatchQueue.h"
-#include "foundation/UserDefaults.h"
-#include "text/SystemFont.h"
-#include "ui/BarButtonItem.h"
-#include "ui/NavigationController.h"
-#include "ui/NavigationItem.h"
-#include "ui/TabBarController.h"
-#include "ui/list/CollectionView.h"
-#include "ui/refresh/RefreshHeader.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/foundation/DispatchQueue.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshHeader.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 namespace {
 
@@ -349,3 +351,5 @@ void BookShelfViewController::push(ViewController* screen)
     }
     navigation->pushViewController(screen, true);
 }
+
+} // namespace moxsdk

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "db/BookShelfDBModel.h"
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/db/BookShelfDBModel.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
-#include "ui/list/CollectionViewDataSource.h"
-#include "ui/list/CollectionViewDelegateFlowLayout.h"
-#include "ui/views/PopupMenu.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionViewDataSource.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionViewDelegateFlowLayout.h"
+#include "ReaderMoxSDK/platform/ui/views/PopupMenu.h"
 
 #include <QList>
 #include <QPointer>
+
+namespace moxsdk {
 
 class Button;
 class CollectionView;
@@ -88,3 +90,5 @@ private:
     QList<BookShelfDBModel> m_bookshelfs;
     QPointer<PopupMenu> m_dropMenu;
 };
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
-#include "ShelfBookRemoval.h"
+#include "ReaderMoxSDK/books/shelf/ShelfBookRemoval.h"
 
-#include "archive/ArchiveBook.h"
-#include "db/ShelfRows.h"
-#include "db/SqliteTransaction.h"
-#include "user/UserManager.h"
+#include "ReaderMoxSDK/core/archive/ArchiveBook.h"
+#include "ReaderMoxSDK/core/db/ShelfRows.h"
+#include "ReaderMoxSDK/core/db/SqliteTransaction.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
+
+namespace moxsdk {
 
 namespace ShelfBookRemoval {
 
@@ -28,3 +30,5 @@ bool removeBooks(const QList<qint64>& bookIds)
 }
 
 } // namespace ShelfBookRemoval
+
+} // namespace moxsdk

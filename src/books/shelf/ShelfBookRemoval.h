@@ -2,6 +2,8 @@
 
 #include <QList>
 
+namespace moxsdk {
+
 // Takes books the service has removed from the user's server shelf off the
 // device: the current user's shelf rows of those books in one transaction,
 // then, once it has committed, the current user's archive folders of them.
@@ -13,3 +15,5 @@ namespace ShelfBookRemoval {
 bool removeBooks(const QList<qint64>& bookIds);
 
 } // namespace ShelfBookRemoval
+
+} // namespace moxsdk

@@ -1,4 +1,6 @@
-#include "ShelfListPages.h"
+#include "ReaderMoxSDK/books/shelf/ShelfListPages.h"
+
+namespace moxsdk {
 
 ShelfListPages::Next ShelfListPages::add(
     const QList<BookShelfModel>& page, std::optional<qint64> total, std::optional<bool> hasMore)
@@ -35,3 +37,5 @@ ShelfListPages::Next ShelfListPages::add(
         m_disagreeing = true;
     return m_disagreeing ? Next::Partial : Next::Complete;
 }
+
+} // namespace moxsdk

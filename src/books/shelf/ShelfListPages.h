@@ -1,11 +1,13 @@
 #pragma once
 
-#include "models/BookShelfModel.h"
+#include "ReaderMoxSDK/core/models/BookShelfModel.h"
 
 #include <QList>
 #include <QSet>
 
 #include <optional>
+
+namespace moxsdk {
 
 // The pages of one reading of the server shelf and what they say about it.
 // The list is complete when the pages agree and the last one is short: no
@@ -45,3 +47,5 @@ private:
     bool m_saidMore = false;
     bool m_disagreeing = false;
 };
+
+} // namespace moxsdk

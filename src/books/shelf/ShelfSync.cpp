@@ -1,13 +1,15 @@
-#include "ShelfSync.h"
+#include "ReaderMoxSDK/books/shelf/ShelfSync.h"
 
-#include "db/WCDBManager.h"
-#include "network/NetWorkManger.h"
-#include "network/requests/RequestBookShelfList.h"
-#include "screens/ListDecoding.h"
-#include "shelf/ShelfWrites.h"
-#include "user/UserManager.h"
+#include "ReaderMoxSDK/core/db/WCDBManager.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/requests/RequestBookShelfList.h"
+#include "ReaderMoxSDK/core/screens/ListDecoding.h"
+#include "ReaderMoxSDK/core/shelf/ShelfWrites.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
 
 #include <algorithm>
+
+namespace moxsdk {
 
 ShelfSync::ShelfSync(QWidget* loadingView, bool isRefresh)
     : m_userId(UserManager::shared().currentUserId())
@@ -126,3 +128,5 @@ void ShelfSync::finish(bool listed)
     }
     deleteLater();
 }
+
+} // namespace moxsdk

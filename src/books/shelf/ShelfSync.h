@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShelfListPages.h"
+#include "ReaderMoxSDK/books/shelf/ShelfListPages.h"
 
 #include <QList>
 #include <QObject>
@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <functional>
+
+namespace moxsdk {
 
 class ResponData;
 
@@ -67,3 +69,5 @@ private:
     // The user's books on the device when the first page was asked for.
     QList<qint64> m_localAtStart;
 };
+
+} // namespace moxsdk

@@ -1,16 +1,18 @@
-#include "ReadAdConfig.h"
+#include "ReaderMoxSDK/core/ads/ReadAdConfig.h"
 
-#include "analytics/AnalyticsClient.h"
-#include "network/NetWorkManger.h"
-#include "network/SdkCredentials.h"
-#include "network/requests/NormalRequest.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/SdkCredentials.h"
+#include "ReaderMoxSDK/core/network/requests/NormalRequest.h"
 
-#include "foundation/UserDefaults.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
 
 #include <QJsonObject>
 
 #include <cmath>
 #include <limits>
+
+namespace moxsdk {
 
 const QString ReadAdConfig::kStorageKey = QStringLiteral("ReaderMoxSDK_ReadAdConfigKey");
 const QString ReadAdConfig::kReadIntervalSecondKey = QStringLiteral("ReaderMoxSDK_ReadIntervalDelaySecondIKey");
@@ -111,3 +113,5 @@ void ReadAdConfig::track(const QString& position)
         { { QStringLiteral("ad_position"), position },
             { QStringLiteral("ad_channel"), SdkCredentials::shared().appid().value_or(QString()) } });
 }
+
+} // namespace moxsdk

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // The reader's advertisement gating document: the "read" part of the
 // service's configuration, stored in user defaults, and the gating state
 // kept beside it. Main thread only.
@@ -47,3 +49,5 @@ public:
 private:
     static std::optional<qint64> integer(const QString& key);
 };
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
-#include "AnalyticsClient.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
 
-#include "AnalyticsUploader.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsUploader.h"
 
-#include "ui/Clock.h"
+#include "ReaderMoxSDK/platform/ui/Clock.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+
+namespace moxsdk {
 
 namespace {
 
@@ -121,3 +123,5 @@ void AnalyticsClient::flush()
 {
     QMetaObject::invokeMethod(m_uploader, &AnalyticsUploader::flush);
 }
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "AnalyticsConfiguration.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsConfiguration.h"
 
 #include <QObject>
 #include <QThread>
 #include <QVariantMap>
+
+namespace moxsdk {
 
 class AnalyticsUploader;
 
@@ -53,3 +55,5 @@ private:
     QVariantMap m_superProperties;
     QString m_loginId;
 };
+
+} // namespace moxsdk

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+namespace moxsdk {
+
 // How the usage-analytics client is set up. The collector address may carry
 // an access token: it is a setting and is never written to the log.
 struct AnalyticsConfiguration {
@@ -28,3 +30,5 @@ struct AnalyticsConfiguration {
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AnalyticsConfiguration::AutoTrackEvents)
+
+} // namespace moxsdk

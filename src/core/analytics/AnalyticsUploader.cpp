@@ -1,12 +1,14 @@
-#include "AnalyticsUploader.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsUploader.h"
 
-#include "foundation/FileSystemPaths.h"
-#include "foundation/Log.h"
+#include "ReaderMoxSDK/platform/foundation/FileSystemPaths.h"
+#include "ReaderMoxSDK/platform/foundation/Log.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+
+namespace moxsdk {
 
 namespace {
 
@@ -112,3 +114,5 @@ void AnalyticsUploader::uploadDone(bool succeeded, int eventCount)
     }
     emit uploadFinished(succeeded, eventCount);
 }
+
+} // namespace moxsdk

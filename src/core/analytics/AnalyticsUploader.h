@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AnalyticsConfiguration.h"
-#include "EventFileQueue.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsConfiguration.h"
+#include "ReaderMoxSDK/core/analytics/EventFileQueue.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -12,6 +12,8 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+
+namespace moxsdk {
 
 // Lives on the analytics worker thread: keeps the event queue and posts it
 // to the collector in batches (a JSON array per POST). A failed upload keeps
@@ -44,3 +46,5 @@ private:
     QPointer<QNetworkReply> m_reply;
     int m_failures = 0;
 };
+
+} // namespace moxsdk

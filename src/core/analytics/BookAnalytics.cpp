@@ -1,6 +1,8 @@
-#include "BookAnalytics.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
 
-#include "AnalyticsClient.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -118,3 +120,5 @@ void BookAnalytics::statDidSelect(
     if (cell)
         stat(cell, delegate, indexPath, kClickBook, book);
 }
+
+} // namespace moxsdk

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "foundation/IndexPath.h"
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/platform/foundation/IndexPath.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
 #include <QObject>
 #include <QVariantMap>
 
 #include <optional>
+
+namespace moxsdk {
 
 // The book events of every book list: "show_book" when a book is shown,
 // "click_book" when it is tapped. Any object on screen (a cell, a view, a
@@ -46,3 +48,5 @@ void statDidSelect(const QObject* cell, const QObject* delegate, const IndexPath
     const std::optional<BookListModel>& book);
 
 } // namespace BookAnalytics
+
+} // namespace moxsdk

@@ -1,12 +1,14 @@
-#include "EventFileQueue.h"
+#include "ReaderMoxSDK/core/analytics/EventFileQueue.h"
 
-#include "foundation/AtomicFile.h"
-#include "foundation/Log.h"
+#include "ReaderMoxSDK/platform/foundation/AtomicFile.h"
+#include "ReaderMoxSDK/platform/foundation/Log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+
+namespace moxsdk {
 
 EventFileQueue::EventFileQueue(QString path, int capacity)
     : m_path(std::move(path))
@@ -68,3 +70,5 @@ bool EventFileQueue::rewrite()
     MOX_PRINT(QStringLiteral("could not rewrite the analytics queue"));
     return false;
 }
+
+} // namespace moxsdk

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+namespace moxsdk {
+
 // Events waiting for upload, kept in a file of JSON lines so they survive a
 // restart. New events are appended; sending rewrites the file atomically.
 // Holds at most `capacity` events: the oldest give way. A torn or foreign
@@ -31,3 +33,5 @@ private:
     QList<QJsonObject> m_events;
     qint64 m_trimmed = 0;
 };
+
+} // namespace moxsdk

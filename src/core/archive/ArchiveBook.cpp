@@ -1,15 +1,17 @@
-#include "ArchiveBook.h"
+#include "ReaderMoxSDK/core/archive/ArchiveBook.h"
 
-#include "SdkPaths.h"
+#include "ReaderMoxSDK/core/archive/SdkPaths.h"
 
-#include "foundation/FileSystemPaths.h"
-#include "foundation/KeyedArchiver.h"
-#include "foundation/Log.h"
-#include "user/UserManager.h"
+#include "ReaderMoxSDK/platform/foundation/FileSystemPaths.h"
+#include "ReaderMoxSDK/platform/foundation/KeyedArchiver.h"
+#include "ReaderMoxSDK/platform/foundation/Log.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+namespace moxsdk {
 
 namespace {
 
@@ -68,3 +70,5 @@ void ArchiveBook::removeBook(qint64 bookId)
     if (!removed)
         MOX_PRINT(QStringLiteral("could not remove the folder of book ") + QString::number(bookId));
 }
+
+} // namespace moxsdk

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "models/ChapterModel.h"
-#include "models/ReaderModel.h"
-#include "models/ReaderRecordModel.h"
+#include "ReaderMoxSDK/core/models/ChapterModel.h"
+#include "ReaderMoxSDK/core/models/ReaderModel.h"
+#include "ReaderMoxSDK/core/models/ReaderRecordModel.h"
 
 #include <QString>
 #include <QVariantMap>
 
 #include <optional>
 #include <type_traits>
+
+namespace moxsdk {
 
 // One archive file of the per-user, per-book store:
 // "<root>/<userId>/<bookId>/<file>". The file is "book_<bookId>" for a
@@ -68,3 +70,5 @@ private:
     QString m_bookName;
     QString m_chapterId;
 };
+
+} // namespace moxsdk

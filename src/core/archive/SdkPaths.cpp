@@ -1,6 +1,8 @@
-#include "SdkPaths.h"
+#include "ReaderMoxSDK/core/archive/SdkPaths.h"
 
-#include "foundation/FileSystemPaths.h"
+#include "ReaderMoxSDK/platform/foundation/FileSystemPaths.h"
+
+namespace moxsdk {
 
 QString SdkPaths::kSdkRootPath()
 {
@@ -26,3 +28,5 @@ QString SdkPaths::bookFolder(qint64 userId, qint64 bookId)
 {
     return FileSystemPaths::childPath(kSdkRootPath(), QString::number(userId) + QLatin1Char('/') + QString::number(bookId));
 }
+
+} // namespace moxsdk

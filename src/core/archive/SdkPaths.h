@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace moxsdk {
+
 // Where the kit's files live: one root folder in the Documents folder.
 namespace SdkPaths {
 
@@ -15,3 +17,5 @@ QString kCategory();
 QString bookFolder(qint64 userId, qint64 bookId);
 
 } // namespace SdkPaths
+
+} // namespace moxsdk

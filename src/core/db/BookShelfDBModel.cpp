@@ -1,6 +1,8 @@
-#include "BookShelfDBModel.h"
+#include "ReaderMoxSDK/core/db/BookShelfDBModel.h"
 
-#include "models/BookShelfModel.h"
+#include "ReaderMoxSDK/core/models/BookShelfModel.h"
+
+namespace moxsdk {
 
 BookShelfDBModel::BookShelfDBModel(const BookShelfModel& entry)
     : userId(entry.userId)
@@ -28,3 +30,5 @@ BookShelfDBModel::BookShelfDBModel(const BookShelfModel& entry)
         chapterName = entry.lastUpdateChapter->chapterName;
     }
 }
+
+} // namespace moxsdk

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+namespace moxsdk {
+
 class BookShelfModel;
 
 // A row of the shelf table. The device keeps one row per book: a book added
@@ -63,3 +65,5 @@ public:
     bool isRead = true;
     qint64 unReadChapterCount = 0;
 };
+
+} // namespace moxsdk

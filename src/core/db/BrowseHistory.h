@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+namespace moxsdk {
+
 // A row of the browse history: one per book, shared by every device user.
 struct BrowseHistory {
     Q_GADGET
@@ -19,3 +21,5 @@ public:
     // When the reader opened the book: milliseconds since 1970, whole seconds.
     qint64 updateTimeValue = 0;
 };
+
+} // namespace moxsdk

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace moxsdk {
+
 // How a row property is stored. Integer and Boolean properties share the
 // integer column form; Booleans are stored as 0 and 1.
 enum class ColumnKind {
@@ -8,3 +10,5 @@ enum class ColumnKind {
     Double,
     Text,
 };
+
+} // namespace moxsdk

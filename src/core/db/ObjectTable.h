@@ -1,6 +1,8 @@
 #pragma once
 
-#include "TableSession.h"
+#include "ReaderMoxSDK/core/db/TableSession.h"
+
+namespace moxsdk {
 
 // Typed access to the table of a row type (see TableSchema for what a row
 // type declares). One ObjectTable is one session: it holds the store's permit
@@ -60,3 +62,5 @@ private:
 
     TableSession m_session;
 };
+
+} // namespace moxsdk

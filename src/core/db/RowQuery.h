@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // "column = value" on integer columns, all of them holding; the values are
 // always bound as parameters, never pasted into the statement.
 struct RowFilter {
@@ -39,3 +41,5 @@ struct RowQuery {
     std::optional<RowOrder> orderBy = std::nullopt;
     std::optional<int> limit = std::nullopt;
 };
+
+} // namespace moxsdk

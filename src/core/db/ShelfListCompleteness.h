@@ -1,5 +1,7 @@
 #pragma once
 
+namespace moxsdk {
+
 // Whether a server shelf list handed to the reconciliation holds every entry
 // of the user's server shelf (every page fetched and the pages agreeing) or
 // only part of it. Only a complete list may remove local books; a partial one
@@ -15,3 +17,5 @@ enum class ShelfReconciliation {
     // The store could not be written: the old shelf is kept whole.
     Failed,
 };
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
-#include "ShelfReconciler.h"
+#include "ReaderMoxSDK/core/db/ShelfReconciler.h"
 
-#include "ShelfRows.h"
-#include "SqliteTransaction.h"
+#include "ReaderMoxSDK/core/db/ShelfRows.h"
+#include "ReaderMoxSDK/core/db/SqliteTransaction.h"
 
-#include "archive/ArchiveBook.h"
-#include "user/UserManager.h"
+#include "ReaderMoxSDK/core/archive/ArchiveBook.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
+
+namespace moxsdk {
 
 ShelfReconciler::ShelfReconciler(StepGate gate)
     : m_gate(std::move(gate))
@@ -47,3 +49,5 @@ ShelfReconciliation ShelfReconciler::reconcile(
         ArchiveBook::removeBook(bookId);
     return ShelfReconciliation::Reconciled;
 }
+
+} // namespace moxsdk

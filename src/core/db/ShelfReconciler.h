@@ -1,11 +1,13 @@
 #pragma once
 
-#include "BookShelfDBModel.h"
-#include "ShelfListCompleteness.h"
+#include "ReaderMoxSDK/core/db/BookShelfDBModel.h"
+#include "ReaderMoxSDK/core/db/ShelfListCompleteness.h"
 
 #include <QList>
 
 #include <functional>
+
+namespace moxsdk {
 
 // Makes the current user's shelf rows match the server shelf: that user's
 // rows of books missing from a complete list go (a partial list removes
@@ -27,3 +29,5 @@ private:
 
     StepGate m_gate;
 };
+
+} // namespace moxsdk

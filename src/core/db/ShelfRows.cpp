@@ -1,6 +1,8 @@
-#include "ShelfRows.h"
+#include "ReaderMoxSDK/core/db/ShelfRows.h"
 
-#include "ui/Clock.h"
+#include "ReaderMoxSDK/platform/ui/Clock.h"
+
+namespace moxsdk {
 
 RowFilter shelfRowsOfBook(qint64 bookId)
 {
@@ -38,3 +40,5 @@ void markShelfRowRead(ObjectTable<BookShelfDBModel>& table, qint64 bookId, std::
     row.lastReadTime = double(Clock::current().currentDateTime().toSecsSinceEpoch()) * 1000.0;
     table.update(row, shelfRowsOfBook(bookId));
 }
+
+} // namespace moxsdk

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "BookShelfDBModel.h"
-#include "ObjectTable.h"
+#include "ReaderMoxSDK/core/db/BookShelfDBModel.h"
+#include "ReaderMoxSDK/core/db/ObjectTable.h"
+
+namespace moxsdk {
 
 // Update-or-insert of a shelf row keyed by its book. A stored row keeps its
 // read time and read mark; the mark clears when the book's newest chapter
@@ -15,3 +17,5 @@ RowFilter usersShelfRowOfBook(qint64 userId, qint64 bookId);
 // Marks the book's row read now (and at the chapter, when one is given).
 // Nothing when the book is not on the shelf.
 void markShelfRowRead(ObjectTable<BookShelfDBModel>& table, qint64 bookId, std::optional<qint64> chapterId);
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
-#include "SqliteDatabase.h"
+#include "ReaderMoxSDK/core/db/SqliteDatabase.h"
 
-#include "foundation/Log.h"
+#include "ReaderMoxSDK/platform/foundation/Log.h"
 
 #include <sqlite3.h>
+
+namespace moxsdk {
 
 SqliteDatabase::SqliteDatabase(const QString& path)
 {
@@ -33,3 +35,5 @@ bool SqliteDatabase::execute(const char* sql)
     sqlite3_free(error);
     return false;
 }
+
+} // namespace moxsdk

@@ -4,6 +4,8 @@
 
 struct sqlite3;
 
+namespace moxsdk {
+
 // One open SQLite connection, closed when the object goes.
 class SqliteDatabase {
 public:
@@ -22,3 +24,5 @@ public:
 private:
     sqlite3* m_handle = nullptr;
 };
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
-#include "SqliteStatement.h"
+#include "ReaderMoxSDK/core/db/SqliteStatement.h"
 
-#include "SqliteDatabase.h"
+#include "ReaderMoxSDK/core/db/SqliteDatabase.h"
 
-#include "foundation/Log.h"
+#include "ReaderMoxSDK/platform/foundation/Log.h"
 
 #include <sqlite3.h>
+
+namespace moxsdk {
 
 SqliteStatement::SqliteStatement(const SqliteDatabase& database, const QString& sql)
 {
@@ -98,3 +100,5 @@ QVariant SqliteStatement::column(int index, ColumnKind kind) const
     }
     return {};
 }
+
+} // namespace moxsdk

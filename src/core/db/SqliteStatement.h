@@ -1,11 +1,14 @@
 #pragma once
 
-#include "ColumnKind.h"
+#include "ReaderMoxSDK/core/db/ColumnKind.h"
 
 #include <QString>
 #include <QVariant>
 
 struct sqlite3_stmt;
+
+namespace moxsdk {
+
 class SqliteDatabase;
 
 // A prepared statement. After the first error (prepare, bind or step) it goes
@@ -34,3 +37,5 @@ private:
     sqlite3_stmt* m_statement = nullptr;
     int m_nextParameter = 1;
 };
+
+} // namespace moxsdk

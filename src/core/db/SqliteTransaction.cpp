@@ -1,6 +1,8 @@
-#include "SqliteTransaction.h"
+#include "ReaderMoxSDK/core/db/SqliteTransaction.h"
 
-#include "SqliteDatabase.h"
+#include "ReaderMoxSDK/core/db/SqliteDatabase.h"
+
+namespace moxsdk {
 
 SqliteTransaction::SqliteTransaction(SqliteDatabase& database)
     : m_database(database)
@@ -21,3 +23,5 @@ bool SqliteTransaction::commit()
     m_active = false;
     return true;
 }
+
+} // namespace moxsdk

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace moxsdk {
+
 class SqliteDatabase;
 
 // A write transaction that rolls back when it goes out of scope uncommitted,
@@ -19,3 +21,5 @@ private:
     SqliteDatabase& m_database;
     bool m_active = false;
 };
+
+} // namespace moxsdk

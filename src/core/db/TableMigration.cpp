@@ -1,11 +1,13 @@
-#include "TableMigration.h"
+#include "ReaderMoxSDK/core/db/TableMigration.h"
 
-#include "SqliteDatabase.h"
-#include "SqliteStatement.h"
-#include "SqliteTransaction.h"
-#include "TableSchema.h"
+#include "ReaderMoxSDK/core/db/SqliteDatabase.h"
+#include "ReaderMoxSDK/core/db/SqliteStatement.h"
+#include "ReaderMoxSDK/core/db/SqliteTransaction.h"
+#include "ReaderMoxSDK/core/db/TableSchema.h"
 
-#include "foundation/Log.h"
+#include "ReaderMoxSDK/platform/foundation/Log.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -51,3 +53,5 @@ bool carryRowsFromEarlierVersion(SqliteDatabase& database, const TableSchema& sc
     database.execute("DETACH DATABASE previous");
     return carried;
 }
+
+} // namespace moxsdk

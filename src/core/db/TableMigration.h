@@ -1,5 +1,7 @@
 #pragma once
 
+namespace moxsdk {
+
 class SqliteDatabase;
 class TableSchema;
 
@@ -9,3 +11,5 @@ class TableSchema;
 // the later of two earlier rows with the same value wins. The earlier file
 // is left in place.
 bool carryRowsFromEarlierVersion(SqliteDatabase& database, const TableSchema& schema);
+
+} // namespace moxsdk

@@ -1,8 +1,11 @@
-#include "TableSchema.h"
+#include "ReaderMoxSDK/core/db/TableSchema.h"
 
-#include "foundation/FileSystemPaths.h"
+#include "ReaderMoxSDK/platform/foundation/ClassNameProtocol.h"
+#include "ReaderMoxSDK/platform/foundation/FileSystemPaths.h"
 
 #include <QDir>
+
+namespace moxsdk {
 
 namespace {
 
@@ -45,7 +48,7 @@ QString declaration(const TableSchema::Column& column)
 } // namespace
 
 TableSchema::TableSchema(const QMetaObject& meta)
-    : m_className(QString::fromUtf8(meta.className()))
+    : m_className(ClassNameProtocol::className(meta))
     , m_tableName(classInfo(meta, "table"))
     , m_version(classInfo(meta, "version"))
     , m_uniqueColumn(classInfo(meta, "unique"))
@@ -109,3 +112,5 @@ QString TableSchema::createUniqueIndexStatement() const
     return QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS ") + m_tableName + QLatin1Char('_') + m_uniqueColumn
         + QStringLiteral(" ON ") + m_tableName + QLatin1Char('(') + m_uniqueColumn + QLatin1Char(')');
 }
+
+} // namespace moxsdk

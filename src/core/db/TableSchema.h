@@ -1,10 +1,12 @@
 #pragma once
 
-#include "ColumnKind.h"
+#include "ReaderMoxSDK/core/db/ColumnKind.h"
 
 #include <QList>
 #include <QMetaProperty>
 #include <QString>
+
+namespace moxsdk {
 
 // A row type's table, read from its meta-object: a Q_GADGET with one
 // Q_PROPERTY per column (qint64, bool, double or QString) and the class
@@ -43,3 +45,5 @@ private:
     QString m_uniqueColumn;
     QList<Column> m_columns;
 };
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
-#include "TableSession.h"
+#include "ReaderMoxSDK/core/db/TableSession.h"
 
-#include "SqliteStatement.h"
-#include "TableMigration.h"
+#include "ReaderMoxSDK/core/db/SqliteStatement.h"
+#include "ReaderMoxSDK/core/db/TableMigration.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
+
+namespace moxsdk {
 
 namespace {
 
@@ -140,3 +142,5 @@ bool TableSession::remove(const std::optional<RowFilter>& where)
     bindFilter(statement, where);
     return statement.run();
 }
+
+} // namespace moxsdk

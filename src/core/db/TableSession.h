@@ -1,14 +1,16 @@
 #pragma once
 
-#include "RowQuery.h"
-#include "SqliteDatabase.h"
-#include "TableSchema.h"
+#include "ReaderMoxSDK/core/db/RowQuery.h"
+#include "ReaderMoxSDK/core/db/SqliteDatabase.h"
+#include "ReaderMoxSDK/core/db/TableSchema.h"
 
 #include <QList>
 #include <QVariantList>
 
 #include <mutex>
 #include <optional>
+
+namespace moxsdk {
 
 class SqliteStatement;
 
@@ -47,3 +49,5 @@ private:
     SqliteDatabase m_database;
     bool m_ready = false;
 };
+
+} // namespace moxsdk

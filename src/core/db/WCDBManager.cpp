@@ -1,10 +1,12 @@
-#include "WCDBManager.h"
+#include "ReaderMoxSDK/core/db/WCDBManager.h"
 
-#include "ShelfReconciler.h"
-#include "ShelfRows.h"
-#include "SqliteTransaction.h"
+#include "ReaderMoxSDK/core/db/ShelfReconciler.h"
+#include "ReaderMoxSDK/core/db/ShelfRows.h"
+#include "ReaderMoxSDK/core/db/SqliteTransaction.h"
 
-#include "user/UserManager.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -76,3 +78,5 @@ std::optional<QList<BrowseHistory>> WCDBManager::selectHistory()
         .limit = kHistoryLimit,
     });
 }
+
+} // namespace moxsdk

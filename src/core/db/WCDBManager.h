@@ -1,14 +1,16 @@
 #pragma once
 
-#include "BookShelfDBModel.h"
-#include "BrowseHistory.h"
-#include "ShelfListCompleteness.h"
+#include "ReaderMoxSDK/core/db/BookShelfDBModel.h"
+#include "ReaderMoxSDK/core/db/BrowseHistory.h"
+#include "ReaderMoxSDK/core/db/ShelfListCompleteness.h"
 
-#include "models/BookShelfModel.h"
+#include "ReaderMoxSDK/core/models/BookShelfModel.h"
 
 #include <QList>
 
 #include <optional>
+
+namespace moxsdk {
 
 // The shelf and history queries shared by the screens. Main thread; every
 // call runs synchronously under the store's single permit.
@@ -30,3 +32,5 @@ public:
     // The 20 most recently opened books, newest first.
     static std::optional<QList<BrowseHistory>> selectHistory();
 };
+
+} // namespace moxsdk

@@ -9,6 +9,9 @@
 #include <optional>
 
 class QWidget;
+
+namespace moxsdk {
+
 class ViewController;
 
 // The advertisement requests of the kit's screens, answered by the facade,
@@ -67,3 +70,5 @@ public:
         ViewController* from, const std::optional<QVariantMap>& parameter, RenderSuccess renderSuccess)
         = 0;
 };
+
+} // namespace moxsdk

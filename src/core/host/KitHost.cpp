@@ -1,4 +1,6 @@
-#include "KitHost.h"
+#include "ReaderMoxSDK/core/host/KitHost.h"
+
+namespace moxsdk {
 
 KitHost& KitHost::shared()
 {
@@ -8,3 +10,5 @@ KitHost& KitHost::shared()
     static KitHost* const host = new KitHost;
     return *host;
 }
+
+} // namespace moxsdk

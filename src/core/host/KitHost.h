@@ -2,10 +2,13 @@
 
 #include <QPointer>
 
+namespace moxsdk {
+
+class QHReadChapterPlaceholderDelegate;
+
 class BookCellAdDelegate;
 class BookEndViewControllerAdDelegate;
 class BookReaderViewControllerAdDelegate;
-class QHReadChapterPlaceholderDelegate;
 namespace kit {
 class TabBarController;
 }
@@ -28,3 +31,5 @@ struct KitHost {
     QPointer<kit::TabBarController> tabBarController;
     QPointer<ViewController> presentingViewController;
 };
+
+} // namespace moxsdk

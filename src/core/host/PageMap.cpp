@@ -1,4 +1,6 @@
-#include "PageMap.h"
+#include "ReaderMoxSDK/core/host/PageMap.h"
+
+namespace moxsdk {
 
 const QList<QVariantMap>& PageMap::entries()
 {
@@ -42,3 +44,5 @@ std::optional<QVariantMap> PageMap::entry(const QString& className)
     }
     return std::nullopt;
 }
+
+} // namespace moxsdk

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // The table that names the kit's screens for the host's lifecycle reports:
 // built once, never changed. The facade shows it to the host as pageMap.
 namespace PageMap {
@@ -16,3 +18,5 @@ const QList<QVariantMap>& entries();
 std::optional<QVariantMap> entry(const QString& className);
 
 } // namespace PageMap
+
+} // namespace moxsdk

@@ -7,6 +7,9 @@
 #include <optional>
 
 class QWidget;
+
+namespace moxsdk {
+
 class ViewController;
 
 // The host's advertisement delegate. Every message is optional: the kit
@@ -51,3 +54,5 @@ public:
         return nullptr;
     }
 };
+
+} // namespace moxsdk

@@ -1,4 +1,6 @@
-#include "ReaderLifecycleDelegate.h"
+#include "ReaderMoxSDK/core/host/ReaderLifecycleDelegate.h"
+
+namespace moxsdk {
 
 void ReaderLifecycleDelegate::send(Message message, ViewController* viewController, const QVariantMap& parameter)
 {
@@ -19,3 +21,5 @@ void ReaderLifecycleDelegate::send(Message message, ViewController* viewControll
         break;
     }
 }
+
+} // namespace moxsdk

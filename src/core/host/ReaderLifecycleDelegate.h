@@ -1,8 +1,10 @@
 #pragma once
 
-#include "host/LifecycleMessage.h"
+#include "ReaderMoxSDK/core/host/LifecycleMessage.h"
 
 #include <QVariantMap>
+
+namespace moxsdk {
 
 class ViewController;
 
@@ -25,3 +27,5 @@ public:
     // Sends the message when the delegate implements it.
     void send(Message message, ViewController* viewController, const QVariantMap& parameter);
 };
+
+} // namespace moxsdk

@@ -1,4 +1,6 @@
-#include "SdkHost.h"
+#include "ReaderMoxSDK/core/host/SdkHost.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -19,3 +21,5 @@ void SdkHost::setShared(SdkHost* host)
 {
     sharedHost() = host;
 }
+
+} // namespace moxsdk

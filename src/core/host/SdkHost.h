@@ -1,13 +1,15 @@
 #pragma once
 
-#include "ReaderAdDelegate.h"
-#include "ReaderLifecycleDelegate.h"
+#include "ReaderMoxSDK/core/host/ReaderAdDelegate.h"
+#include "ReaderMoxSDK/core/host/ReaderLifecycleDelegate.h"
 
 #include <QString>
 #include <QVariantMap>
 
 #include <functional>
 #include <memory>
+
+namespace moxsdk {
 
 // What the host gave the kit beyond its credentials (see SdkCredentials), as
 // the screens read it: the facade implements this and registers itself when
@@ -30,3 +32,5 @@ public:
     virtual std::shared_ptr<ReaderAdDelegate> readerAdDelegate() const = 0;
     virtual std::shared_ptr<ReaderLifecycleDelegate> readerLifecycleDelegate() const = 0;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
+
+namespace moxsdk {
 
 // One rank list.
 class BillBoard : public JsonModel<BillBoard> {
@@ -27,3 +29,5 @@ public:
         v.field(self.bookList, "bookList");
     }
 };
+
+} // namespace moxsdk

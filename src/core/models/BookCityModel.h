@@ -1,9 +1,11 @@
 #pragma once
 
-#include "BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
 #include <QPointer>
 #include <QWidget>
+
+namespace moxsdk {
 
 // One store-front module with its items and the store front's batch state.
 class BookCityModel : public JsonModel<BookCityModel> {
@@ -45,3 +47,5 @@ public:
         v.field(self.adHeight, "adHeight");
     }
 };
+
+} // namespace moxsdk

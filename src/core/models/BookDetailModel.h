@@ -1,9 +1,11 @@
 #pragma once
 
-#include "BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
 #include <QPointer>
 #include <QWidget>
+
+namespace moxsdk {
 
 // One module of the book detail page.
 class BookDetailModel : public JsonModel<BookDetailModel> {
@@ -23,3 +25,5 @@ public:
         v.field(self.adHeight, "adHeight");
     }
 };
+
+} // namespace moxsdk

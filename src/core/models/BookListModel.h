@@ -1,9 +1,11 @@
 #pragma once
 
-#include "CopyRight.h"
-#include "JsonMapper.h"
-#include "ShowBookData.h"
-#include "Source.h"
+#include "ReaderMoxSDK/core/models/CopyRight.h"
+#include "ReaderMoxSDK/core/models/JsonMapper.h"
+#include "ReaderMoxSDK/core/models/ShowBookData.h"
+#include "ReaderMoxSDK/core/models/Source.h"
+
+namespace moxsdk {
 
 // The universal book record; in store-front answers also a module item (a
 // banner, a guidance entry, a category tile). "id" and "bookId" both fill
@@ -100,3 +102,5 @@ public:
         v.field(self.showBookData, "showBookData");
     }
 };
+
+} // namespace moxsdk

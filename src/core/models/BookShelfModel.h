@@ -1,8 +1,10 @@
 #pragma once
 
-#include "BookListModel.h"
-#include "BookmarkChapter.h"
-#include "LastUpdateChapter.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookmarkChapter.h"
+#include "ReaderMoxSDK/core/models/LastUpdateChapter.h"
+
+namespace moxsdk {
 
 // One entry of the user's server shelf.
 class BookShelfModel : public JsonModel<BookShelfModel> {
@@ -36,3 +38,5 @@ public:
         v.field(self.unReadChapterCount, "unReadChapterCount");
     }
 };
+
+} // namespace moxsdk

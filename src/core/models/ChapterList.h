@@ -1,6 +1,8 @@
 #pragma once
 
-#include "JsonMapper.h"
+#include "ReaderMoxSDK/core/models/JsonMapper.h"
+
+namespace moxsdk {
 
 // One entry of a book's chapter catalogue.
 class ChapterList : public JsonModel<ChapterList> {
@@ -31,3 +33,5 @@ public:
         v.field(self.createTimeValue, "createTimeValue");
     }
 };
+
+} // namespace moxsdk

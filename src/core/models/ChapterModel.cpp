@@ -1,6 +1,8 @@
-#include "ChapterModel.h"
+#include "ReaderMoxSDK/core/models/ChapterModel.h"
 
-#include "archive/ArchiveBook.h"
+#include "ReaderMoxSDK/core/archive/ArchiveBook.h"
+
+namespace moxsdk {
 
 void ChapterModel::saveToLocal() const
 {
@@ -8,3 +10,5 @@ void ChapterModel::saveToLocal() const
     archive.setChapterId(chapterId);
     archive.readKeyedArchiver(*this);
 }
+
+} // namespace moxsdk

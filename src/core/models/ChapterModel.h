@@ -1,6 +1,8 @@
 #pragma once
 
-#include "JsonMapper.h"
+#include "ReaderMoxSDK/core/models/JsonMapper.h"
+
+namespace moxsdk {
 
 // One chapter's text as the service sends it (repaired right after decoding
 // by the chapter-content request).
@@ -32,3 +34,5 @@ public:
         v.field(self.wordCount, "wordCount");
     }
 };
+
+} // namespace moxsdk

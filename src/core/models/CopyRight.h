@@ -1,6 +1,8 @@
 #pragma once
 
-#include "JsonMapper.h"
+#include "ReaderMoxSDK/core/models/JsonMapper.h"
+
+namespace moxsdk {
 
 // The rights notice of a book, shown by the detail page.
 class CopyRight : public JsonModel<CopyRight> {
@@ -21,3 +23,5 @@ public:
         v.field(self.law, "law");
     }
 };
+
+} // namespace moxsdk

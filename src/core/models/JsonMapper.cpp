@@ -1,9 +1,11 @@
-#include "JsonMapper.h"
+#include "ReaderMoxSDK/core/models/JsonMapper.h"
 
 #include <QCborValue>
 
 #include <cmath>
 #include <limits>
+
+namespace moxsdk {
 
 namespace JsonMapping {
 
@@ -86,3 +88,5 @@ bool read(const QJsonValue& value, QJsonObject& target)
 }
 
 } // namespace JsonMapping
+
+} // namespace moxsdk

@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <optional>
 
+namespace moxsdk {
+
 // The JSON-to-object mapper every model uses. A model lists its properties
 // once, in a static template `mapFields(self, visitor)`, calling
 // `visitor.field(property, key...)`; JsonReader fills them from an object,
@@ -171,3 +173,5 @@ public:
         return writer.object();
     }
 };
+
+} // namespace moxsdk

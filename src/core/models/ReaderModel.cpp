@@ -1,8 +1,10 @@
-#include "ReaderModel.h"
+#include "ReaderMoxSDK/core/models/ReaderModel.h"
 
-#include "archive/ArchiveBook.h"
-#include "db/ObjectTable.h"
-#include "db/ShelfRows.h"
+#include "ReaderMoxSDK/core/archive/ArchiveBook.h"
+#include "ReaderMoxSDK/core/db/ObjectTable.h"
+#include "ReaderMoxSDK/core/db/ShelfRows.h"
+
+namespace moxsdk {
 
 void ReaderModel::updateReadModel() const
 {
@@ -15,3 +17,5 @@ void ReaderModel::updateReadModel() const
     ObjectTable<BookShelfDBModel> table;
     markShelfRowRead(table, bookId, readerRecord->chapterListModel->chapterId);
 }
+
+} // namespace moxsdk

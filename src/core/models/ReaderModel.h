@@ -1,8 +1,10 @@
 #pragma once
 
-#include "BookListModel.h"
-#include "ReaderRecordModel.h"
-#include "Volume.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/ReaderRecordModel.h"
+#include "ReaderMoxSDK/core/models/Volume.h"
+
+namespace moxsdk {
 
 // The reader's per-book document: catalogue, book record, last position.
 class ReaderModel : public JsonModel<ReaderModel> {
@@ -24,3 +26,5 @@ public:
         v.field(self.readerRecord, "readerRecord");
     }
 };
+
+} // namespace moxsdk

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "BookListModel.h"
-#include "ChapterList.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/ChapterList.h"
+
+namespace moxsdk {
 
 // A reading position: percent of the chapter's pages, the page index within
 // the chapter, the book and the chapter.
@@ -21,3 +23,5 @@ public:
         v.field(self.chapterListModel, "chapterListModel");
     }
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "JsonMapper.h"
+#include "ReaderMoxSDK/core/models/JsonMapper.h"
+
+namespace moxsdk {
 
 // The fields shared by a shelf entry's newest chapter and its bookmark.
 class ShelfChapterFields {
@@ -31,3 +33,5 @@ public:
         v.field(self.updateDate, "updateDate");
     }
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "JsonMapper.h"
+#include "ReaderMoxSDK/core/models/JsonMapper.h"
+
+namespace moxsdk {
 
 // A book's heat figure: the number, the figure as shown and its unit.
 class ShowBookData : public JsonModel<ShowBookData> {
@@ -17,3 +19,5 @@ public:
         v.field(self.showUnit, "showUnit");
     }
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "JsonMapper.h"
+#include "ReaderMoxSDK/core/models/JsonMapper.h"
+
+namespace moxsdk {
 
 // Where a book sits in the service's pages; its page and module names take
 // precedence in the book analytics events.
@@ -22,3 +24,5 @@ public:
         v.field(self.orderNo, "orderNo");
     }
 };
+
+} // namespace moxsdk

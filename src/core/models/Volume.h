@@ -1,6 +1,8 @@
 #pragma once
 
-#include "ChapterList.h"
+#include "ReaderMoxSDK/core/models/ChapterList.h"
+
+namespace moxsdk {
 
 // One volume of a book's catalogue; the reading order is the volumes'
 // chapter lists one after another.
@@ -22,3 +24,5 @@ public:
         v.field(self.chapterList, "chapterList");
     }
 };
+
+} // namespace moxsdk

@@ -1,18 +1,18 @@
-#include "NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
 
-#include "ParameterEncoding.h"
-#include "RequestFeedback.h"
-#include "SdkCredentials.h"
-#include "TransportDecoding.h"
-#include "foundation/Bundle.h"
-#include "foundation/DispatchQueue.h"
-#include "foundation/Log.h"
-#include "requests/ChapterContentPath.h"
-#include "requests/NormalRequest.h"
-#include "settings/KitSettings.h"
-#include "utils/ChapterText.h"
-#include "utils/DictionaryText.h"
-#include "utils/TextDigest.h"
+#include "ReaderMoxSDK/core/network/ParameterEncoding.h"
+#include "ReaderMoxSDK/core/network/RequestFeedback.h"
+#include "ReaderMoxSDK/core/network/SdkCredentials.h"
+#include "ReaderMoxSDK/core/network/TransportDecoding.h"
+#include "ReaderMoxSDK/platform/foundation/Bundle.h"
+#include "ReaderMoxSDK/platform/foundation/DispatchQueue.h"
+#include "ReaderMoxSDK/platform/foundation/Log.h"
+#include "ReaderMoxSDK/core/network/requests/ChapterContentPath.h"
+#include "ReaderMoxSDK/core/network/requests/NormalRequest.h"
+#include "ReaderMoxSDK/core/settings/KitSettings.h"
+#include "ReaderMoxSDK/core/utils/ChapterText.h"
+#include "ReaderMoxSDK/core/utils/DictionaryText.h"
+#include "ReaderMoxSDK/core/utils/TextDigest.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -22,6 +22,8 @@
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
+
+namespace moxsdk {
 
 namespace {
 
@@ -233,3 +235,5 @@ std::shared_ptr<RequestTask> NetWorkManger::chapterContent(
             callBack(envelope, chapter);
         });
 }
+
+} // namespace moxsdk

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RequestProtocol.h"
-#include "RequestTask.h"
-#include "ResponData.h"
-#include "models/ChapterModel.h"
+#include "ReaderMoxSDK/core/network/RequestProtocol.h"
+#include "ReaderMoxSDK/core/network/RequestTask.h"
+#include "ReaderMoxSDK/core/network/ResponData.h"
+#include "ReaderMoxSDK/core/models/ChapterModel.h"
 
 #include <QNetworkRequest>
 
@@ -14,6 +14,8 @@
 
 class QNetworkAccessManager;
 class QWidget;
+
+namespace moxsdk {
 
 // The kit's only road to the content service. Main thread only.
 //
@@ -62,3 +64,5 @@ public:
     // Transfer time-out of new requests; 0 or less restores the 20 s.
     static void setTransferTimeout(int milliseconds);
 };
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
-#include "ParameterEncoding.h"
+#include "ReaderMoxSDK/core/network/ParameterEncoding.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 
 #include <cmath>
+
+namespace moxsdk {
 
 namespace ParameterEncoding {
 
@@ -93,3 +95,5 @@ std::optional<QByteArray> json(const QVariantMap& params)
 }
 
 } // namespace ParameterEncoding
+
+} // namespace moxsdk

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // The two encodings of request parameters.
 namespace ParameterEncoding {
 
@@ -22,3 +24,5 @@ std::optional<QByteArray> form(const QVariantMap& params);
 std::optional<QByteArray> json(const QVariantMap& params);
 
 } // namespace ParameterEncoding
+
+} // namespace moxsdk

@@ -1,4 +1,6 @@
-#include "RequestFeedback.h"
+#include "ReaderMoxSDK/core/network/RequestFeedback.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -26,3 +28,5 @@ void RequestFeedback::install(std::shared_ptr<RequestFeedback> feedback)
 {
     installed() = feedback ? std::move(feedback) : std::make_shared<SilentFeedback>();
 }
+
+} // namespace moxsdk

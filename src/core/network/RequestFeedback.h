@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace moxsdk {
+
 // What the user sees of a request: the centred activity indicator and the
 // 2.0 s centred failure toasts on the caller's view. The toast component
 // installs its implementation; until then nothing is shown.
@@ -25,3 +27,5 @@ public:
     // Replaces the hook; none restores the silent default.
     static void install(std::shared_ptr<RequestFeedback> feedback);
 };
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
-#include "RequestProtocol.h"
+#include "ReaderMoxSDK/core/network/RequestProtocol.h"
 
-#include "settings/KitSettings.h"
+#include "ReaderMoxSDK/core/settings/KitSettings.h"
 
 #include <QJsonDocument>
+
+namespace moxsdk {
 
 QString RequestProtocol::host() const
 {
@@ -16,3 +18,5 @@ QVariant RequestProtocol::bodyFromJsonText(const QString& text)
         return {};
     return document.toVariant();
 }
+
+} // namespace moxsdk

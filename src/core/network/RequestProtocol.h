@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 enum class HTTPMethod { GET, POST };
 
 // A request descriptor: what to ask the content service and how. The client
@@ -37,3 +39,5 @@ protected:
     // none when the text is no JSON document.
     static QVariant bodyFromJsonText(const QString& text);
 };
+
+} // namespace moxsdk

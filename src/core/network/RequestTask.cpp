@@ -1,6 +1,8 @@
-#include "RequestTask.h"
+#include "ReaderMoxSDK/core/network/RequestTask.h"
 
 #include <QNetworkReply>
+
+namespace moxsdk {
 
 void RequestTask::cancel()
 {
@@ -9,3 +11,5 @@ void RequestTask::cancel()
     m_cancelled = true;
     m_reply->abort();
 }
+
+} // namespace moxsdk

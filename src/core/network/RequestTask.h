@@ -4,6 +4,8 @@
 
 class QNetworkReply;
 
+namespace moxsdk {
+
 // A running request. Cancelling it hands the callback a network failure
 // without a toast; cancelling after the answer arrived does nothing.
 class RequestTask {
@@ -17,3 +19,5 @@ private:
     QPointer<QNetworkReply> m_reply;
     bool m_cancelled = false;
 };
+
+} // namespace moxsdk

@@ -1,4 +1,6 @@
-#include "ResponData.h"
+#include "ReaderMoxSDK/core/network/ResponData.h"
+
+namespace moxsdk {
 
 ResponData::ResponData(TransportResponse respon)
     : m_transportRespon(std::move(respon))
@@ -51,3 +53,5 @@ std::optional<TransportFailure> ResponData::error() const
 {
     return m_transportRespon ? m_transportRespon->failure : std::nullopt;
 }
+
+} // namespace moxsdk

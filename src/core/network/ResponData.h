@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ResponDataStatus.h"
-#include "ResponResult.h"
-#include "TransportResponse.h"
+#include "ReaderMoxSDK/core/network/ResponDataStatus.h"
+#include "ReaderMoxSDK/core/network/ResponResult.h"
+#include "ReaderMoxSDK/core/network/TransportResponse.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
+
+namespace moxsdk {
 
 // The envelope every request callback receives.
 class ResponData {
@@ -35,3 +37,5 @@ private:
 
     std::optional<TransportResponse> m_transportRespon;
 };
+
+} // namespace moxsdk

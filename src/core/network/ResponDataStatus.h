@@ -1,6 +1,8 @@
 #pragma once
 
-#include "models/JsonMapper.h"
+#include "ReaderMoxSDK/core/models/JsonMapper.h"
+
+namespace moxsdk {
 
 // "code" and "msg" of an answer object.
 class ResponDataStatus : public JsonModel<ResponDataStatus> {
@@ -15,3 +17,5 @@ public:
         v.field(self.msg, "msg");
     }
 };
+
+} // namespace moxsdk

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // The host's partner credentials as the client reads them. The facade fills
 // them from the host's configuration call; until then both are absent and no
 // request is sent. Main thread only.
@@ -25,3 +27,5 @@ private:
     std::optional<QString> m_appid;
     std::optional<QString> m_secret;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "ToastRequestFeedback.h"
+#include "ReaderMoxSDK/core/network/ToastRequestFeedback.h"
 
-#include "ui/Toast.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
+
+namespace moxsdk {
 
 void ToastRequestFeedback::showActivity(QWidget* view)
 {
@@ -18,3 +20,5 @@ void ToastRequestFeedback::showToast(QWidget* view, const QString& text)
     Toast::hideAllToasts(view);
     Toast::show(view, text);
 }
+
+} // namespace moxsdk

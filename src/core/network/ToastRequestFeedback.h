@@ -1,6 +1,8 @@
 #pragma once
 
-#include "network/RequestFeedback.h"
+#include "ReaderMoxSDK/core/network/RequestFeedback.h"
+
+namespace moxsdk {
 
 // Request feedback through the toast component: the centred activity
 // indicator and 2.0 s centred toasts.
@@ -10,3 +12,5 @@ public:
     void hideActivity(QWidget* view) override;
     void showToast(QWidget* view, const QString& text) override;
 };
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
-#include "TransportDecoding.h"
+#include "ReaderMoxSDK/core/network/TransportDecoding.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkReply>
+
+namespace moxsdk {
 
 namespace TransportDecoding {
 
@@ -71,3 +73,5 @@ TransportResponse response(QNetworkReply& reply, const QString& method, bool can
 }
 
 } // namespace TransportDecoding
+
+} // namespace moxsdk

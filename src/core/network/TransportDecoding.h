@@ -1,8 +1,10 @@
 #pragma once
 
-#include "TransportResponse.h"
+#include "ReaderMoxSDK/core/network/TransportResponse.h"
 
 class QNetworkReply;
+
+namespace moxsdk {
 
 // Turns a finished reply into a TransportResponse. The HTTP status plays no
 // part: any status with a JSON body is a transport success.
@@ -16,3 +18,5 @@ std::optional<QJsonValue> jsonValue(const QByteArray& body);
 TransportResponse response(QNetworkReply& reply, const QString& method, bool cancelledByCaller, double timeSpent);
 
 } // namespace TransportDecoding
+
+} // namespace moxsdk

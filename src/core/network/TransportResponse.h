@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // Why an exchange with the service failed.
 enum class TransportFailure {
     connection, // no connection or another transport error
@@ -26,3 +28,5 @@ struct TransportResponse {
     QString errorText;
     double timeSpent = 0; // seconds
 };
+
+} // namespace moxsdk

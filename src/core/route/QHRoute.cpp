@@ -1,16 +1,18 @@
-#include "QHRoute.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
 
-#include "db/BookShelfDBModel.h"
-#include "models/BookListModel.h"
-#include "route/RouteHandler.h"
-#include "screens/BaseViewController.h"
-#include "utils/DictionaryText.h"
+#include "ReaderMoxSDK/core/db/BookShelfDBModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
+#include "ReaderMoxSDK/core/route/RouteHandler.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/utils/DictionaryText.h"
 
-#include "foundation/Log.h"
+#include "ReaderMoxSDK/platform/foundation/Log.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
+
+namespace moxsdk {
 
 QList<QHRoute::Route>& QHRoute::urlRouteSore()
 {
@@ -167,3 +169,5 @@ void QHRoute::openReader(const BookShelfDBModel& bookShelf)
     openAddress(QStringLiteral("moxpath://reader/(\\d+)"), bookShelf.bookId,
         { { QStringLiteral("chapterId"), bookShelf.chapterId }, { QStringLiteral("bookName"), bookShelf.bookName } });
 }
+
+} // namespace moxsdk

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+namespace moxsdk {
+
 class BaseViewController;
 struct BookShelfDBModel;
 class BookListModel;
@@ -64,3 +66,5 @@ private:
     static Handler& urlRouteHandleOver();
     static void openAddress(const QString& pattern, qint64 id, const QVariantMap& query);
 };
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
-#include "RouteHandler.h"
+#include "ReaderMoxSDK/core/route/RouteHandler.h"
 
-#include "host/KitHost.h"
-#include "screens/BaseNavController.h"
-#include "screens/BaseViewController.h"
-#include "screens/TabBarController.h"
+#include "ReaderMoxSDK/core/host/KitHost.h"
+#include "ReaderMoxSDK/core/screens/BaseNavController.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/screens/TabBarController.h"
 
-#include "foundation/Log.h"
+#include "ReaderMoxSDK/platform/foundation/Log.h"
+
+namespace moxsdk {
 
 namespace RouteHandler {
 
@@ -83,3 +85,5 @@ void handle(BaseViewController* screen, const QString& url, std::optional<bool> 
 }
 
 } // namespace RouteHandler
+
+} // namespace moxsdk

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 class BaseViewController;
 
 // Brings up the kit's stack for a route: finds or builds the tab bar inside
@@ -18,3 +20,5 @@ void handle(BaseViewController* screen, const QString& url, std::optional<bool> 
 int leadingInteger(const QString& text);
 
 } // namespace RouteHandler
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "RouteTargetProtocol.h"
+#include "ReaderMoxSDK/core/route/RouteTargetProtocol.h"
+
+namespace moxsdk {
 
 // A book's detail page.
 class RouteTargetBookDetail : public RouteTargetProtocol {
@@ -15,3 +17,5 @@ public:
 
     qint64 bookId = 0;
 };
+
+} // namespace moxsdk

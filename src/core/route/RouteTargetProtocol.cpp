@@ -1,6 +1,8 @@
-#include "RouteTargetProtocol.h"
+#include "ReaderMoxSDK/core/route/RouteTargetProtocol.h"
 
-#include "route/QHRoute.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+
+namespace moxsdk {
 
 void RouteTargetProtocol::open(std::optional<int> tabSelectedIndex) const
 {
@@ -11,3 +13,5 @@ void RouteTargetProtocol::open(std::optional<int> tabSelectedIndex) const
     parameters.insert(own);
     QHRoute::open(target(), std::nullopt, parameters);
 }
+
+} // namespace moxsdk

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // A typed route address with its parameters.
 class RouteTargetProtocol {
 public:
@@ -17,3 +19,5 @@ public:
     // as text). The target's own parameters win over it.
     void open(std::optional<int> tabSelectedIndex = std::nullopt) const;
 };
+
+} // namespace moxsdk

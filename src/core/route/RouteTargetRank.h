@@ -1,6 +1,8 @@
 #pragma once
 
-#include "RouteTargetProtocol.h"
+#include "ReaderMoxSDK/core/route/RouteTargetProtocol.h"
+
+namespace moxsdk {
 
 // The rank screen, with the rank and gender as decimal texts ("0" when unset).
 class RouteTargetRank : public RouteTargetProtocol {
@@ -21,3 +23,5 @@ public:
     std::optional<qint64> rank;
     std::optional<qint64> gender;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "RouteTargetProtocol.h"
+#include "ReaderMoxSDK/core/route/RouteTargetProtocol.h"
+
+namespace moxsdk {
 
 // The kit's tab level: an empty address that matches no pattern, so only the
 // stack comes up.
@@ -9,3 +11,5 @@ public:
     QString target() const override { return QString(); }
     std::optional<QVariantMap> params() const override { return std::nullopt; }
 };
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "route/QHRoute.h"
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
 #include <concepts>
+
+namespace moxsdk {
 
 // A routed screen: its own pattern and a constructor from the merged
 // parameters and the pattern's captures that never fails.
@@ -22,3 +24,5 @@ void registerUrlRoute()
             return new T(params, captures);
         });
 }
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
-#include "AlertActionSheetTool.h"
+#include "ReaderMoxSDK/core/screens/AlertActionSheetTool.h"
 
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
-#include "foundation/DispatchQueue.h"
+#include "ReaderMoxSDK/platform/foundation/DispatchQueue.h"
 
 #include <QPointer>
+
+namespace moxsdk {
 
 void AlertActionSheetTool::showAlert(const std::optional<QString>& titleStr, const std::optional<QString>& msgStr,
     AlertController::Style style, ViewController* currentVC, bool haveCancel, const QString& cancelBtn,
@@ -38,3 +40,5 @@ void AlertActionSheetTool::showAlert(const std::optional<QString>& titleStr, con
             delete alert;
     });
 }
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ui/AlertController.h"
+#include "ReaderMoxSDK/platform/ui/AlertController.h"
 
 #include <QStringList>
 
 #include <functional>
 #include <optional>
+
+namespace moxsdk {
 
 // The kit's alert and action sheet: a cancel button in dark grey and further
 // buttons in the theme colour.
@@ -20,3 +22,5 @@ public:
         std::function<void(const AlertAction&)> cancelHandler, const std::optional<QStringList>& otherBtns,
         std::function<void(int)> otherHandler);
 };
+
+} // namespace moxsdk

@@ -1,12 +1,14 @@
-#include "BackButton.h"
+#include "ReaderMoxSDK/core/screens/BackButton.h"
 
-#include "utils/ImageWithColor.h"
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/utils/ImageWithColor.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
-#include "ui/UiInteractions.h"
+#include "ReaderMoxSDK/platform/ui/UiInteractions.h"
 
 #include <QPushButton>
+
+namespace moxsdk {
 
 QPushButton* makeBackButton(QSize size)
 {
@@ -25,3 +27,5 @@ QPushButton* makeBackButton(QSize size)
     }
     return button;
 }
+
+} // namespace moxsdk

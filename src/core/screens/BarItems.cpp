@@ -1,15 +1,17 @@
-#include "BarItems.h"
+#include "ReaderMoxSDK/core/screens/BarItems.h"
 
-#include "route/QHRoute.h"
-#include "screens/BackButton.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/BackButton.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
-#include "ui/BarButtonItem.h"
-#include "ui/NavigationItem.h"
-#include "ui/UiInteractions.h"
-#include "ui/ViewController.h"
+#include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/UiInteractions.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
 
 #include <QPushButton>
+
+namespace moxsdk {
 
 namespace {
 
@@ -53,3 +55,5 @@ void toSearch()
 {
     QHRoute::open(QStringLiteral("moxpath://search"));
 }
+
+} // namespace moxsdk

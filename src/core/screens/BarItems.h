@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 class ViewController;
 
 // Bar buttons of the tab roots. Each sets a 40 × 40 button as the screen's
@@ -14,3 +16,5 @@ void createRightBarItem(ViewController* screen, std::function<void()> action);
 
 // Opens the search screen.
 void toSearch();
+
+} // namespace moxsdk

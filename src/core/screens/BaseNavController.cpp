@@ -1,11 +1,13 @@
-#include "BaseNavController.h"
+#include "ReaderMoxSDK/core/screens/BaseNavController.h"
 
-#include "screens/BackButton.h"
+#include "ReaderMoxSDK/core/screens/BackButton.h"
 
-#include "ui/BarButtonItem.h"
-#include "ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
 
 #include <QPushButton>
+
+namespace moxsdk {
 
 BaseNavController::BaseNavController(ViewController* root, QObject* parent)
     : NavigationController(root, parent)
@@ -38,3 +40,5 @@ void BaseNavController::installBackButton(ViewController* controller)
     controller->navigationItem()->setLeftBarButtonItem(new BarButtonItem(button));
     controller->setHidesBottomBarWhenPushed(true);
 }
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+
+namespace moxsdk {
 
 // The kit's navigation controller: every screen that goes above the root
 // gets the kit's back button and hides the tab bar.
@@ -18,3 +20,5 @@ public:
 private:
     void installBackButton(ViewController* controller);
 };
+
+} // namespace moxsdk

@@ -1,7 +1,9 @@
-#include "BaseView.h"
+#include "ReaderMoxSDK/core/screens/BaseView.h"
 
 #include <QPainter>
 #include <QPainterPath>
+
+namespace moxsdk {
 
 BaseView::BaseView(QWidget* parent)
     : QWidget(parent)
@@ -51,3 +53,5 @@ void BaseView::paintEvent(QPaintEvent* event)
     if (m_borderWidth > 0)
         painter.strokePath(path, QPen(m_borderColor, m_borderWidth));
 }
+
+} // namespace moxsdk

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace moxsdk {
+
 // The base of the kit's own views: rounded corners and a border, and one
 // set-up hook that runs once the view exists. Make them with make<T>() so
 // that the hook runs.
@@ -40,3 +42,5 @@ private:
     qreal m_borderWidth = 0;
     QColor m_borderColor = Qt::transparent;
 };
+
+} // namespace moxsdk

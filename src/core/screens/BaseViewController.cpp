@@ -1,14 +1,16 @@
-#include "BaseViewController.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
-#include "foundation/ClassNameProtocol.h"
-#include "host/PageMap.h"
-#include "host/SdkHost.h"
-#include "network/ResponData.h"
-#include "screens/ScreenAnalytics.h"
-#include "ui/Clock.h"
-#include "ui/NavigationController.h"
-#include "ui/NavigationItem.h"
-#include "ui/TabBarController.h"
+#include "ReaderMoxSDK/platform/foundation/ClassNameProtocol.h"
+#include "ReaderMoxSDK/core/host/PageMap.h"
+#include "ReaderMoxSDK/core/host/SdkHost.h"
+#include "ReaderMoxSDK/core/network/ResponData.h"
+#include "ReaderMoxSDK/core/screens/ScreenAnalytics.h"
+#include "ReaderMoxSDK/platform/ui/Clock.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/TabBarController.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -130,3 +132,5 @@ void BaseViewController::report(LifecycleMessage message, std::optional<QDateTim
     if (delegate && delegate->implements(message))
         delegate->send(message, this, getLifecycleParameter());
 }
+
+} // namespace moxsdk

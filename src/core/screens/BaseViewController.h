@@ -1,13 +1,15 @@
 #pragma once
 
-#include "host/LifecycleMessage.h"
-#include "ui/ViewController.h"
+#include "ReaderMoxSDK/core/host/LifecycleMessage.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
 
 #include <QDateTime>
 #include <QVariantMap>
 
 #include <functional>
 #include <optional>
+
+namespace moxsdk {
 
 class ResponData;
 
@@ -71,3 +73,5 @@ private:
     std::optional<QDateTime> m_viewWillDisappearDate;
     std::optional<QDateTime> m_viewDidDisappearDate;
 };
+
+} // namespace moxsdk

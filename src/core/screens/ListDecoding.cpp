@@ -1,8 +1,10 @@
-#include "ListDecoding.h"
+#include "ReaderMoxSDK/core/screens/ListDecoding.h"
 
 #include <QJsonObject>
 
 #include <algorithm>
+
+namespace moxsdk {
 
 namespace ListDecoding {
 
@@ -42,3 +44,5 @@ std::optional<qint64> total(const ResponData& respon)
 }
 
 } // namespace ListDecoding
+
+} // namespace moxsdk

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "network/ResponData.h"
+#include "ReaderMoxSDK/core/network/ResponData.h"
 
 #include <QJsonArray>
 #include <QLatin1String>
 #include <QList>
 
 #include <optional>
+
+namespace moxsdk {
 
 // Strict reading of a list answer: "not a list" (a malformed answer, which
 // the screen treats as a failure) is told apart from "an empty list".
@@ -37,3 +39,5 @@ std::optional<QList<Model>> decodeList(const ResponData& respon, QLatin1String m
 }
 
 } // namespace ListDecoding
+
+} // namespace moxsdk

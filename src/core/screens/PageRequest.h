@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace moxsdk {
+
 // What one page request of a list was sent for. The answer is applied only
 // while the list still shows this state; see PagedListLoader.
 struct PageRequest {
@@ -14,3 +16,5 @@ struct PageRequest {
     // Page 1 replaces the list; a later page appends to it.
     bool isFirstPage() const { return pageNum <= 1; }
 };
+
+} // namespace moxsdk

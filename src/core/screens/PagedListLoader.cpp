@@ -1,12 +1,14 @@
-#include "PagedListLoader.h"
+#include "ReaderMoxSDK/core/screens/PagedListLoader.h"
 
-#include "network/ResponData.h"
-#include "screens/BaseViewController.h"
-#include "screens/ListDecoding.h"
-#include "screens/SpaceViews.h"
-#include "ui/refresh/RefreshFooter.h"
-#include "ui/refresh/RefreshHeader.h"
-#include "utils/ScrollViewRefresh.h"
+#include "ReaderMoxSDK/core/network/ResponData.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/screens/ListDecoding.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshFooter.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshHeader.h"
+#include "ReaderMoxSDK/core/utils/ScrollViewRefresh.h"
+
+namespace moxsdk {
 
 PagedListLoader::PagedListLoader(BaseViewController* screen)
     : QObject(screen)
@@ -200,3 +202,5 @@ void PagedListLoader::endRefreshing()
     if (RefreshFooter* footer = RefreshFooter::of(m_list))
         footer->endRefreshing();
 }
+
+} // namespace moxsdk

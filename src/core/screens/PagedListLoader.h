@@ -1,8 +1,8 @@
 #pragma once
 
-#include "screens/PageRequest.h"
-#include "ui/DelayedTask.h"
-#include "ui/list/ScrollView.h"
+#include "ReaderMoxSDK/core/screens/PageRequest.h"
+#include "ReaderMoxSDK/platform/ui/DelayedTask.h"
+#include "ReaderMoxSDK/platform/ui/list/ScrollView.h"
 
 #include <QFlags>
 #include <QList>
@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <optional>
+
+namespace moxsdk {
 
 class BaseViewController;
 class ResponData;
@@ -142,3 +144,5 @@ private:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(PagedListLoader::PullControls)
+
+} // namespace moxsdk

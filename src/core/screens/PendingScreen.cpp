@@ -1,16 +1,18 @@
-#include "PendingScreen.h"
+#include "ReaderMoxSDK/core/screens/PendingScreen.h"
 
-#include "host/KitHost.h"
-#include "route/RouteTargetTab.h"
-#include "screens/BarItems.h"
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/core/host/KitHost.h"
+#include "ReaderMoxSDK/core/route/RouteTargetTab.h"
+#include "ReaderMoxSDK/core/screens/BarItems.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
-#include "ui/ClassRegistry.h"
-#include "ui/UiInteractions.h"
+#include "ReaderMoxSDK/platform/ui/ClassRegistry.h"
+#include "ReaderMoxSDK/platform/ui/UiInteractions.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 PendingScreen::PendingScreen(const QString& className, Kind kind, QObject* parent)
     : BaseViewController(parent)
@@ -81,3 +83,5 @@ void PendingScreen::openStoreFront()
         host.presentingViewController = this;
     RouteTargetTab().open(1);
 }
+
+} // namespace moxsdk

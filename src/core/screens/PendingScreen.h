@@ -1,8 +1,10 @@
 #pragma once
 
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
 class QLabel;
+
+namespace moxsdk {
 
 // Stands in, under their class names, for the tab roots and the store-front
 // home page until their own screens are registered: a titled page with the
@@ -34,3 +36,5 @@ private:
     Kind m_kind;
     QLabel* m_titleLabel = nullptr;
 };
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
-#include "ScreenAnalytics.h"
+#include "ReaderMoxSDK/core/screens/ScreenAnalytics.h"
 
-#include "analytics/AnalyticsClient.h"
-#include "screens/BaseViewController.h"
-#include "screens/BaseNavController.h"
-#include "screens/TabBarController.h"
-#include "ui/UiInteractions.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/screens/BaseNavController.h"
+#include "ReaderMoxSDK/core/screens/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/UiInteractions.h"
+
+namespace moxsdk {
 
 namespace ScreenAnalytics {
 
@@ -65,3 +67,5 @@ void watchClicks()
 }
 
 } // namespace ScreenAnalytics
+
+} // namespace moxsdk

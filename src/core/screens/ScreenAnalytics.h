@@ -2,8 +2,11 @@
 
 #include <QString>
 
-class BaseViewController;
 class QWidget;
+
+namespace moxsdk {
+
+class BaseViewController;
 
 // The automatic analytics of the kit's own screens: a screen view each time
 // a kit screen appears, a click on each tap of an element on a kit screen.
@@ -25,3 +28,5 @@ void elementClicked(const QWidget* element, const QString& text);
 void watchClicks();
 
 } // namespace ScreenAnalytics
+
+} // namespace moxsdk

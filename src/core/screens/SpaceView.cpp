@@ -1,11 +1,13 @@
-#include "SpaceView.h"
+#include "ReaderMoxSDK/core/screens/SpaceView.h"
 
-#include "ui/UiInteractions.h"
+#include "ReaderMoxSDK/platform/ui/UiInteractions.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 SpaceView::SpaceView(QWidget* parent)
     : BaseView(parent)
@@ -86,3 +88,5 @@ void SpaceView::layoutStack()
     }
     m_stackView->setGeometry(x, y, size.width(), size.height());
 }
+
+} // namespace moxsdk

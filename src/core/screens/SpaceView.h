@@ -1,11 +1,13 @@
 #pragma once
 
-#include "screens/BaseView.h"
+#include "ReaderMoxSDK/core/screens/BaseView.h"
 
 #include <functional>
 
 class QLabel;
 class QPushButton;
+
+namespace moxsdk {
 
 // The placeholder laid over a view: a picture, a message and, for a failed
 // load, a retry button. At most one per view (see SpaceViews.h).
@@ -51,3 +53,5 @@ private:
     QPushButton* m_button = nullptr;
     QWidget* m_stackView = nullptr;
 };
+
+} // namespace moxsdk

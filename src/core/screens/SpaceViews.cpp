@@ -1,9 +1,11 @@
-#include "SpaceViews.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
 
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+namespace moxsdk {
 
 namespace {
 
@@ -76,3 +78,5 @@ SpaceView* spaceView(const QWidget* view)
 {
     return view ? view->findChild<SpaceView*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
+
+} // namespace moxsdk

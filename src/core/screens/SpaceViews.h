@@ -1,8 +1,10 @@
 #pragma once
 
-#include "screens/SpaceView.h"
+#include "ReaderMoxSDK/core/screens/SpaceView.h"
 
 #include <optional>
+
+namespace moxsdk {
 
 // Placeholders over any view. Showing one replaces the view's former one.
 
@@ -16,3 +18,5 @@ void showFaildView(QWidget* view, SpaceView::PositionType positionType, std::fun
 void hideSpaceView(QWidget* view);
 // The view's placeholder, if it has one.
 SpaceView* spaceView(const QWidget* view);
+
+} // namespace moxsdk

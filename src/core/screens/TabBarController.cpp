@@ -1,19 +1,21 @@
-#include "TabBarController.h"
+#include "ReaderMoxSDK/core/screens/TabBarController.h"
 
-#include "ads/ReadAdConfig.h"
-#include "screens/BaseNavController.h"
-#include "screens/PendingScreen.h"
-#include "utils/HexColor.h"
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/ads/ReadAdConfig.h"
+#include "ReaderMoxSDK/core/screens/BaseNavController.h"
+#include "ReaderMoxSDK/core/screens/PendingScreen.h"
+#include "ReaderMoxSDK/core/utils/HexColor.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
-#include "ui/ClassRegistry.h"
-#include "ui/DelayedTask.h"
-#include "ui/NavigationItem.h"
-#include "ui/TabBar.h"
-#include "ui/TabBarItem.h"
+#include "ReaderMoxSDK/platform/ui/ClassRegistry.h"
+#include "ReaderMoxSDK/platform/ui/DelayedTask.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/TabBar.h"
+#include "ReaderMoxSDK/platform/ui/TabBarItem.h"
 
 #include <utility>
+
+namespace moxsdk {
 
 namespace kit {
 
@@ -35,7 +37,7 @@ const Tab kTabs[] = {
 } // namespace
 
 TabBarController::TabBarController(QObject* parent)
-    : ::TabBarController(parent)
+    : moxsdk::TabBarController(parent)
 {
 }
 
@@ -60,7 +62,7 @@ void TabBarController::selectWantedTab()
 
 void TabBarController::viewDidLoad()
 {
-    ::TabBarController::viewDidLoad();
+    moxsdk::TabBarController::viewDidLoad();
     PendingScreen::registerStandIns();
     int index = 0;
     for (const Tab& tab : kTabs) {
@@ -81,7 +83,7 @@ void TabBarController::viewDidLoad()
 
 void TabBarController::viewWillAppear(bool animated)
 {
-    ::TabBarController::viewWillAppear(animated);
+    moxsdk::TabBarController::viewWillAppear(animated);
     ReadAdConfig::update();
     navigationItem()->setBarHidden(true);
 }
@@ -103,3 +105,5 @@ void TabBarController::addChildVCWithImg(BaseViewController* child, const QStrin
 }
 
 } // namespace kit
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "ui/DelayedTask.h"
-#include "ui/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/DelayedTask.h"
+#include "ReaderMoxSDK/platform/ui/TabBarController.h"
 
 #include <optional>
+
+namespace moxsdk {
 
 class BaseViewController;
 
@@ -12,7 +14,7 @@ namespace kit {
 // The kit's tab bar: the shelf, the store front and the category index, each
 // in a navigation controller of its own. Every time it is about to appear
 // it fetches the service's configuration document for the reader.
-class TabBarController : public ::TabBarController {
+class TabBarController : public moxsdk::TabBarController {
     Q_OBJECT
 public:
     explicit TabBarController(QObject* parent = nullptr);
@@ -49,3 +51,5 @@ private:
 };
 
 } // namespace kit
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "foundation/ClassNameProtocol.h"
-#include "ui/ClassRegistry.h"
-#include "ui/ViewController.h"
+#include "ReaderMoxSDK/platform/foundation/ClassNameProtocol.h"
+#include "ReaderMoxSDK/platform/ui/ClassRegistry.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
 
 #include <optional>
+
+namespace moxsdk {
 
 // The screen that owns a view: the first controller found going up from the
 // view's parent; none for a view without parent.
@@ -23,3 +25,5 @@ T* loadFromNib(const std::optional<QString>& name = std::nullopt)
         return loaded;
     return new T;
 }
+
+} // namespace moxsdk

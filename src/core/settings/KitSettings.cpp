@@ -1,4 +1,6 @@
-#include "KitSettings.h"
+#include "ReaderMoxSDK/core/settings/KitSettings.h"
+
+namespace moxsdk {
 
 const Bundle& KitSettings::kitBundle()
 {
@@ -28,3 +30,5 @@ QString KitSettings::kitIdentifier()
 {
     return kitBundle().bundleIdentifier();
 }
+
+} // namespace moxsdk

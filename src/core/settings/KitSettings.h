@@ -1,6 +1,8 @@
 #pragma once
 
-#include "foundation/Bundle.h"
+#include "ReaderMoxSDK/platform/foundation/Bundle.h"
+
+namespace moxsdk {
 
 // The kit's bundle and the deployment settings it carries. Each setting can be
 // overridden through the environment (tests and the demo point the kit at the
@@ -22,3 +24,5 @@ QString collectorAddress();
 QString kitIdentifier();
 
 } // namespace KitSettings
+
+} // namespace moxsdk

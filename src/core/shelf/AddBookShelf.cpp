@@ -1,20 +1,22 @@
-#include "AddBookShelf.h"
+#include "ReaderMoxSDK/core/shelf/AddBookShelf.h"
 
-#include "ShelfWrites.h"
+#include "ReaderMoxSDK/core/shelf/ShelfWrites.h"
 
-#include "analytics/AnalyticsClient.h"
-#include "analytics/BookAnalytics.h"
-#include "db/WCDBManager.h"
-#include "models/BookShelfModel.h"
-#include "network/RequestFeedback.h"
-#include "network/requests/RequestAddBookShelf.h"
-#include "ui/Clock.h"
-#include "user/UserManager.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/db/WCDBManager.h"
+#include "ReaderMoxSDK/core/models/BookShelfModel.h"
+#include "ReaderMoxSDK/core/network/RequestFeedback.h"
+#include "ReaderMoxSDK/core/network/requests/RequestAddBookShelf.h"
+#include "ReaderMoxSDK/platform/ui/Clock.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QWidget>
+
+namespace moxsdk {
 
 namespace AddBookShelf {
 
@@ -83,3 +85,5 @@ QVariantMap eventProperties(const BookListModel& book, const QString& pageName)
 }
 
 } // namespace AddBookShelf
+
+} // namespace moxsdk

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/BookShelfDBModel.h"
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/core/db/BookShelfDBModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -10,6 +10,9 @@
 #include <memory>
 
 class QWidget;
+
+namespace moxsdk {
+
 class RequestTask;
 
 // Putting a book on the user's server shelf, for every screen that offers
@@ -53,3 +56,5 @@ BookShelfDBModel shelfRow(const BookListModel& book);
 QVariantMap eventProperties(const BookListModel& book, const QString& pageName);
 
 } // namespace AddBookShelf
+
+} // namespace moxsdk

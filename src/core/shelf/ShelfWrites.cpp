@@ -1,4 +1,6 @@
-#include "ShelfWrites.h"
+#include "ReaderMoxSDK/core/shelf/ShelfWrites.h"
+
+namespace moxsdk {
 
 ShelfWrites& ShelfWrites::shared()
 {
@@ -47,3 +49,5 @@ void ShelfWrites::answered(quint64 write)
             waiter.then();
     }
 }
+
+} // namespace moxsdk

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
 
 #include <QList>
 #include <QObject>
@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <set>
+
+namespace moxsdk {
 
 // Changes of the user's server shelf on their way to the service: books
 // added, bookmarks moved, books removed. A reading of the server shelf sent
@@ -43,3 +45,5 @@ private:
     std::set<quint64> m_onTheirWay;
     QList<Waiter> m_waiters;
 };
+
+} // namespace moxsdk

@@ -1,12 +1,14 @@
-#include "SdkUser.h"
+#include "ReaderMoxSDK/core/user/SdkUser.h"
 
-#include "UserManager.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
 
-#include "archive/SdkPaths.h"
-#include "foundation/KeyedArchiver.h"
-#include "foundation/Log.h"
+#include "ReaderMoxSDK/core/archive/SdkPaths.h"
+#include "ReaderMoxSDK/platform/foundation/KeyedArchiver.h"
+#include "ReaderMoxSDK/platform/foundation/Log.h"
 
 #include <QDir>
+
+namespace moxsdk {
 
 void SdkUser::writeLocal(const QJsonObject& dictionary) const
 {
@@ -15,3 +17,5 @@ void SdkUser::writeLocal(const QJsonObject& dictionary) const
         MOX_PRINT(QStringLiteral("could not store the device user"));
     UserManager::shared().setSdkuser(*this);
 }
+
+} // namespace moxsdk

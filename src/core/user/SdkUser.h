@@ -1,6 +1,8 @@
 #pragma once
 
-#include "models/JsonMapper.h"
+#include "ReaderMoxSDK/core/models/JsonMapper.h"
+
+namespace moxsdk {
 
 // The device user as the content service registered it.
 class SdkUser : public JsonModel<SdkUser> {
@@ -61,3 +63,5 @@ public:
         v.field(self.subApp, "subApp");
     }
 };
+
+} // namespace moxsdk

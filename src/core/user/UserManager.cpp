@@ -1,7 +1,9 @@
-#include "UserManager.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
 
-#include "archive/SdkPaths.h"
-#include "foundation/KeyedArchiver.h"
+#include "ReaderMoxSDK/core/archive/SdkPaths.h"
+#include "ReaderMoxSDK/platform/foundation/KeyedArchiver.h"
+
+namespace moxsdk {
 
 UserManager::UserManager()
     : m_sdkuser(readStoredUser())
@@ -21,3 +23,5 @@ std::optional<SdkUser> UserManager::readStoredUser()
         return std::nullopt;
     return SdkUser::fromJson(QJsonObject::fromVariantMap(stored->toMap()));
 }
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "SdkUser.h"
+#include "ReaderMoxSDK/core/user/SdkUser.h"
 
 #include <optional>
+
+namespace moxsdk {
 
 // Holds the current device user, read from "sdkuser" on first access.
 // Main thread only.
@@ -24,3 +26,5 @@ private:
 
     std::optional<SdkUser> m_sdkuser;
 };
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
-#include "ChapterText.h"
+#include "ReaderMoxSDK/core/utils/ChapterText.h"
 
 #include <QList>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+
+namespace moxsdk {
 
 QString repairChapterContent(const QString& text)
 {
@@ -48,3 +50,5 @@ QString subscript(const QString& text, qsizetype lower, qsizetype upper)
     const qsizetype start = from == 0 ? 0 : boundaries.at(from - 1);
     return text.mid(start, boundaries.at(to - 1) - start);
 }
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
-#include "DictionaryText.h"
+#include "ReaderMoxSDK/core/utils/DictionaryText.h"
 
-#include "foundation/Log.h"
+#include "ReaderMoxSDK/platform/foundation/Log.h"
 
 #include <QJsonDocument>
 #include <QJsonValue>
+
+namespace moxsdk {
 
 namespace {
 
@@ -50,3 +52,5 @@ std::optional<QString> transitionString(const QVariantMap& dictionary, const QSt
         parts.append(key + QLatin1Char('=') + value);
     return parts.join(separator);
 }
+
+} // namespace moxsdk

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // The key-and-value text of a dictionary: the signing step's query and the
 // router's route queries. Nothing is percent-escaped here.
 
@@ -16,3 +18,5 @@ std::optional<QList<QPair<QString, QString>>> components(const QVariantMap& dict
 
 // "key=value" pairs joined by the separator; none for an empty dictionary.
 std::optional<QString> transitionString(const QVariantMap& dictionary, const QString& separator);
+
+} // namespace moxsdk

@@ -1,4 +1,6 @@
-#include "HexColor.h"
+#include "ReaderMoxSDK/core/utils/HexColor.h"
+
+namespace moxsdk {
 
 QColor colorFromHexString(const QString& hexString)
 {
@@ -32,3 +34,5 @@ QColor caculateColor(const QColor& startColor, const QColor& endColor, double fr
     return QColor::fromRgbF(mix(startColor.redF(), endColor.redF()), mix(startColor.greenF(), endColor.greenF()),
         mix(startColor.blueF(), endColor.blueF()), mix(startColor.alphaF(), endColor.alphaF()));
 }
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "ImageWithColor.h"
+#include "ReaderMoxSDK/core/utils/ImageWithColor.h"
 
 #include <QPainter>
+
+namespace moxsdk {
 
 QPixmap imageWithColor(const QPixmap& image, const QColor& color)
 {
@@ -15,3 +17,5 @@ QPixmap imageWithColor(const QPixmap& image, const QColor& color)
     painter.fillRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()), color);
     return tinted;
 }
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "HexColor.h"
+#include "ReaderMoxSDK/core/utils/HexColor.h"
 
 #include <QColor>
 #include <QStringList>
+
+namespace moxsdk {
 
 // The kit's shared colours and names that do not depend on the screen.
 
@@ -18,3 +20,5 @@ inline const QStringList kColorArray { QStringLiteral("F9E0E0"), QStringLiteral(
 
 // Posted when the reader's colour theme changes.
 inline const QString ChangeSkinColorNotification = QStringLiteral("ChangeSkinColorNotification");
+
+} // namespace moxsdk

@@ -1,13 +1,15 @@
-#include "LabelLines.h"
+#include "ReaderMoxSDK/core/utils/LabelLines.h"
 
-#include "ChapterText.h"
-#include "StyledText.h"
+#include "ReaderMoxSDK/core/utils/ChapterText.h"
+#include "ReaderMoxSDK/core/utils/StyledText.h"
 
-#include "ui/PlatformUI.h"
-#include "ui/views/AttributedLabel.h"
-#include "ui/views/TextLines.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/views/TextLines.h"
 
 #include <QTextBoundaryFinder>
+
+namespace moxsdk {
 
 namespace {
 
@@ -66,3 +68,5 @@ void setReadMore(AttributedLabel* label, qreal width)
     text.append(QStringLiteral("查看更多"), systemFont(13), QColor(151, 151, 151));
     label->setAttributedText(text);
 }
+
+} // namespace moxsdk

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace moxsdk {
+
 class AttributedLabel;
 
 // A label's text broken into lines at a width, measured always in the
@@ -13,3 +15,5 @@ QStringList getLinesArrayOfLabelRows(const QString& text, qreal width);
 // "..." and followed by "查看更多"; a text of 3 lines or fewer stays as it is
 // and the label takes no taps.
 void setReadMore(AttributedLabel* label, qreal width);
+
+} // namespace moxsdk

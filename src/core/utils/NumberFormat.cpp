@@ -1,9 +1,11 @@
-#include "NumberFormat.h"
+#include "ReaderMoxSDK/core/utils/NumberFormat.h"
 
 #include <QLocale>
 
 #include <algorithm>
 #include <cmath>
+
+namespace moxsdk {
 
 const QStringList& TenThousandProgressUnits()
 {
@@ -80,3 +82,5 @@ QString wordCountText(double words)
     const ScaledNumber scaled = format(words, 10000, TenThousandProgressUnits(), 0);
     return truncate(scaled.value, 1) + scaled.unit;
 }
+
+} // namespace moxsdk

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace moxsdk {
+
 // Word counts and other figures shown with the units 万 and 亿.
 
 struct ScaledNumber {
@@ -26,3 +28,5 @@ QString truncate(double number, qint16 places);
 
 // The word-count display: 9999 → "9999", 12345 → "1.2万", 123456789 → "1.2亿".
 QString wordCountText(double words);
+
+} // namespace moxsdk

@@ -1,4 +1,6 @@
-#include "RelativeTime.h"
+#include "ReaderMoxSDK/core/utils/RelativeTime.h"
+
+namespace moxsdk {
 
 QString callTimeAfterNow(const QDateTime& date, const QDateTime& now)
 {
@@ -13,3 +15,5 @@ QString callTimeAfterNow(const QDateTime& date, const QDateTime& now)
         return QString::number(seconds / 86400) + QStringLiteral("天前");
     return date.toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
 }
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "SDKImageLoader.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
-#include "ui/ResourceImages.h"
+#include "ReaderMoxSDK/platform/ui/ResourceImages.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -22,3 +24,5 @@ QStringList SDKImageLoader::names()
 {
     return ResourceImages::names(kFolder);
 }
+
+} // namespace moxsdk

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace moxsdk {
+
 // The kit's resource bundle of images: our own drawings, one SVG per name in
 // resources/images, drawn sharp for the screen's scale.
 class SDKImageLoader {
@@ -17,3 +19,5 @@ public:
     // Every name the bundle holds.
     static QStringList names();
 };
+
+} // namespace moxsdk

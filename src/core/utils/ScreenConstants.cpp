@@ -1,6 +1,8 @@
-#include "ScreenConstants.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
+
+namespace moxsdk {
 
 QRectF kMainScreen()
 {
@@ -46,3 +48,5 @@ bool isFullScreen()
 {
     return kSafeAreaBottomHeight() > 0;
 }
+
+} // namespace moxsdk

@@ -2,6 +2,8 @@
 
 #include <QRectF>
 
+namespace moxsdk {
+
 // Screen metrics of the kit's window, each taken at its first use and kept
 // for the life of the process.
 
@@ -18,3 +20,5 @@ qreal kSafeAreaBottomHeight();
 qreal kTabBarHeight();
 // A phone with a bottom safe area.
 bool isFullScreen();
+
+} // namespace moxsdk

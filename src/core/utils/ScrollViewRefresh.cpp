@@ -1,7 +1,9 @@
-#include "ScrollViewRefresh.h"
+#include "ReaderMoxSDK/core/utils/ScrollViewRefresh.h"
 
-#include "ui/refresh/RefreshFooter.h"
-#include "ui/refresh/RefreshHeader.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshFooter.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshHeader.h"
+
+namespace moxsdk {
 
 RefreshHeader* refreshHeader(ScrollView* scrollView, std::function<void()> handler)
 {
@@ -20,3 +22,5 @@ RefreshFooter* refreshFooter(ScrollView* scrollView, std::function<void()> handl
     }
     return footer;
 }
+
+} // namespace moxsdk

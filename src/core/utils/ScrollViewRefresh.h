@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 class RefreshFooter;
 class RefreshHeader;
 class ScrollView;
@@ -12,3 +14,5 @@ class ScrollView;
 RefreshHeader* refreshHeader(ScrollView* scrollView, std::function<void()> handler);
 // The auto-loading footer: no idle title, fading in as it is pulled into view.
 RefreshFooter* refreshFooter(ScrollView* scrollView, std::function<void()> handler);
+
+} // namespace moxsdk

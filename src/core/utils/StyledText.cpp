@@ -1,4 +1,6 @@
-#include "StyledText.h"
+#include "ReaderMoxSDK/core/utils/StyledText.h"
+
+namespace moxsdk {
 
 AttributedString attributedString(
     const QString& text, const QFont& font, const QColor& textColor, qreal lineSpaceing, qreal wordSpaceing)
@@ -8,3 +10,5 @@ AttributedString attributedString(
     attributed.setLetterSpacing(wordSpaceing);
     return attributed;
 }
+
+} // namespace moxsdk

@@ -1,6 +1,6 @@
-#include "WebViewController.h"
+#include "ReaderMoxSDK/core/web/WebViewController.h"
 
-#include "ui/Toast.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
 
 #include <QProgressBar>
 #include <QUrl>
@@ -8,6 +8,8 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+namespace moxsdk {
 
 namespace {
 constexpr int kProgressHeight = 2;
@@ -95,3 +97,5 @@ void WebViewController::loadingChanged(const QWebEngineLoadingInfo& info)
             self->setTitle(title.toString());
     });
 }
+
+} // namespace moxsdk

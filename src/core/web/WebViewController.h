@@ -1,14 +1,18 @@
 #pragma once
 
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
-#include "ui/DelayedTask.h"
+#include "ReaderMoxSDK/platform/ui/DelayedTask.h"
 
 #include <QPointer>
 #include <QString>
 
 class QProgressBar;
 #include <QWebEngineView>
+
+class QWebEngineLoadingInfo;
+
+namespace moxsdk {
 
 // One web page inside the kit's navigation stack: the page's title in the
 // bar, the activity indicator and a progress bar while loading. The kit's
@@ -37,7 +41,7 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void loadingChanged(const class QWebEngineLoadingInfo& info);
+    void loadingChanged(const QWebEngineLoadingInfo& info);
 
     QString m_reqUrl;
     QPointer<QWebEngineView> m_webview;
@@ -45,3 +49,5 @@ private:
     int m_activeLoads = 0;
     DelayedTask m_loadTimeout;
 };
+
+} // namespace moxsdk

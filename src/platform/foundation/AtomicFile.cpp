@@ -1,6 +1,8 @@
-#include "AtomicFile.h"
+#include "ReaderMoxSDK/platform/foundation/AtomicFile.h"
 
 #include <QSaveFile>
+
+namespace moxsdk {
 
 bool AtomicFile::write(const QString& path, const QByteArray& bytes, std::optional<QFileDevice::Permissions> permissions)
 {
@@ -13,3 +15,5 @@ bool AtomicFile::write(const QString& path, const QByteArray& bytes, std::option
     }
     return file.commit();
 }
+
+} // namespace moxsdk

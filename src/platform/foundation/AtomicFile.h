@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // Whole-file writes that never leave a half-written file behind: the bytes go
 // to a temporary file next to the target, which then replaces it by rename.
 // A failed write leaves the old file as it was.
@@ -18,3 +20,5 @@ bool write(const QString& path, const QByteArray& bytes,
     std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 
 } // namespace AtomicFile
+
+} // namespace moxsdk

@@ -1,7 +1,9 @@
-#include "Battery.h"
+#include "ReaderMoxSDK/platform/foundation/Battery.h"
 
 #include <QDir>
 #include <QFile>
+
+namespace moxsdk {
 
 namespace {
 
@@ -41,3 +43,5 @@ float Battery::level() const
     }
     return -1.0f;
 }
+
+} // namespace moxsdk

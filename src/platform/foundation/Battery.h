@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace moxsdk {
+
 // The device's battery as the reader's indicator reads it. The level is
 // reported only while monitoring is on. On Linux it comes from the power
 // supply class; a machine without a battery reports an unknown level.
@@ -22,3 +24,5 @@ private:
     QString m_root;
     bool m_monitoring = false;
 };
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
-#include "Bundle.h"
+#include "ReaderMoxSDK/platform/foundation/Bundle.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+namespace moxsdk {
 
 Bundle Bundle::fromInfoFile(const QString& path)
 {
@@ -39,3 +41,5 @@ QString Bundle::setting(const QString& key, const char* environmentVariable) con
         return fromEnvironment;
     return text(key).value_or(QString());
 }
+
+} // namespace moxsdk

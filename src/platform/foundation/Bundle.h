@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // A bundle's information dictionary. The kit's own bundle reads a JSON
 // resource compiled into the library; the host's main bundle is filled by the
 // host (identifier and version), empty otherwise.
@@ -30,3 +32,5 @@ public:
 private:
     std::optional<QVariantMap> m_info;
 };
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
-#include "CborVariant.h"
+#include "ReaderMoxSDK/platform/foundation/CborVariant.h"
 
 #include <QCborArray>
 #include <QCborMap>
 #include <QtEndian>
 
 #include <limits>
+
+namespace moxsdk {
 
 namespace {
 
@@ -154,3 +156,5 @@ std::optional<QVariant> CborVariant::toVariant(const QCborValue& value)
         return std::nullopt;
     }
 }
+
+} // namespace moxsdk

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // The kit's value trees in CBOR: maps with text keys (QVariantMap), arrays
 // (QVariantList, QStringList), text, 64-bit integers, doubles, Booleans, raw
 // data (QByteArray) and null. Kinds survive: an integer comes back as qint64,
@@ -22,3 +24,5 @@ std::optional<QCborValue> toCbor(const QVariant& value);
 std::optional<QVariant> toVariant(const QCborValue& value);
 
 } // namespace CborVariant
+
+} // namespace moxsdk

@@ -1,4 +1,6 @@
-#include "ClassNameProtocol.h"
+#include "ReaderMoxSDK/platform/foundation/ClassNameProtocol.h"
+
+namespace moxsdk {
 
 QString ClassNameProtocol::className(const QMetaObject& meta)
 {
@@ -6,3 +8,5 @@ QString ClassNameProtocol::className(const QMetaObject& meta)
     const qsizetype separator = name.lastIndexOf(QStringLiteral("::"));
     return separator < 0 ? name : name.mid(separator + 2);
 }
+
+} // namespace moxsdk

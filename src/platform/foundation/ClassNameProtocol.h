@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace moxsdk {
+
 // A class's name without its namespace: the name of a screen's or cell's
 // interface file and a cell's reuse identifier.
 namespace ClassNameProtocol {
@@ -31,3 +33,5 @@ inline QString className(const QObject& object)
 }
 
 } // namespace ClassNameProtocol
+
+} // namespace moxsdk

@@ -1,6 +1,6 @@
-#include "DispatchQueue.h"
+#include "ReaderMoxSDK/platform/foundation/DispatchQueue.h"
 
-#include "SerialQueue.h"
+#include "ReaderMoxSDK/platform/foundation/SerialQueue.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -8,6 +8,8 @@
 
 #include <mutex>
 #include <vector>
+
+namespace moxsdk {
 
 namespace {
 
@@ -110,3 +112,5 @@ void DispatchQueue::utilityAsync(Task task)
 {
     QThreadPool::globalInstance()->start(std::move(task), QThread::LowPriority);
 }
+
+} // namespace moxsdk

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+namespace moxsdk {
+
 // A queue of tasks, the stand-in for a dispatch queue. Tasks submitted to one
 // queue run one after another in submission order.
 class DispatchQueue {
@@ -29,3 +31,5 @@ public:
     // Shared pool for low-priority work whose order does not matter.
     static void utilityAsync(Task task);
 };
+
+} // namespace moxsdk

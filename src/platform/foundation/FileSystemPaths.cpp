@@ -1,7 +1,9 @@
-#include "FileSystemPaths.h"
+#include "ReaderMoxSDK/platform/foundation/FileSystemPaths.h"
 
 #include <QDir>
 #include <QStandardPaths>
+
+namespace moxsdk {
 
 namespace {
 
@@ -60,3 +62,5 @@ QString FileSystemPaths::childPath(const QString& root, const QString& relative)
         base.chop(1);
     return base + QLatin1Char('/') + relative;
 }
+
+} // namespace moxsdk

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace moxsdk {
+
 // Where the kit keeps its files. The Documents folder maps to the XDG data
 // folder and the caches folder to the XDG cache folder; MOXSDK_HOME, when set,
 // moves both under one folder (tests and the demo use it).
@@ -19,3 +21,5 @@ QString library();
 QString childPath(const QString& root, const QString& relative);
 
 } // namespace FileSystemPaths
+
+} // namespace moxsdk

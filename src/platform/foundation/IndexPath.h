@@ -4,6 +4,8 @@
 
 #include <compare>
 
+namespace moxsdk {
+
 // A position in a sectioned list: the row of a table or the item of a
 // collection (the same number under two names).
 struct IndexPath {
@@ -20,3 +22,5 @@ inline size_t qHash(const IndexPath& path, size_t seed = 0)
 {
     return qHashMulti(seed, path.section, path.row);
 }
+
+} // namespace moxsdk

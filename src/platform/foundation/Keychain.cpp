@@ -1,11 +1,13 @@
-#include "Keychain.h"
+#include "ReaderMoxSDK/platform/foundation/Keychain.h"
 
-#include "AtomicFile.h"
-#include "FileSystemPaths.h"
-#include "KeyedArchiver.h"
+#include "ReaderMoxSDK/platform/foundation/AtomicFile.h"
+#include "ReaderMoxSDK/platform/foundation/FileSystemPaths.h"
+#include "ReaderMoxSDK/platform/foundation/KeyedArchiver.h"
 
 #include <QDir>
 #include <QFile>
+
+namespace moxsdk {
 
 Keychain& Keychain::defaultKeychain()
 {
@@ -82,3 +84,5 @@ bool Keychain::store(const QVariantMap& services) const
     const std::optional<QByteArray> data = KeyedArchiver::archivedData(services);
     return data && AtomicFile::write(m_path, *data, QFile::ReadOwner | QFile::WriteOwner);
 }
+
+} // namespace moxsdk

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // Generic-password items, one per (service, account), kept in one keyed
 // archive readable by its owner only (mode 0600, in a folder of mode 0700).
 // A file that cannot be read or written is reported as an absent password or
@@ -39,3 +41,5 @@ private:
     const QString m_path;
     mutable QMutex m_lock;
 };
+
+} // namespace moxsdk

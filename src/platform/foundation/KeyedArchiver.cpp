@@ -1,11 +1,13 @@
-#include "KeyedArchiver.h"
+#include "ReaderMoxSDK/platform/foundation/KeyedArchiver.h"
 
-#include "AtomicFile.h"
-#include "CborVariant.h"
+#include "ReaderMoxSDK/platform/foundation/AtomicFile.h"
+#include "ReaderMoxSDK/platform/foundation/CborVariant.h"
 
 #include <QCborStreamReader>
 #include <QFile>
 #include <QtEndian>
+
+namespace moxsdk {
 
 namespace {
 
@@ -59,3 +61,5 @@ std::optional<QVariant> KeyedArchiver::unarchiveObject(const QString& path)
         return std::nullopt;
     return unarchiveObjectWithData(file.readAll());
 }
+
+} // namespace moxsdk

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // Keyed archives: a value tree (see CborVariant for the kinds it keeps) in a
 // file of its own. Layout: the magic "MXKA", one version byte, a CRC-16 of
 // the body (big-endian), then the body as one CBOR item. A damaged,
@@ -22,3 +24,5 @@ public:
     // Absent when the file is missing, unreadable or not a valid archive.
     static std::optional<QVariant> unarchiveObject(const QString& path);
 };
+
+} // namespace moxsdk

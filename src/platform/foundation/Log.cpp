@@ -1,9 +1,11 @@
-#include "Log.h"
+#include "ReaderMoxSDK/platform/foundation/Log.h"
 
 #include <QFileInfo>
 
 #include <cstdio>
 #include <mutex>
+
+namespace moxsdk {
 
 void print(const QString& message, const char* file, const char* method, int line)
 {
@@ -15,3 +17,5 @@ void print(const QString& message, const char* file, const char* method, int lin
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fflush(stdout);
 }
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "NetworkReachability.h"
+#include "ReaderMoxSDK/platform/foundation/NetworkReachability.h"
 
 #include <QNetworkInformation>
+
+namespace moxsdk {
 
 namespace {
 
@@ -32,3 +34,5 @@ bool NetworkReachability::systemIsCellular()
         return false;
     return information->transportMedium() == QNetworkInformation::TransportMedium::Cellular;
 }
+
+} // namespace moxsdk

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 // Whether the device is on a mobile (cellular) connection, read from the
 // system's network information where a backend loads. Unknown, as on
 // systems without a backend, counts as not cellular. Main thread only.
@@ -18,3 +20,5 @@ public:
 private:
     static bool systemIsCellular();
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "NotificationCenter.h"
+#include "ReaderMoxSDK/platform/foundation/NotificationCenter.h"
 
 #include <algorithm>
+
+namespace moxsdk {
 
 NotificationCenter& NotificationCenter::defaultCenter()
 {
@@ -63,3 +65,5 @@ void NotificationCenter::removeWhere(const std::function<bool(const Registration
         });
     m_registrations.erase(removed, m_registrations.end());
 }
+
+} // namespace moxsdk

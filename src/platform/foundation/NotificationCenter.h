@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace moxsdk {
+
 struct Notification {
     QString name;
     // The sender, if any; null once it is destroyed.
@@ -52,3 +54,5 @@ private:
     std::vector<RegistrationPtr> m_registrations;
     QSet<QObject*> m_watchedOwners;
 };
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
-#include "SerialQueue.h"
+#include "ReaderMoxSDK/platform/foundation/SerialQueue.h"
 
 #include <condition_variable>
 #include <deque>
 #include <future>
 #include <mutex>
+
+namespace moxsdk {
 
 struct SerialQueue::State {
     std::mutex mutex;
@@ -109,3 +111,5 @@ bool SerialQueue::isCurrent() const
 {
     return m_worker.get_id() == std::this_thread::get_id();
 }
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "DispatchQueue.h"
+#include "ReaderMoxSDK/platform/foundation/DispatchQueue.h"
 
 #include <memory>
 #include <thread>
+
+namespace moxsdk {
 
 // A serial queue backed by one worker thread. Destroying it runs the tasks
 // already submitted, then ends the worker.
@@ -36,3 +38,5 @@ private:
     std::shared_ptr<State> m_state;
     std::thread m_worker;
 };
+
+} // namespace moxsdk

@@ -1,4 +1,6 @@
-#include "TextBoolean.h"
+#include "ReaderMoxSDK/platform/foundation/TextBoolean.h"
+
+namespace moxsdk {
 
 bool textBoolValue(const QString& text)
 {
@@ -15,3 +17,5 @@ bool textBoolValue(const QString& text)
     return c == QLatin1Char('Y') || c == QLatin1Char('y') || c == QLatin1Char('T') || c == QLatin1Char('t')
         || (c >= QLatin1Char('1') && c <= QLatin1Char('9'));
 }
+
+} // namespace moxsdk

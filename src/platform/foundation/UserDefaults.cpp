@@ -1,10 +1,12 @@
-#include "UserDefaults.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
 
-#include "CborVariant.h"
-#include "FileSystemPaths.h"
-#include "KeyedArchiver.h"
+#include "ReaderMoxSDK/platform/foundation/CborVariant.h"
+#include "ReaderMoxSDK/platform/foundation/FileSystemPaths.h"
+#include "ReaderMoxSDK/platform/foundation/KeyedArchiver.h"
 
 #include <QDir>
+
+namespace moxsdk {
 
 UserDefaults& UserDefaults::standard()
 {
@@ -129,3 +131,5 @@ bool UserDefaults::save() const
 {
     return KeyedArchiver::archiveRootObject(m_values, m_path);
 }
+
+} // namespace moxsdk

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // A typed key-value store kept in one keyed archive (see KeyedArchiver).
 // Text, integers (qint64), floating point (double), Booleans, dictionaries,
 // arrays and raw data stay apart: a value read as another kind is absent.
@@ -66,3 +68,5 @@ private:
     mutable QMutex m_lock;
     QVariantMap m_values;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "AttributedText.h"
+#include "ReaderMoxSDK/platform/text/AttributedText.h"
 
 #include <algorithm>
+
+namespace moxsdk {
 
 AttributedText::AttributedText(const QString& text, const TextAttributes& attributes)
 {
@@ -64,3 +66,5 @@ AttributedText AttributedText::mid(TextRange range) const
     }
     return part;
 }
+
+} // namespace moxsdk

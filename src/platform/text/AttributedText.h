@@ -1,10 +1,12 @@
 #pragma once
 
-#include "TextAttributes.h"
-#include "TextRange.h"
+#include "ReaderMoxSDK/platform/text/TextAttributes.h"
+#include "ReaderMoxSDK/platform/text/TextRange.h"
 
 #include <QList>
 #include <QString>
+
+namespace moxsdk {
 
 // A text with attributes over consecutive runs that cover it without gaps.
 class AttributedText {
@@ -35,3 +37,5 @@ private:
     QString m_text;
     QList<Run> m_runs;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "FixedMetricTextBackend.h"
+#include "ReaderMoxSDK/platform/text/FixedMetricTextBackend.h"
 
-#include "FixedMetricTextLine.h"
+#include "ReaderMoxSDK/platform/text/FixedMetricTextLine.h"
+
+namespace moxsdk {
 
 qreal FixedMetricTextBackend::em(const AttributedText& text, qsizetype position)
 {
@@ -50,3 +52,5 @@ std::unique_ptr<TextLine> FixedMetricTextBackend::makeLine(const AttributedText&
     return std::make_unique<FixedMetricTextLine>(std::make_shared<const AttributedText>(text),
         TextRange { 0, length }, std::nullopt);
 }
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "TextLayoutBackend.h"
+#include "ReaderMoxSDK/platform/text/TextLayoutBackend.h"
+
+namespace moxsdk {
 
 // A layout with made-up metrics for exact tests: every character is one em
 // wide (a line feed none), ascent and descent are fixed parts of the em, and
@@ -16,3 +18,5 @@ public:
     static qreal em(const AttributedText& text, qsizetype position);
     static qreal advance(const AttributedText& text, qsizetype position);
 };
+
+} // namespace moxsdk

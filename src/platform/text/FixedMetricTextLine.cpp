@@ -1,10 +1,12 @@
-#include "FixedMetricTextLine.h"
+#include "ReaderMoxSDK/platform/text/FixedMetricTextLine.h"
 
-#include "FixedMetricTextBackend.h"
+#include "ReaderMoxSDK/platform/text/FixedMetricTextBackend.h"
 
 #include <QPainter>
 
 #include <algorithm>
+
+namespace moxsdk {
 
 FixedMetricTextLine::FixedMetricTextLine(std::shared_ptr<const AttributedText> source, TextRange range,
     std::optional<qreal> justifiedWidth)
@@ -91,3 +93,5 @@ void FixedMetricTextLine::draw(QPainter& painter, const QPointF& baselineOrigin)
         x += advance + spacing;
     }
 }
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "AttributedText.h"
-#include "TextLine.h"
+#include "ReaderMoxSDK/platform/text/AttributedText.h"
+#include "ReaderMoxSDK/platform/text/TextLine.h"
 
 #include <optional>
+
+namespace moxsdk {
 
 // A line of the fixed-metric layout. A justified line spreads the gaps
 // between its glyphs evenly so that the last glyph ends at the given width.
@@ -31,3 +33,5 @@ private:
     TextRange m_range;
     std::optional<qreal> m_justifiedWidth;
 };
+
+} // namespace moxsdk

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+namespace moxsdk {
+
 // How a paragraph is set: spacings, alignment and line breaking. Layout
 // objects share one style object, so a change reaches every text that uses it.
 class ParagraphStyle {
@@ -18,3 +20,5 @@ public:
     WritingDirection baseWritingDirection = WritingDirection::natural;
     LineBreakMode lineBreakMode = LineBreakMode::byWordWrapping;
 };
+
+} // namespace moxsdk

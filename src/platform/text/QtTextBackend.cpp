@@ -1,8 +1,10 @@
-#include "QtTextBackend.h"
+#include "ReaderMoxSDK/platform/text/QtTextBackend.h"
 
-#include "QtTextLine.h"
+#include "ReaderMoxSDK/platform/text/QtTextLine.h"
 
 #include <QFontDatabase>
+
+namespace moxsdk {
 
 namespace {
 
@@ -107,3 +109,5 @@ std::unique_ptr<TextLine> QtTextBackend::makeLine(const AttributedText& text) co
         return nullptr;
     return std::make_unique<QtTextLine>(layOut(text, Mode::singleLine, 0), 0, 0);
 }
+
+} // namespace moxsdk

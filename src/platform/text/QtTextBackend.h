@@ -1,8 +1,10 @@
 #pragma once
 
-#include "TextLayoutBackend.h"
+#include "ReaderMoxSDK/platform/text/TextLayoutBackend.h"
 
 #include <QTextLayout>
+
+namespace moxsdk {
 
 // A laid-out text shared by the lines made from it.
 struct QtLaidOutText {
@@ -24,3 +26,5 @@ public:
 
     static std::shared_ptr<const QtLaidOutText> layOut(const AttributedText& text, Mode mode, qreal width);
 };
+
+} // namespace moxsdk

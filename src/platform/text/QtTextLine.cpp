@@ -1,8 +1,10 @@
-#include "QtTextLine.h"
+#include "ReaderMoxSDK/platform/text/QtTextLine.h"
 
 #include <QPainter>
 
 #include <algorithm>
+
+namespace moxsdk {
 
 QtTextLine::QtTextLine(std::shared_ptr<const QtLaidOutText> laidOut, int lineIndex, qsizetype indexOffset)
     : m_laidOut(std::move(laidOut))
@@ -60,3 +62,5 @@ void QtTextLine::draw(QPainter& painter, const QPointF& baselineOrigin) const
     m_line.draw(&painter, QPointF(baselineOrigin.x(), baselineOrigin.y() - m_line.y() - m_line.ascent()));
     painter.restore();
 }
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "QtTextBackend.h"
+#include "ReaderMoxSDK/platform/text/QtTextBackend.h"
+
+namespace moxsdk {
 
 // One line of a QTextLayout. `indexOffset` maps the layout's indexes to
 // those of the text the line was first cut from.
@@ -21,3 +23,5 @@ private:
     QTextLine m_line;
     qsizetype m_indexOffset;
 };
+
+} // namespace moxsdk

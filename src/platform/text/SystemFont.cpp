@@ -1,9 +1,11 @@
-#include "SystemFont.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
 
 #include <QtMath>
 
 #include <algorithm>
 #include <cmath>
+
+namespace moxsdk {
 
 QFont systemFont(qreal pointSize)
 {
@@ -15,3 +17,5 @@ QFont systemFont(qreal pointSize)
     font.setPixelSize(qRound(size));
     return font;
 }
+
+} // namespace moxsdk

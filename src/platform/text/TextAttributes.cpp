@@ -1,4 +1,6 @@
-#include "TextAttributes.h"
+#include "ReaderMoxSDK/platform/text/TextAttributes.h"
+
+namespace moxsdk {
 
 void TextAttributes::overlay(const TextAttributes& above)
 {
@@ -9,3 +11,5 @@ void TextAttributes::overlay(const TextAttributes& above)
     if (above.foregroundColor)
         foregroundColor = above.foregroundColor;
 }
+
+} // namespace moxsdk

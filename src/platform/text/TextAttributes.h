@@ -1,12 +1,14 @@
 #pragma once
 
-#include "ParagraphStyle.h"
+#include "ReaderMoxSDK/platform/text/ParagraphStyle.h"
 
 #include <QColor>
 #include <QFont>
 
 #include <memory>
 #include <optional>
+
+namespace moxsdk {
 
 // The attributes of a stretch of text. Unset entries leave what lies below.
 struct TextAttributes {
@@ -17,3 +19,5 @@ struct TextAttributes {
     // Sets every entry that `above` sets.
     void overlay(const TextAttributes& above);
 };
+
+} // namespace moxsdk

@@ -1,9 +1,13 @@
-#include "TextLayoutBackend.h"
+#include "ReaderMoxSDK/platform/text/TextLayoutBackend.h"
 
-#include "QtTextBackend.h"
+#include "ReaderMoxSDK/platform/text/QtTextBackend.h"
+
+namespace moxsdk {
 
 std::shared_ptr<const TextLayoutBackend> TextLayoutBackend::standard()
 {
     static const auto backend = std::make_shared<const QtTextBackend>();
     return backend;
 }
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "AttributedText.h"
-#include "TextLine.h"
+#include "ReaderMoxSDK/platform/text/AttributedText.h"
+#include "ReaderMoxSDK/platform/text/TextLine.h"
 
 #include <memory>
 #include <vector>
+
+namespace moxsdk {
 
 // The text layout the engine stands on. Implementations are immutable and
 // usable from any thread.
@@ -21,3 +23,5 @@ public:
     // must happen on the main thread.
     static std::shared_ptr<const TextLayoutBackend> standard();
 };
+
+} // namespace moxsdk

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "TextRange.h"
+#include "ReaderMoxSDK/platform/text/TextRange.h"
 
 #include <QPointF>
 
 #include <memory>
 
 class QPainter;
+
+namespace moxsdk {
 
 // One laid-out line of an attributed text. Positions are in the units of
 // the fonts' sizes; string indexes count UTF-16 code units of the whole text
@@ -28,3 +30,5 @@ public:
     // Draws the line with its left end and baseline at `baselineOrigin`.
     virtual void draw(QPainter& painter, const QPointF& baselineOrigin) const = 0;
 };
+
+} // namespace moxsdk

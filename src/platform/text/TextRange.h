@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+namespace moxsdk {
+
 // A range of a text in UTF-16 code units.
 struct TextRange {
     qsizetype location = 0;
@@ -10,3 +12,5 @@ struct TextRange {
     qsizetype end() const { return location + length; }
     bool operator==(const TextRange&) const = default;
 };
+
+} // namespace moxsdk

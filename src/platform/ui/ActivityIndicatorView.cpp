@@ -1,8 +1,10 @@
-#include "ActivityIndicatorView.h"
+#include "ReaderMoxSDK/platform/ui/ActivityIndicatorView.h"
 
-#include "PlatformUI.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
 
 #include <QPainter>
+
+namespace moxsdk {
 
 namespace {
 constexpr int kSize = 100;
@@ -40,3 +42,5 @@ void ActivityIndicatorView::paintEvent(QPaintEvent*)
         painter.rotate(360.0 / kSpokes);
     }
 }
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ClockTimer.h"
+#include "ReaderMoxSDK/platform/ui/ClockTimer.h"
 
 #include <QWidget>
+
+namespace moxsdk {
 
 // The spinning activity indicator of the toast component, on a dark square.
 class ActivityIndicatorView : public QWidget {
@@ -19,3 +21,5 @@ private:
     ClockTimer m_timer;
     int m_angle = 0;
 };
+
+} // namespace moxsdk

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 // One button of an alert or action sheet. The handler runs after the alert
 // has gone.
 struct AlertAction {
@@ -16,3 +18,5 @@ struct AlertAction {
     // Invalid means the colour of the style.
     QColor titleColor;
 };
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
-#include "AlertController.h"
+#include "ReaderMoxSDK/platform/ui/AlertController.h"
 
-#include "ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+
+namespace moxsdk {
 
 namespace {
 constexpr int kAlertWidth = 270;
@@ -237,3 +239,5 @@ void AlertController::trigger(int actionIndex)
             action.handler(action);
     });
 }
+
+} // namespace moxsdk

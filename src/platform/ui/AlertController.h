@@ -1,11 +1,13 @@
 #pragma once
 
-#include "AlertAction.h"
-#include "ViewController.h"
+#include "ReaderMoxSDK/platform/ui/AlertAction.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
 
 #include <QList>
 
 class QPushButton;
+
+namespace moxsdk {
 
 // An alert (a box in the middle) or an action sheet (a list at the bottom),
 // presented over the current screen inside the kit's window. Any button
@@ -42,3 +44,5 @@ private:
     QList<QPushButton*> m_buttons;
     bool m_triggered = false;
 };
+
+} // namespace moxsdk

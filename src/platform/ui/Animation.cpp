@@ -1,4 +1,6 @@
-#include "Animation.h"
+#include "ReaderMoxSDK/platform/ui/Animation.h"
+
+namespace moxsdk {
 
 namespace {
 qreal eased(Animation::Curve curve, qreal t)
@@ -59,3 +61,5 @@ void Animation::complete(bool finished)
     if (completion)
         completion(finished);
 }
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "ClockTimer.h"
+#include "ReaderMoxSDK/platform/ui/ClockTimer.h"
 
 #include <QObject>
 
 #include <functional>
+
+namespace moxsdk {
 
 // A short animation on the current clock: `step` receives the eased progress
 // (0 to 1) on every frame, the completion runs once with whether the
@@ -41,3 +43,5 @@ private:
     Completion m_completion;
     ClockTimer m_timer;
 };
+
+} // namespace moxsdk

@@ -1,7 +1,9 @@
-#include "Animator.h"
+#include "ReaderMoxSDK/platform/ui/Animator.h"
 
 #include <QHash>
 #include <QPointer>
+
+namespace moxsdk {
 
 namespace {
 struct FrameAnimation {
@@ -54,3 +56,5 @@ void Animator::stopFrameAnimation(QWidget* view)
     if (QPointer<Animation> running = animations.take(view).animation)
         running->stop();
 }
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "Animation.h"
+#include "ReaderMoxSDK/platform/ui/Animation.h"
 
 #include <QRect>
 #include <QWidget>
+
+namespace moxsdk {
 
 // View animations: a view's frame moves to a target over a duration. A new
 // frame animation of the same view takes over from the running one, which
@@ -15,3 +17,5 @@ public:
         Animation::Completion completion = {});
     static void stopFrameAnimation(QWidget* view);
 };
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
-#include "ApplicationStateNotifier.h"
+#include "ReaderMoxSDK/platform/ui/ApplicationStateNotifier.h"
 
-#include "foundation/NotificationCenter.h"
+#include "ReaderMoxSDK/platform/foundation/NotificationCenter.h"
 
 #include <QGuiApplication>
+
+namespace moxsdk {
 
 namespace {
 bool inBackground(Qt::ApplicationState state)
@@ -40,3 +42,5 @@ void ApplicationStateNotifier::stateChanged(Qt::ApplicationState state)
     if (state == Qt::ApplicationActive)
         center.post(ApplicationDidBecomeActiveNotification);
 }
+
+} // namespace moxsdk

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+namespace moxsdk {
+
 // Names under which the application's state changes are posted on the
 // default notification centre, without object or user info.
 inline const QString ApplicationWillResignActiveNotification = QStringLiteral("ApplicationWillResignActiveNotification");
@@ -25,3 +27,5 @@ private:
 
     Qt::ApplicationState m_state;
 };
+
+} // namespace moxsdk

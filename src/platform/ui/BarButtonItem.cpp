@@ -1,4 +1,6 @@
-#include "BarButtonItem.h"
+#include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
+
+namespace moxsdk {
 
 BarButtonItem::BarButtonItem(const QString& title, QObject* parent)
     : QObject(parent)
@@ -30,3 +32,5 @@ void BarButtonItem::setTitle(const QString& title)
     m_title = title;
     emit changed();
 }
+
+} // namespace moxsdk

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace moxsdk {
+
 // A button of a navigation bar: a title or image the bar draws as a button,
 // or a custom view the bar shows as it is. The item owns its custom view.
 class BarButtonItem : public QObject {
@@ -30,3 +32,5 @@ private:
     QIcon m_image;
     QPointer<QWidget> m_customView;
 };
+
+} // namespace moxsdk

@@ -1,4 +1,6 @@
-#include "ClassRegistry.h"
+#include "ReaderMoxSDK/platform/ui/ClassRegistry.h"
+
+namespace moxsdk {
 
 QHash<QString, ClassRegistry::Factory>& ClassRegistry::factories()
 {
@@ -23,3 +25,5 @@ QObject* ClassRegistry::create(const QString& name)
     const auto it = factories().constFind(name);
     return it == factories().constEnd() ? nullptr : (*it)();
 }
+
+} // namespace moxsdk

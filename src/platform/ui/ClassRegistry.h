@@ -1,12 +1,14 @@
 #pragma once
 
-#include "foundation/ClassNameProtocol.h"
+#include "ReaderMoxSDK/platform/foundation/ClassNameProtocol.h"
 
 #include <QHash>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+
+namespace moxsdk {
 
 // Makes views and screens by class name: our stand-in for loading an
 // interface file named after the class. Main thread only.
@@ -39,3 +41,5 @@ public:
 private:
     static QHash<QString, Factory>& factories();
 };
+
+} // namespace moxsdk

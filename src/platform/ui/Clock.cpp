@@ -1,6 +1,8 @@
-#include "Clock.h"
+#include "ReaderMoxSDK/platform/ui/Clock.h"
 
-#include "SystemClock.h"
+#include "ReaderMoxSDK/platform/ui/SystemClock.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -34,3 +36,5 @@ bool Clock::isAlive(const Clock* clock, quint64 generation)
 {
     return generation == g_generation || clock == &systemClock() || clock == g_installed;
 }
+
+} // namespace moxsdk

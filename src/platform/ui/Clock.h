@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 // The time source of timers, delays, animations and scroll deceleration, and
 // of the date and time of day. The application runs on the system clock;
 // tests install a clock they step by hand, so timed behaviour runs without
@@ -43,3 +45,5 @@ public:
     // its timers: the system clock always, an installed one while installed.
     static bool isAlive(const Clock* clock, quint64 generation);
 };
+
+} // namespace moxsdk

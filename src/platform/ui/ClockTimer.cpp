@@ -1,4 +1,6 @@
-#include "ClockTimer.h"
+#include "ReaderMoxSDK/platform/ui/ClockTimer.h"
+
+namespace moxsdk {
 
 void ClockTimer::start(qint64 firstDelayMs, qint64 intervalMs, std::function<void()> fire)
 {
@@ -19,3 +21,5 @@ void ClockTimer::stop()
     if (Clock::isAlive(m_clock, m_generation))
         m_clock->stopTimer(id);
 }
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "Clock.h"
+#include "ReaderMoxSDK/platform/ui/Clock.h"
 
 #include <functional>
+
+namespace moxsdk {
 
 // A repeating timer on the current clock that stops itself when destroyed.
 // It keeps the clock it was started on, so stopping reaches the same clock.
@@ -25,3 +27,5 @@ private:
     quint64 m_generation = 0;
     Clock::TimerId m_id = 0;
 };
+
+} // namespace moxsdk

@@ -1,4 +1,6 @@
-#include "ContainerView.h"
+#include "ReaderMoxSDK/platform/ui/ContainerView.h"
+
+namespace moxsdk {
 
 ContainerView::ContainerView(std::function<void()> relayout)
     : m_relayout(std::move(relayout))
@@ -10,3 +12,5 @@ void ContainerView::resizeEvent(QResizeEvent*)
     if (m_relayout)
         m_relayout();
 }
+
+} // namespace moxsdk

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 // The root view of a container controller: lays its parts out again
 // whenever it is resized.
 class ContainerView : public QWidget {
@@ -16,3 +18,5 @@ protected:
 private:
     std::function<void()> m_relayout;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "DelayedTask.h"
+#include "ReaderMoxSDK/platform/ui/DelayedTask.h"
 
-#include "ClockTimer.h"
+#include "ReaderMoxSDK/platform/ui/ClockTimer.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -44,3 +46,5 @@ void DelayedTask::cancel()
 {
     delete m_wait.data();
 }
+
+} // namespace moxsdk

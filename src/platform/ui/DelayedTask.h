@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace moxsdk {
+
 // A main-thread task run once after a delay on the current clock. The context
 // owns the wait: when it is destroyed first, the task never runs. Copies of a
 // handle refer to the same wait; cancelling is safe any time, also after the
@@ -22,3 +24,5 @@ public:
 private:
     QPointer<QObject> m_wait;
 };
+
+} // namespace moxsdk

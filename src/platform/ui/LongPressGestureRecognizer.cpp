@@ -1,9 +1,11 @@
-#include "LongPressGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/ui/LongPressGestureRecognizer.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 
 #include <cmath>
+
+namespace moxsdk {
 
 // Watches every widget's mouse events while a press is followed: the press
 // may have gone on to a parent of the view, which then receives the rest.
@@ -113,3 +115,5 @@ void LongPressGestureRecognizer::transition(State state)
     m_state = state;
     emit stateChanged(state);
 }
+
+} // namespace moxsdk

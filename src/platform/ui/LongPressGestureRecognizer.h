@@ -1,11 +1,13 @@
 #pragma once
 
-#include "DelayedTask.h"
+#include "ReaderMoxSDK/platform/ui/DelayedTask.h"
 
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
+
+namespace moxsdk {
 
 // Recognises a press held still on a view: it begins once the left button
 // (or a finger, through Qt's mouse events for touches) has stayed down for the
@@ -63,3 +65,5 @@ private:
     int m_minimumPressDuration = kMinimumPressDuration;
     qreal m_allowableMovement = kAllowableMovement;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "MirrorView.h"
+#include "ReaderMoxSDK/platform/ui/MirrorView.h"
 
 #include <QPainter>
+
+namespace moxsdk {
 
 MirrorView::MirrorView(QWidget* parent)
     : QWidget(parent)
@@ -43,3 +45,5 @@ void MirrorView::paintEvent(QPaintEvent*)
     painter.scale(-1, 1);
     m_content->render(&painter, QPoint(), QRegion(), RenderFlags(DrawWindowBackground | DrawChildren));
 }
+
+} // namespace moxsdk

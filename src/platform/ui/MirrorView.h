@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace moxsdk {
+
 // Holds one content view sized to itself and, when mirrored, shows it
 // mirrored left to right, as a horizontal flip transform shows a view. A
 // mirrored content is drawn, not shown: it takes no input.
@@ -25,3 +27,5 @@ private:
     QPointer<QWidget> m_content;
     bool m_mirrored = false;
 };
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
-#include "NavigationBar.h"
+#include "ReaderMoxSDK/platform/ui/NavigationBar.h"
 
-#include "BarButtonItem.h"
-#include "NavigationItem.h"
-#include "ScreenMetrics.h"
-#include "views/Button.h"
+#include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QPainter>
+
+namespace moxsdk {
 
 namespace {
 constexpr int kSideMargin = 8;
@@ -176,3 +178,5 @@ void NavigationBar::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), m_item ? m_item->barTintColor() : QColor(Qt::white));
     painter.fillRect(QRect(0, height() - 1, width(), 1), QColor(0xE5, 0xE5, 0xE5));
 }
+
+} // namespace moxsdk

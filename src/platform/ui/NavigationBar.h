@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "views/Button.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+
+namespace moxsdk {
 
 class BarButtonItem;
 class NavigationItem;
@@ -54,3 +56,5 @@ private:
     QMetaObject::Connection m_itemConnection;
     QMetaObject::Connection m_appearanceConnection;
 };
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
-#include "NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
 
-#include "ContainerView.h"
-#include "NavigationBar.h"
-#include "NavigationItem.h"
-#include "TabBarController.h"
-#include "Transition.h"
+#include "ReaderMoxSDK/platform/ui/ContainerView.h"
+#include "ReaderMoxSDK/platform/ui/NavigationBar.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/Transition.h"
+
+namespace moxsdk {
 
 NavigationController::NavigationController(ViewController* root, QObject* parent)
     : ViewController(parent)
@@ -213,3 +215,5 @@ void NavigationController::updateBar()
     }
     m_bar->setItem(top ? top->navigationItem() : nullptr, top ? top->title() : QString(), m_stack.size() > 1);
 }
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ViewController.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
 
 #include <QPointer>
+
+namespace moxsdk {
 
 class NavigationBar;
 class Transition;
@@ -52,3 +54,5 @@ private:
     QMetaObject::Connection m_topItemConnection;
     QMetaObject::Connection m_topAppearanceConnection;
 };
+
+} // namespace moxsdk

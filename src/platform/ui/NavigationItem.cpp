@@ -1,8 +1,10 @@
-#include "NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
 
-#include "BarButtonItem.h"
+#include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
 
 #include <algorithm>
+
+namespace moxsdk {
 
 NavigationItem::NavigationItem(QObject* parent)
     : QObject(parent)
@@ -110,3 +112,5 @@ void NavigationItem::setHidesBackButton(bool hides)
     m_hidesBackButton = hides;
     emit changed();
 }
+
+} // namespace moxsdk

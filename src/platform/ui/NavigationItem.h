@@ -6,7 +6,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "BarButtonItem.h"
+#include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
+
+namespace moxsdk {
 
 // What a screen shows in the navigation bar while it is on top: title or
 // title view, left and right buttons, and the bar's per-screen look. Owns its
@@ -71,3 +73,5 @@ private:
     QColor m_tintColor;
     bool m_hidesBackButton = false;
 };
+
+} // namespace moxsdk

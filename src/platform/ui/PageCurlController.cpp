@@ -1,11 +1,13 @@
-#include "PageCurlController.h"
+#include "ReaderMoxSDK/platform/ui/PageCurlController.h"
 
-#include "PageCurlOverlay.h"
-#include "PanGestureRecognizer.h"
-#include "ScreenMetrics.h"
-#include "TapGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/ui/PageCurlOverlay.h"
+#include "ReaderMoxSDK/platform/ui/PanGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/TapGestureRecognizer.h"
 
 #include <QEvent>
+
+namespace moxsdk {
 
 PageCurlController::PageCurlController(QObject* parent)
     : ViewController(parent)
@@ -295,3 +297,5 @@ void PageCurlController::finishTurn(qreal velocity)
         emit interactionEnded();
     });
 }
+
+} // namespace moxsdk

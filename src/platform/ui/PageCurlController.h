@@ -1,17 +1,19 @@
 #pragma once
 
-#include "Animation.h"
-#include "PageCurlControllerDataSource.h"
-#include "PageCurlControllerDelegate.h"
-#include "PageCurlRenderer.h"
-#include "ViewController.h"
+#include "ReaderMoxSDK/platform/ui/Animation.h"
+#include "ReaderMoxSDK/platform/ui/PageCurlControllerDataSource.h"
+#include "ReaderMoxSDK/platform/ui/PageCurlControllerDelegate.h"
+#include "ReaderMoxSDK/platform/ui/PageCurlRenderer.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
 
-#include "ui/list/WeakInterface.h"
+#include "ReaderMoxSDK/platform/ui/list/WeakInterface.h"
 
 #include <QPointer>
 
 #include <concepts>
 #include <cstddef>
+
+namespace moxsdk {
 
 class PageCurlOverlay;
 class PanGestureRecognizer;
@@ -114,3 +116,5 @@ private:
     // A drag that could not start a turn is ignored until released.
     bool m_ignoringDrag = false;
 };
+
+} // namespace moxsdk

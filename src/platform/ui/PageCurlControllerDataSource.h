@@ -1,5 +1,7 @@
 #pragma once
 
+namespace moxsdk {
+
 class PageCurlController;
 class ViewController;
 
@@ -11,3 +13,5 @@ public:
     virtual ViewController* viewControllerBefore(PageCurlController* pageViewController, ViewController* viewController) = 0;
     virtual ViewController* viewControllerAfter(PageCurlController* pageViewController, ViewController* viewController) = 0;
 };
+
+} // namespace moxsdk

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+namespace moxsdk {
+
 class PageCurlController;
 class ViewController;
 
@@ -12,3 +14,5 @@ public:
     virtual void didFinishAnimating(PageCurlController* pageViewController, bool finished,
         const QList<ViewController*>& previousViewControllers, bool transitionCompleted) = 0;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "PageCurlOverlay.h"
+#include "ReaderMoxSDK/platform/ui/PageCurlOverlay.h"
 
 #include <QPainter>
+
+namespace moxsdk {
 
 PageCurlOverlay::PageCurlOverlay(QWidget* parent)
     : QWidget(parent)
@@ -33,3 +35,5 @@ void PageCurlOverlay::paintEvent(QPaintEvent*)
     QPainter painter(this);
     PageCurlRenderer::paint(painter, size(), m_pages, m_edge);
 }
+
+} // namespace moxsdk

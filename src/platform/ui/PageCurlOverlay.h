@@ -1,8 +1,10 @@
 #pragma once
 
-#include "PageCurlRenderer.h"
+#include "ReaderMoxSDK/platform/ui/PageCurlRenderer.h"
 
 #include <QWidget>
+
+namespace moxsdk {
 
 // Covers the page-curl view while a page turns and draws the curl.
 class PageCurlOverlay final : public QWidget {
@@ -23,3 +25,5 @@ private:
     PageCurlRenderer::Pages m_pages;
     qreal m_edge = 0;
 };
+
+} // namespace moxsdk

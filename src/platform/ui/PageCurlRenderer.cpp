@@ -1,7 +1,9 @@
-#include "PageCurlRenderer.h"
+#include "ReaderMoxSDK/platform/ui/PageCurlRenderer.h"
 
 #include <QLinearGradient>
 #include <QPainter>
+
+namespace moxsdk {
 
 namespace {
 constexpr qreal kShadowWidth = 40;
@@ -59,3 +61,5 @@ void PageCurlRenderer::paint(QPainter& painter, const QSize& size, const Pages& 
     painter.fillRect(flap, curve);
     painter.restore();
 }
+
+} // namespace moxsdk

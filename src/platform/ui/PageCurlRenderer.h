@@ -4,6 +4,8 @@
 
 class QPainter;
 
+namespace moxsdk {
+
 // Draws one frame of a page curl with the spine at the left edge. The leaf
 // turns about a vertical fold halfway between its free edge and the right
 // edge: left of the fold its front still lies flat, between its free edge
@@ -23,3 +25,5 @@ public:
     // to minus the page width (turned over).
     static void paint(QPainter& painter, const QSize& size, const Pages& pages, qreal edge);
 };
+
+} // namespace moxsdk

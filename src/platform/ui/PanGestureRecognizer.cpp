@@ -1,10 +1,12 @@
-#include "PanGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/ui/PanGestureRecognizer.h"
 
-#include "Clock.h"
+#include "ReaderMoxSDK/platform/ui/Clock.h"
 
 #include <QMouseEvent>
 
 #include <cmath>
+
+namespace moxsdk {
 
 namespace {
 // Movements older than this do not count towards the release velocity.
@@ -143,3 +145,5 @@ void PanGestureRecognizer::record(QPointF location)
     while (m_samples.size() > 2 && now - m_samples.front().time > kVelocityWindowMs)
         m_samples.pop_front();
 }
+
+} // namespace moxsdk

@@ -8,6 +8,8 @@
 #include <deque>
 #include <functional>
 
+namespace moxsdk {
+
 // Recognizes a drag on a view from its mouse events (the left button): it
 // begins once the finger has moved `kMinimumDistance` from the press, then
 // reports every movement and the release. Translation and velocity are in
@@ -69,3 +71,5 @@ private:
     QPointF m_location;
     std::deque<Sample> m_samples;
 };
+
+} // namespace moxsdk

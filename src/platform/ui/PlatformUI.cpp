@@ -1,10 +1,12 @@
-#include "PlatformUI.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
 
-#include "ApplicationStateNotifier.h"
+#include "ReaderMoxSDK/platform/ui/ApplicationStateNotifier.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+
+namespace moxsdk {
 
 namespace {
 bool g_animationsEnabled = true;
@@ -38,3 +40,5 @@ int PlatformUI::transitionDuration()
 {
     return g_animationsEnabled ? 250 : 0;
 }
+
+} // namespace moxsdk

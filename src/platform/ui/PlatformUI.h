@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace moxsdk {
+
 // Start-up and global switches of the UI layer.
 class PlatformUI {
 public:
@@ -19,3 +21,5 @@ public:
     // Duration of a push, pop, present or dismiss transition, in ms.
     static int transitionDuration();
 };
+
+} // namespace moxsdk

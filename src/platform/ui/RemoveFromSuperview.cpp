@@ -1,7 +1,9 @@
-#include "RemoveFromSuperview.h"
+#include "ReaderMoxSDK/platform/ui/RemoveFromSuperview.h"
 
 #include <QTimer>
 #include <QWidget>
+
+namespace moxsdk {
 
 void removeFromSuperview(QWidget* view)
 {
@@ -14,3 +16,5 @@ void removeFromSuperview(QWidget* view)
             view->deleteLater();
     });
 }
+
+} // namespace moxsdk

@@ -1,6 +1,6 @@
-#include "ResourceImages.h"
+#include "ReaderMoxSDK/platform/ui/ResourceImages.h"
 
-#include "ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace moxsdk {
 
 namespace {
 
@@ -113,3 +115,5 @@ QStringList ResourceImages::names(const QString& folder)
     names.removeDuplicates();
     return names;
 }
+
+} // namespace moxsdk

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace moxsdk {
+
 // Named images compiled into Qt resources. "<folder>/<name>.svg" is drawn
 // sharp at the asked size and scale; otherwise "<folder>/<name>@2x.png" for
 // the screen's scale when there is one, else "<folder>/<name>.png".
@@ -20,3 +22,5 @@ public:
     // The names of the images the folder holds, sorted, each once.
     static QStringList names(const QString& folder);
 };
+
+} // namespace moxsdk

@@ -1,4 +1,6 @@
-#include "ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
+
+namespace moxsdk {
 
 namespace {
 ScreenMetrics& storage()
@@ -17,3 +19,5 @@ void ScreenMetrics::setCurrent(const ScreenMetrics& metrics)
 {
     storage() = metrics;
 }
+
+} // namespace moxsdk

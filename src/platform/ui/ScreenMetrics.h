@@ -3,6 +3,8 @@
 #include <QMargins>
 #include <QSize>
 
+namespace moxsdk {
+
 // The logical screen the kit's window stands for: a phone in points, with the
 // status bar and the safe-area insets the kit's bars and constants are built on.
 class ScreenMetrics {
@@ -27,3 +29,5 @@ public:
     static const ScreenMetrics& current();
     static void setCurrent(const ScreenMetrics& metrics);
 };
+
+} // namespace moxsdk

@@ -1,13 +1,15 @@
-#include "ScrollModel.h"
+#include "ReaderMoxSDK/platform/ui/ScrollModel.h"
 
-#include "Animation.h"
-#include "Clock.h"
-#include "PanGestureRecognizer.h"
-#include "ScrollModelDelegate.h"
+#include "ReaderMoxSDK/platform/ui/Animation.h"
+#include "ReaderMoxSDK/platform/ui/Clock.h"
+#include "ReaderMoxSDK/platform/ui/PanGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/ui/ScrollModelDelegate.h"
 
 #include <QWheelEvent>
 
 #include <cmath>
+
+namespace moxsdk {
 
 namespace {
 // Below this speed (points per second) deceleration stops.
@@ -286,3 +288,5 @@ void ScrollModel::stopMotion()
 {
     m_motion.stop();
 }
+
+} // namespace moxsdk

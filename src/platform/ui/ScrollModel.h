@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ClockTimer.h"
+#include "ReaderMoxSDK/platform/ui/ClockTimer.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+
+namespace moxsdk {
 
 class Animation;
 class PanGestureRecognizer;
@@ -111,3 +113,5 @@ private:
     qint64 m_motionBegan = 0;
     bool m_paging = false;
 };
+
+} // namespace moxsdk

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace moxsdk {
+
 class ScrollModel;
 
 // Told of every change of a scroll model's content offset, whoever made it:
@@ -9,3 +11,5 @@ public:
     virtual ~ScrollModelDelegate() = default;
     virtual void scrollViewDidScroll(ScrollModel& scrollView) = 0;
 };
+
+} // namespace moxsdk

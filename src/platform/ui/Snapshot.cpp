@@ -1,11 +1,13 @@
-#include "Snapshot.h"
+#include "ReaderMoxSDK/platform/ui/Snapshot.h"
 
-#include "ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QWidget>
+
+namespace moxsdk {
 
 QImage Snapshot::render(QWidget* widget)
 {
@@ -32,3 +34,5 @@ bool Snapshot::savePng(QWidget* widget, const QString& path)
         return false;
     return image.save(path, "PNG");
 }
+
+} // namespace moxsdk

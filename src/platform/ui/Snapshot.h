@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace moxsdk {
+
 // Renders a widget as the phone would show it, at the screen's scale.
 class Snapshot {
 public:
@@ -12,3 +14,5 @@ public:
     // Creates the folder when needed. Returns whether the file was written.
     static bool savePng(QWidget* widget, const QString& path);
 };
+
+} // namespace moxsdk

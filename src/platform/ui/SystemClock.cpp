@@ -1,6 +1,8 @@
-#include "SystemClock.h"
+#include "ReaderMoxSDK/platform/ui/SystemClock.h"
 
 #include <QTimer>
+
+namespace moxsdk {
 
 SystemClock::SystemClock()
 {
@@ -34,3 +36,5 @@ void SystemClock::stopTimer(TimerId id)
         timer->deleteLater();
     }
 }
+
+} // namespace moxsdk

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "Clock.h"
+#include "ReaderMoxSDK/platform/ui/Clock.h"
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 
 class QTimer;
+
+namespace moxsdk {
 
 // The clock of the running application: Qt's monotonic time, the system's
 // date and time, and precise main-thread timers.
@@ -26,3 +28,5 @@ private:
     QHash<TimerId, QTimer*> m_timers;
     TimerId m_nextId = 1;
 };
+
+} // namespace moxsdk

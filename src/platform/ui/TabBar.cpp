@@ -1,10 +1,12 @@
-#include "TabBar.h"
+#include "ReaderMoxSDK/platform/ui/TabBar.h"
 
-#include "ScreenMetrics.h"
-#include "TabBarItem.h"
-#include "views/Button.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/TabBarItem.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QPainter>
+
+namespace moxsdk {
 
 namespace {
 QColor& defaultTint()
@@ -119,3 +121,5 @@ void TabBar::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), QColor(0xF9, 0xF9, 0xF9));
     painter.fillRect(QRect(0, 0, width(), 1), QColor(0xE5, 0xE5, 0xE5));
 }
+
+} // namespace moxsdk

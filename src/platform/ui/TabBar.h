@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "views/Button.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+
+namespace moxsdk {
 
 class TabBarItem;
 
@@ -44,3 +46,5 @@ private:
     int m_selected = -1;
     QColor m_tint;
 };
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
-#include "TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/TabBarController.h"
 
-#include "ContainerView.h"
-#include "NavigationController.h"
-#include "TabBar.h"
+#include "ReaderMoxSDK/platform/ui/ContainerView.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/TabBar.h"
+
+namespace moxsdk {
 
 TabBarController::TabBarController(QObject* parent)
     : ViewController(parent)
@@ -169,3 +171,5 @@ void TabBarController::layoutContent()
         view->show();
     }
 }
+
+} // namespace moxsdk

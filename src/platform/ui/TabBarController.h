@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ViewController.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
 
 #include <functional>
+
+namespace moxsdk {
 
 class TabBar;
 
@@ -56,3 +58,5 @@ private:
     TabBar* m_tabBar = nullptr;
     QWidget* m_content = nullptr;
 };
+
+} // namespace moxsdk

@@ -1,4 +1,6 @@
-#include "TabBarItem.h"
+#include "ReaderMoxSDK/platform/ui/TabBarItem.h"
+
+namespace moxsdk {
 
 TabBarItem::TabBarItem(QObject* parent)
     : QObject(parent)
@@ -40,3 +42,5 @@ void TabBarItem::setSelectedTitleColor(const QColor& color)
     m_selectedTitleColor = color;
     emit changed();
 }
+
+} // namespace moxsdk

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QString>
 
+namespace moxsdk {
+
 // A screen's entry in a tab bar. Images are drawn in their own colours.
 class TabBarItem : public QObject {
     Q_OBJECT
@@ -38,3 +40,5 @@ private:
     QColor m_titleColor;
     QColor m_selectedTitleColor;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "TapGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/ui/TapGestureRecognizer.h"
 
 #include <QMouseEvent>
+
+namespace moxsdk {
 
 TapGestureRecognizer::TapGestureRecognizer(QWidget* view)
     : QObject(view)
@@ -60,3 +62,5 @@ bool TapGestureRecognizer::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
 }
+
+} // namespace moxsdk

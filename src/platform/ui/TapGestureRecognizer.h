@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace moxsdk {
+
 // Recognises a single tap on a view from its mouse events: a left press and
 // a release inside the view without moving further than the tolerance in
 // between. The view's children that take the press keep it for themselves.
@@ -37,3 +39,5 @@ private:
     QPoint m_start;
     bool m_enabled = true;
 };
+
+} // namespace moxsdk

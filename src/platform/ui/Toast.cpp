@@ -1,6 +1,8 @@
-#include "Toast.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
 
-#include "ToastQueue.h"
+#include "ReaderMoxSDK/platform/ui/ToastQueue.h"
+
+namespace moxsdk {
 
 void Toast::show(QWidget* view, const QString& message, int durationMs, Position position)
 {
@@ -43,3 +45,5 @@ ActivityIndicatorView* Toast::activityIndicator(QWidget* view)
     ToastQueue* queue = ToastQueue::of(view, false);
     return queue ? queue->indicator() : nullptr;
 }
+
+} // namespace moxsdk

@@ -2,8 +2,11 @@
 
 #include <QString>
 
-class ActivityIndicatorView;
 class QWidget;
+
+namespace moxsdk {
+
+class ActivityIndicatorView;
 class ToastView;
 
 // The toast and activity-indicator component. Each view shows one toast at a
@@ -27,3 +30,5 @@ public:
     static int queuedCount(QWidget* view);
     static ActivityIndicatorView* activityIndicator(QWidget* view);
 };
+
+} // namespace moxsdk

@@ -1,12 +1,14 @@
-#include "ToastQueue.h"
+#include "ReaderMoxSDK/platform/ui/ToastQueue.h"
 
-#include "Animation.h"
-#include "DelayedTask.h"
-#include "PlatformUI.h"
-#include "ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/Animation.h"
+#include "ReaderMoxSDK/platform/ui/DelayedTask.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
 
 #include <QChildEvent>
 #include <QGraphicsOpacityEffect>
+
+namespace moxsdk {
 
 namespace {
 constexpr const char* kObjectName = "moxToastQueue";
@@ -162,3 +164,5 @@ QPoint ToastQueue::origin(QSize size, Toast::Position position) const
     }
     return QPoint(x, m_view->height() - inset - kBottomPadding - size.height());
 }
+
+} // namespace moxsdk

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "ActivityIndicatorView.h"
-#include "Toast.h"
-#include "ToastView.h"
+#include "ReaderMoxSDK/platform/ui/ActivityIndicatorView.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
+#include "ReaderMoxSDK/platform/ui/ToastView.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+
+namespace moxsdk {
 
 // The toasts of one view: the one on screen, the ones waiting, and the
 // activity indicator. Lives as a child of the view, and keeps the toast and
@@ -54,3 +56,5 @@ private:
     QList<Pending> m_queue;
     QPointer<ActivityIndicatorView> m_indicator;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "ToastView.h"
+#include "ReaderMoxSDK/platform/ui/ToastView.h"
 
 #include <QPainter>
+
+namespace moxsdk {
 
 ToastView::ToastView(const QString& message, int durationMs, QWidget* parent)
     : QLabel(message, parent)
@@ -44,3 +46,5 @@ void ToastView::paintEvent(QPaintEvent* event)
     }
     QLabel::paintEvent(event);
 }
+
+} // namespace moxsdk

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace moxsdk {
+
 // One message of the toast component: white text on a dark rounded box.
 class ToastView : public QLabel {
     Q_OBJECT
@@ -18,3 +20,5 @@ protected:
 private:
     int m_duration;
 };
+
+} // namespace moxsdk

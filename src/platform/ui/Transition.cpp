@@ -1,6 +1,8 @@
-#include "Transition.h"
+#include "ReaderMoxSDK/platform/ui/Transition.h"
 
-#include "PlatformUI.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
+
+namespace moxsdk {
 
 Transition* Transition::slide(QWidget* view, QPoint from, QPoint to, std::function<void()> completion)
 {
@@ -50,3 +52,5 @@ void Transition::complete()
     if (completion)
         completion();
 }
+
+} // namespace moxsdk

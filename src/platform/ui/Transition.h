@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Animation.h"
+#include "ReaderMoxSDK/platform/ui/Animation.h"
 
 #include <QObject>
 #include <QPoint>
@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <functional>
+
+namespace moxsdk {
 
 // A short slide of one view that runs its completion exactly once: at the
 // end of the animation, when finished early, or at once when animations are
@@ -29,3 +31,5 @@ private:
     std::function<void()> m_completion;
     QPointer<Animation> m_animation;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "UiInteractions.h"
+#include "ReaderMoxSDK/platform/ui/UiInteractions.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 UiInteractions& UiInteractions::shared()
 {
@@ -43,3 +45,5 @@ QString UiInteractions::textOf(const QWidget* element)
     }
     return {};
 }
+
+} // namespace moxsdk

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace moxsdk {
+
 // Where the kit's own controls report a user's tap (buttons, list cells), so
 // one listener (analytics) hears them all without knowing each control.
 // Main thread only.
@@ -31,3 +33,5 @@ signals:
 private:
     UiInteractions() = default;
 };
+
+} // namespace moxsdk

@@ -1,15 +1,17 @@
-#include "ViewController.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
 
-#include "NavigationController.h"
-#include "NavigationItem.h"
-#include "TabBarController.h"
-#include "TabBarItem.h"
-#include "Transition.h"
-#include "Window.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/TabBarItem.h"
+#include "ReaderMoxSDK/platform/ui/Transition.h"
+#include "ReaderMoxSDK/platform/ui/Window.h"
 
-#include "foundation/Log.h"
+#include "ReaderMoxSDK/platform/foundation/Log.h"
 
 #include <QEvent>
+
+namespace moxsdk {
 
 namespace {
 constexpr const char* kOwnerProperty = "moxOwningViewController";
@@ -351,3 +353,5 @@ void ViewController::endAppearanceTransition()
     for (ViewController* child : childrenReceivingAppearance())
         child->endAppearanceTransition();
 }
+
+} // namespace moxsdk

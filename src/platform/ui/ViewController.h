@@ -8,12 +8,15 @@
 
 #include <functional>
 
+#include "ReaderMoxSDK/platform/ui/Window.h"
+
+namespace moxsdk {
+
 class NavigationController;
 class NavigationItem;
 class TabBarController;
 class TabBarItem;
 class Transition;
-#include "Window.h"
 
 // A screen: owns a root view made on first access and receives the four
 // appearance events when it comes on screen or leaves it. Containers
@@ -127,3 +130,5 @@ private:
     AppearanceState m_appearanceState = AppearanceState::Disappeared;
     bool m_transitionAnimated = false;
 };
+
+} // namespace moxsdk

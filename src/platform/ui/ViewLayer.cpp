@@ -1,10 +1,12 @@
-#include "ViewLayer.h"
+#include "ReaderMoxSDK/platform/ui/ViewLayer.h"
 
-#include "PlatformUI.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+namespace moxsdk {
 
 namespace {
 // Below this alpha a view takes no touches, as on the phone.
@@ -200,3 +202,5 @@ void ViewLayer::draw(QPainter* painter)
     painter->drawPixmap(offset, layer);
     painter->restore();
 }
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "Animation.h"
+#include "ReaderMoxSDK/platform/ui/Animation.h"
 
 #include <QColor>
 #include <QGraphicsEffect>
 #include <QPointer>
 #include <QWidget>
+
+namespace moxsdk {
 
 // What a view's layer adds to its drawing: an alpha for the view and its
 // children, a corner radius that clips the view and its children, and a
@@ -59,3 +61,5 @@ private:
     QColor m_borderColor = Qt::transparent;
     bool m_passesTouches = false;
 };
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
-#include "Window.h"
+#include "ReaderMoxSDK/platform/ui/Window.h"
 
-#include "ScreenMetrics.h"
-#include "Snapshot.h"
-#include "ViewController.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/Snapshot.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
+
+namespace moxsdk {
 
 Window::Window(QWidget* parent)
     : QWidget(parent)
@@ -110,3 +112,5 @@ bool Window::savePng(const QString& path)
 {
     return Snapshot::savePng(this, path);
 }
+
+} // namespace moxsdk

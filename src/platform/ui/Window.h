@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace moxsdk {
+
 class ViewController;
 
 // The kit's phone-sized window: the host's root screen and, above it, what
@@ -36,3 +38,5 @@ private:
 
     QPointer<ViewController> m_root;
 };
+
+} // namespace moxsdk

@@ -1,25 +1,27 @@
-#include "ads/ReaderAdGate.h"
+#include "ReaderMoxSDK/reader/ads/ReaderAdGate.h"
 
-#include "ads/ReaderNewDayAlertView.h"
-#include "ads/ReaderShowAdType.h"
-#include "ads/UnlockAdView.h"
-#include "menu/ReaderCoverView.h"
-#include "screen/BookReaderViewController.h"
-#include "settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/ads/ReaderNewDayAlertView.h"
+#include "ReaderMoxSDK/reader/ads/ReaderShowAdType.h"
+#include "ReaderMoxSDK/reader/ads/UnlockAdView.h"
+#include "ReaderMoxSDK/reader/menu/ReaderCoverView.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
 
-#include "ads/ReadAdConfig.h"
-#include "foundation/NetworkReachability.h"
-#include "host/AdDelegates.h"
-#include "host/KitHost.h"
-#include "screens/AlertActionSheetTool.h"
-#include "ui/Clock.h"
-#include "ui/Toast.h"
-#include "ui/views/AttributedLabel.h"
-#include "ui/views/Button.h"
-#include "utils/KitConstants.h"
-#include "utils/StyledText.h"
+#include "ReaderMoxSDK/core/ads/ReadAdConfig.h"
+#include "ReaderMoxSDK/platform/foundation/NetworkReachability.h"
+#include "ReaderMoxSDK/core/host/AdDelegates.h"
+#include "ReaderMoxSDK/core/host/KitHost.h"
+#include "ReaderMoxSDK/core/screens/AlertActionSheetTool.h"
+#include "ReaderMoxSDK/platform/ui/Clock.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/StyledText.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace {
 
@@ -261,3 +263,5 @@ void ReaderAdGate::showThanks()
     thanks->btnClose()->setTapHandler(dismiss);
     thanks->btnConfirm()->setTapHandler(dismiss);
 }
+
+} // namespace moxsdk

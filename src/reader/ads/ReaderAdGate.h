@@ -1,13 +1,15 @@
 #pragma once
 
-#include "ads/ReaderNewDayAlertView.h"
-#include "ads/UnlockAdView.h"
+#include "ReaderMoxSDK/reader/ads/ReaderNewDayAlertView.h"
+#include "ReaderMoxSDK/reader/ads/UnlockAdView.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
 
 #include <functional>
+
+namespace moxsdk {
 
 class BookReaderViewController;
 class BookReaderViewControllerAdDelegate;
@@ -65,3 +67,5 @@ private:
     qint64 m_readingAtBaseline = 0;
     bool m_firstChapterSeen = false;
 };
+
+} // namespace moxsdk

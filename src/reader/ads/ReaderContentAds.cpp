@@ -1,15 +1,17 @@
-#include "ads/ReaderContentAds.h"
+#include "ReaderMoxSDK/reader/ads/ReaderContentAds.h"
 
-#include "screen/BookReaderViewController.h"
-#include "settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
 
-#include "PXReaderView.h"
+#include "ReaderMoxSDK/pxreader/PXReaderView.h"
 
-#include "ads/ReadAdConfig.h"
-#include "host/AdDelegates.h"
-#include "host/KitHost.h"
+#include "ReaderMoxSDK/core/ads/ReadAdConfig.h"
+#include "ReaderMoxSDK/core/host/AdDelegates.h"
+#include "ReaderMoxSDK/core/host/KitHost.h"
 
 #include <QPointer>
+
+namespace moxsdk {
 
 namespace ReaderContentAds {
 
@@ -96,3 +98,5 @@ void pageShown(const PXReaderSegmentPtr& segment)
 }
 
 } // namespace ReaderContentAds
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "PXReaderSegment.h"
+#include "ReaderMoxSDK/pxreader/PXReaderSegment.h"
 
-#include "models/ChapterList.h"
+#include "ReaderMoxSDK/core/models/ChapterList.h"
 
 #include <QList>
+
+namespace moxsdk {
 
 class BookReaderViewController;
 
@@ -31,3 +33,5 @@ bool isAdPage(const PXReaderSegmentPtr& segment);
 void pageShown(const PXReaderSegmentPtr& segment);
 
 } // namespace ReaderContentAds
+
+} // namespace moxsdk

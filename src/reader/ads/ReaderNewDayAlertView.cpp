@@ -1,13 +1,15 @@
-#include "ads/ReaderNewDayAlertView.h"
+#include "ReaderMoxSDK/reader/ads/ReaderNewDayAlertView.h"
 
-#include "settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
 
-#include "ui/views/Button.h"
-#include "utils/ImageWithColor.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+#include "ReaderMoxSDK/core/utils/ImageWithColor.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
 #include <QEvent>
 #include <QPointer>
+
+namespace moxsdk {
 
 ReaderNewDayAlertView::ReaderNewDayAlertView(QWidget* parent)
     : BaseView(parent)
@@ -61,3 +63,5 @@ void ReaderNewDayAlertView::resizeEvent(QResizeEvent*)
         child->setGeometry(m_adCarrierView->rect());
     m_btnClose->setGeometry(carrier.right() + 1 - 44, carrier.top() - 50, 44, 44);
 }
+
+} // namespace moxsdk

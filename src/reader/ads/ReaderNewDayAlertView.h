@@ -1,8 +1,10 @@
 #pragma once
 
-#include "screens/BaseView.h"
+#include "ReaderMoxSDK/core/screens/BaseView.h"
 
 #include <functional>
+
+namespace moxsdk {
 
 class Button;
 
@@ -31,3 +33,5 @@ private:
     Button* m_btnClose;
     int m_carrierHeight = 0;
 };
+
+} // namespace moxsdk

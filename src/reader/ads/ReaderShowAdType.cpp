@@ -1,7 +1,9 @@
-#include "ads/ReaderShowAdType.h"
+#include "ReaderMoxSDK/reader/ads/ReaderShowAdType.h"
 
-#include "foundation/UserDefaults.h"
-#include "ui/Clock.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
+#include "ReaderMoxSDK/platform/ui/Clock.h"
+
+namespace moxsdk {
 
 namespace ReaderShowAdType {
 
@@ -38,3 +40,5 @@ void updateInitialDelay(std::optional<bool> value)
 }
 
 } // namespace ReaderShowAdType
+
+} // namespace moxsdk

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // The stored state of the day's rewarded-ad gating.
 namespace ReaderShowAdType {
 
@@ -22,3 +24,5 @@ std::optional<bool> initialDelay();
 void updateInitialDelay(std::optional<bool> value);
 
 } // namespace ReaderShowAdType
+
+} // namespace moxsdk

@@ -1,15 +1,17 @@
-#include "ads/UnlockAdView.h"
+#include "ReaderMoxSDK/reader/ads/UnlockAdView.h"
 
-#include "text/SystemFont.h"
-#include "ui/ViewLayer.h"
-#include "ui/views/AttributedLabel.h"
-#include "ui/views/Button.h"
-#include "utils/ImageWithColor.h"
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/ViewLayer.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+#include "ReaderMoxSDK/core/utils/ImageWithColor.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
 #include <QEvent>
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace {
 
@@ -100,3 +102,5 @@ void UnlockAdView::resizeEvent(QResizeEvent*)
     m_btnClose->setGeometry(kCardWidth - 40, 4, 36, 36);
     m_btnClose->raise();
 }
+
+} // namespace moxsdk

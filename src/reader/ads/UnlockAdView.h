@@ -1,10 +1,13 @@
 #pragma once
 
-#include "screens/BaseView.h"
+#include "ReaderMoxSDK/core/screens/BaseView.h"
+
+class QLabel;
+
+namespace moxsdk {
 
 class AttributedLabel;
 class Button;
-class QLabel;
 
 // The card over the reader that offers free reading for a rewarded video,
 // and, configured as a thank-you, confirms the unlock. A passive card: the
@@ -46,3 +49,5 @@ private:
     Button* m_btnConfirm;
     int m_topOfLbHint = 120;
 };
+
+} // namespace moxsdk

@@ -1,14 +1,16 @@
-#include "chapter/QHReadChapter.h"
+#include "ReaderMoxSDK/reader/chapter/QHReadChapter.h"
 
-#include "ads/ReaderContentAds.h"
-#include "screen/BookReaderViewController.h"
-#include "settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/ads/ReaderContentAds.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
 
-#include "PXReaderParser.h"
+#include "ReaderMoxSDK/pxreader/PXReaderParser.h"
 
-#include "foundation/DispatchQueue.h"
+#include "ReaderMoxSDK/platform/foundation/DispatchQueue.h"
 
 #include <QRegularExpression>
+
+namespace moxsdk {
 
 QHReadChapter::QHReadChapter(const ChapterList& chapter, BookReaderViewController* readVC)
     : m_chapterModel(chapter)
@@ -258,3 +260,5 @@ QString QHReadChapter::stripHeading(const QString& text, const QString& chapterN
         return stripped;
     return lines.join(QLatin1Char('\n'));
 }
+
+} // namespace moxsdk

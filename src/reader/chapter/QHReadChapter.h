@@ -1,17 +1,19 @@
 #pragma once
 
-#include "chapter/QHReadChapterDelegate.h"
-#include "chapter/QHReadPage.h"
+#include "ReaderMoxSDK/reader/chapter/QHReadChapterDelegate.h"
+#include "ReaderMoxSDK/reader/chapter/QHReadPage.h"
 
-#include "models/ChapterList.h"
-#include "models/ChapterModel.h"
-#include "ui/list/WeakInterface.h"
+#include "ReaderMoxSDK/core/models/ChapterList.h"
+#include "ReaderMoxSDK/core/models/ChapterModel.h"
+#include "ReaderMoxSDK/platform/ui/list/WeakInterface.h"
 
 #include <QPointer>
 
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace moxsdk {
 
 class BookReaderViewController;
 
@@ -97,3 +99,5 @@ private:
     // The asks of the last load when it failed, for its retry.
     QList<PagesHandler> m_retryHandlers;
 };
+
+} // namespace moxsdk

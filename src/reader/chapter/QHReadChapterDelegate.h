@@ -1,10 +1,12 @@
 #pragma once
 
-#include "models/ChapterModel.h"
+#include "ReaderMoxSDK/core/models/ChapterModel.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace moxsdk {
 
 class QHReadChapter;
 
@@ -21,3 +23,5 @@ public:
     // The chapter's page list has been replaced.
     virtual void pegesDidChanged(const std::shared_ptr<QHReadChapter>& chapter) = 0;
 };
+
+} // namespace moxsdk

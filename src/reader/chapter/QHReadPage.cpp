@@ -1,9 +1,11 @@
-#include "chapter/QHReadPage.h"
+#include "ReaderMoxSDK/reader/chapter/QHReadPage.h"
 
-#include "chapter/QHReadChapter.h"
+#include "ReaderMoxSDK/reader/chapter/QHReadChapter.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace moxsdk {
 
 QHReadPagePtr QHReadPage::create(const std::shared_ptr<QHReadChapter>& chapter, PXReaderSegmentPtr segment)
 {
@@ -117,3 +119,5 @@ QHReadPage::Neighbour QHReadPage::nextPage() const
         return { next->firstPage(), next };
     return {};
 }
+
+} // namespace moxsdk

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PXReaderSegment.h"
+#include "ReaderMoxSDK/pxreader/PXReaderSegment.h"
 
 #include <QList>
 #include <QPointer>
@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <utility>
+
+namespace moxsdk {
 
 class QHReadChapter;
 class QHReadPage;
@@ -90,3 +92,5 @@ private:
     PXReaderSegmentPtr m_segment;
     QList<ContentView> m_segmentContentViews;
 };
+
+} // namespace moxsdk

@@ -1,25 +1,27 @@
-#include "BookPageEndViewController.h"
+#include "ReaderMoxSDK/reader/endpage/BookPageEndViewController.h"
 
-#include "cells/BookCityVerticalCell.h"
-#include "cells/BookEndPageCell.h"
-#include "cells/HostAdSlot.h"
-#include "cells/StoreFrontStyle.h"
-#include "sections/BookCitySectionFooterView.h"
-#include "sections/BookCitySectionHeaderView.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityVerticalCell.h"
+#include "ReaderMoxSDK/storefront/cells/BookEndPageCell.h"
+#include "ReaderMoxSDK/storefront/cells/HostAdSlot.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/sections/BookCitySectionFooterView.h"
+#include "ReaderMoxSDK/storefront/sections/BookCitySectionHeaderView.h"
 
-#include "analytics/BookAnalytics.h"
-#include "host/AdDelegates.h"
-#include "host/KitHost.h"
-#include "network/NetWorkManger.h"
-#include "network/requests/RequestBookEndPage.h"
-#include "screens/ListDecoding.h"
-#include "user/UserManager.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/host/AdDelegates.h"
+#include "ReaderMoxSDK/core/host/KitHost.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/requests/RequestBookEndPage.h"
+#include "ReaderMoxSDK/core/screens/ListDecoding.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 namespace {
 
@@ -253,3 +255,5 @@ void BookPageEndViewController::didSelectItem(CollectionView* collectionView, co
     BookAnalytics::statDidSelect(collectionView->cellForItem(indexPath), this, indexPath, std::nullopt);
     QHRoute::open(m_booksArray.at(indexPath.row).bookId);
 }
+
+} // namespace moxsdk

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "models/BookListModel.h"
-#include "route/QHRoute.h"
-#include "screens/BaseViewController.h"
-#include "screens/PagedListLoader.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/screens/PagedListLoader.h"
 
-#include "ui/list/CollectionView.h"
-#include "ui/list/CollectionViewDataSource.h"
-#include "ui/list/CollectionViewDelegateFlowLayout.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionViewDataSource.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionViewDelegateFlowLayout.h"
 
 #include <QPointer>
+
+namespace moxsdk {
 
 class BookEndViewControllerAdDelegate;
 
@@ -69,3 +71,5 @@ private:
     QList<BookListModel> m_booksArray;
     QPointer<PagedListLoader> m_loader;
 };
+
+} // namespace moxsdk

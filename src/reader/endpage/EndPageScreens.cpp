@@ -1,10 +1,14 @@
-#include "EndPageScreens.h"
+#include "ReaderMoxSDK/reader/endpage/EndPageScreens.h"
 
-#include "BookPageEndViewController.h"
+#include "ReaderMoxSDK/reader/endpage/BookPageEndViewController.h"
 
-#include "route/UrlRouteProtocol.h"
+#include "ReaderMoxSDK/core/route/UrlRouteProtocol.h"
+
+namespace moxsdk {
 
 void registerEndPageScreens()
 {
     registerUrlRoute<BookPageEndViewController>();
 }
+
+} // namespace moxsdk

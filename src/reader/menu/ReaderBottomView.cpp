@@ -1,17 +1,19 @@
-#include "menu/ReaderBottomView.h"
+#include "ReaderMoxSDK/reader/menu/ReaderBottomView.h"
 
-#include "menu/ReaderChromePalette.h"
-#include "menu/ReaderCoverView.h"
-#include "screen/BookReaderViewController.h"
-#include "settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/menu/ReaderChromePalette.h"
+#include "ReaderMoxSDK/reader/menu/ReaderCoverView.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
 
-#include "route/QHRoute.h"
-#include "text/SystemFont.h"
-#include "ui/views/Button.h"
-#include "ui/views/Slider.h"
-#include "utils/ImageWithColor.h"
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/views/Slider.h"
+#include "ReaderMoxSDK/core/utils/ImageWithColor.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -156,3 +158,5 @@ void ReaderBottomView::resizeEvent(QResizeEvent* event)
     for (int i = 0; i < m_buttonArray.size(); ++i)
         m_buttonArray.at(i)->setGeometry(i * slot, kChapterRowHeight + 6, slot, 64);
 }
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "views/ReaderBaseView.h"
+#include "ReaderMoxSDK/reader/views/ReaderBaseView.h"
 
 #include <functional>
+
+namespace moxsdk {
 
 class Button;
 class Slider;
@@ -37,3 +39,5 @@ private:
     Slider* m_slider;
     QWidget* m_separatorView;
 };
+
+} // namespace moxsdk

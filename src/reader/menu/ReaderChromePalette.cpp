@@ -1,10 +1,12 @@
-#include "menu/ReaderChromePalette.h"
+#include "ReaderMoxSDK/reader/menu/ReaderChromePalette.h"
 
-#include "screen/BookReaderViewController.h"
-#include "settings/QHReadConfig.h"
-#include "views/ReaderBaseView.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/views/ReaderBaseView.h"
 
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+
+namespace moxsdk {
 
 ReaderChromePalette ReaderChromePalette::of(ReaderSkinType skinType)
 {
@@ -37,3 +39,5 @@ QColor ReaderChromePalette::accent(ReaderSkinType skinType)
 {
     return skinType == ReaderSkinType::normal ? kColorTheme : of(skinType).imageColor;
 }
+
+} // namespace moxsdk

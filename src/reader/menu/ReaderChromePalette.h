@@ -1,8 +1,10 @@
 #pragma once
 
-#include "settings/ReaderSkinType.h"
+#include "ReaderMoxSDK/reader/settings/ReaderSkinType.h"
 
 #include <QColor>
+
+namespace moxsdk {
 
 class ReaderBaseView;
 
@@ -20,3 +22,5 @@ struct ReaderChromePalette {
     // theme, else the palette's image colour.
     static QColor accent(ReaderSkinType skinType);
 };
+
+} // namespace moxsdk

@@ -1,32 +1,34 @@
-#include "menu/ReaderCoverView.h"
+#include "ReaderMoxSDK/reader/menu/ReaderCoverView.h"
 
-#include "menu/ReaderBottomView.h"
-#include "menu/ReaderChromePalette.h"
-#include "menu/ReaderSettingView.h"
-#include "menu/ReaderTopView.h"
-#include "page/QHReadContentView.h"
-#include "reports/ReaderReadingReports.h"
-#include "screen/BookReaderViewController.h"
-#include "settings/QHReadConfig.h"
-#include "views/ReaderChapterName.h"
+#include "ReaderMoxSDK/reader/menu/ReaderBottomView.h"
+#include "ReaderMoxSDK/reader/menu/ReaderChromePalette.h"
+#include "ReaderMoxSDK/reader/menu/ReaderSettingView.h"
+#include "ReaderMoxSDK/reader/menu/ReaderTopView.h"
+#include "ReaderMoxSDK/reader/page/QHReadContentView.h"
+#include "ReaderMoxSDK/reader/reports/ReaderReadingReports.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/views/ReaderChapterName.h"
 
-#include "PXPageViewController.h"
+#include "ReaderMoxSDK/pxreader/PXPageViewController.h"
 
-#include "foundation/NotificationCenter.h"
-#include "screens/AlertActionSheetTool.h"
-#include "shelf/AddBookShelf.h"
-#include "ui/NavigationController.h"
-#include "ui/Toast.h"
-#include "ui/ViewLayer.h"
-#include "ui/views/Button.h"
-#include "ui/views/Slider.h"
-#include "utils/KitConstants.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/platform/foundation/NotificationCenter.h"
+#include "ReaderMoxSDK/core/screens/AlertActionSheetTool.h"
+#include "ReaderMoxSDK/core/shelf/AddBookShelf.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
+#include "ReaderMoxSDK/platform/ui/ViewLayer.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/views/Slider.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
 #include <QEvent>
 #include <QLabel>
 
 #include <cmath>
+
+namespace moxsdk {
 
 ReaderCoverView::ReaderCoverView(QWidget* parent)
     : ReaderBaseView(parent)
@@ -368,3 +370,5 @@ ReaderCoverView* BookReaderViewController::coverView() const
 {
     return m_coverView;
 }
+
+} // namespace moxsdk

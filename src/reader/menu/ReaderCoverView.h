@@ -1,10 +1,12 @@
 #pragma once
 
-#include "views/ReaderBaseView.h"
+#include "ReaderMoxSDK/reader/views/ReaderBaseView.h"
 
-#include "ui/DelayedTask.h"
+#include "ReaderMoxSDK/platform/ui/DelayedTask.h"
 
 #include <QPointer>
+
+namespace moxsdk {
 
 class Button;
 class ReaderBottomView;
@@ -76,3 +78,5 @@ private:
     DelayedTask m_showSetMore;
     bool m_isAnimation = false;
 };
+
+} // namespace moxsdk

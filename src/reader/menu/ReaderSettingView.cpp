@@ -1,18 +1,20 @@
-#include "menu/ReaderSettingView.h"
+#include "ReaderMoxSDK/reader/menu/ReaderSettingView.h"
 
-#include "menu/ReaderChromePalette.h"
-#include "screen/BookReaderViewController.h"
-#include "settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/menu/ReaderChromePalette.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
 
-#include "text/SystemFont.h"
-#include "ui/ViewLayer.h"
-#include "ui/views/Button.h"
-#include "ui/views/Slider.h"
-#include "utils/ImageWithColor.h"
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/ViewLayer.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/views/Slider.h"
+#include "ReaderMoxSDK/core/utils/ImageWithColor.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace {
 
@@ -293,3 +295,5 @@ void ReaderSettingView::resizeEvent(QResizeEvent* event)
         m_buttonFlipModeArray.at(i)->setGeometry(left + i * (flipWidth + 8), rowTop(3), flipWidth, controlHeight);
     m_btnProtectEye->setGeometry(right - flipWidth, rowTop(3), flipWidth, controlHeight);
 }
+
+} // namespace moxsdk

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "settings/ReaderSkinType.h"
-#include "views/ReaderBaseView.h"
+#include "ReaderMoxSDK/reader/settings/ReaderSkinType.h"
+#include "ReaderMoxSDK/reader/views/ReaderBaseView.h"
 
-#include "TransitionStyle.h"
+#include "ReaderMoxSDK/pxreader/TransitionStyle.h"
 
 #include <functional>
 
-class Button;
 class QLabel;
+
+namespace moxsdk {
+
+class Button;
 class Slider;
 
 // The reading settings panel of the menu: brightness with its
@@ -62,3 +65,5 @@ private:
     Button* m_btnProtectEye;
     int m_fontSize = 18;
 };
+
+} // namespace moxsdk

@@ -1,15 +1,17 @@
-#include "menu/ReaderTopView.h"
+#include "ReaderMoxSDK/reader/menu/ReaderTopView.h"
 
-#include "menu/ReaderChromePalette.h"
-#include "screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/menu/ReaderChromePalette.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
 
-#include "route/QHRoute.h"
-#include "utils/ImageWithColor.h"
-#include "utils/SDKImageLoader.h"
-#include "utils/ScreenConstants.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/utils/ImageWithColor.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QPainter>
+
+namespace moxsdk {
 
 namespace {
 
@@ -86,3 +88,5 @@ void ReaderTopView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.fillRect(QRectF(0, height() - 0.5, width(), 0.5), lineColor());
 }
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "views/ReaderBaseView.h"
+#include "ReaderMoxSDK/reader/views/ReaderBaseView.h"
 
 #include <functional>
+
+namespace moxsdk {
 
 class Button;
 
@@ -29,3 +31,5 @@ private:
     Button* m_btnDetail;
     QList<Button*> m_buttonArray;
 };
+
+} // namespace moxsdk

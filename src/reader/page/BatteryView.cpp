@@ -1,9 +1,11 @@
-#include "BatteryView.h"
+#include "ReaderMoxSDK/reader/page/BatteryView.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
+
+namespace moxsdk {
 
 BatteryView::BatteryView(const QRectF& frame, QWidget* parent)
     : ImageView(parent)
@@ -62,3 +64,5 @@ void BatteryView::paintEvent(QPaintEvent* event)
     path.addRoundedRect(fill, radius, radius);
     painter.fillPath(path, m_fillColor);
 }
+
+} // namespace moxsdk

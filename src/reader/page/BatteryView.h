@@ -1,10 +1,12 @@
 #pragma once
 
-#include "ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
 
 #include <QColor>
 #include <QRectF>
 #include <QSizeF>
+
+namespace moxsdk {
 
 // The battery glyph of the page footer: the glyph image, with a fill inside
 // it that grows with the charge. Its size follows its image.
@@ -42,3 +44,5 @@ private:
     qreal m_level = 0;
     QColor m_fillColor = Qt::black;
 };
+
+} // namespace moxsdk

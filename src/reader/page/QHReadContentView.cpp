@@ -1,19 +1,21 @@
-#include "QHReadContentView.h"
+#include "ReaderMoxSDK/reader/page/QHReadContentView.h"
 
-#include "page/ReaderHintHeaderFooterView.h"
-#include "screen/BookReaderViewController.h"
-#include "settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/page/ReaderHintHeaderFooterView.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
 
-#include "PXReaderView.h"
-#include "screens/SpaceViews.h"
-#include "ui/ResourceImages.h"
-#include "utils/ImageWithColor.h"
-#include "ui/Toast.h"
+#include "ReaderMoxSDK/pxreader/PXReaderView.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/platform/ui/ResourceImages.h"
+#include "ReaderMoxSDK/core/utils/ImageWithColor.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
 
 #include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
+
+namespace moxsdk {
 
 namespace {
 
@@ -177,3 +179,5 @@ void QHReadContentView::resizeEvent(QResizeEvent* event)
     if (m_hintHeaderFooterView)
         m_hintHeaderFooterView->setGeometry(rect());
 }
+
+} // namespace moxsdk

@@ -1,17 +1,20 @@
 #pragma once
 
-#include "chapter/QHReadChapter.h"
-#include "chapter/QHReadPage.h"
-#include "page/QHReadContentViewDelegate.h"
+#include "ReaderMoxSDK/reader/chapter/QHReadChapter.h"
+#include "ReaderMoxSDK/reader/chapter/QHReadPage.h"
+#include "ReaderMoxSDK/reader/page/QHReadContentViewDelegate.h"
 
-#include "PXReaderParagraphInfo.h"
-#include "screens/BaseView.h"
-#include "ui/list/WeakInterface.h"
+#include "ReaderMoxSDK/pxreader/PXReaderParagraphInfo.h"
+#include "ReaderMoxSDK/core/screens/BaseView.h"
+#include "ReaderMoxSDK/platform/ui/list/WeakInterface.h"
 
 #include <QPointer>
 
-class PXReaderView;
 class QPushButton;
+
+namespace moxsdk {
+
+class PXReaderView;
 class ReaderHintHeaderFooterView;
 
 // The reader's view of one page: the theme's background, the engine's page
@@ -53,3 +56,5 @@ private:
     ReaderHintHeaderFooterView* m_hintHeaderFooterView = nullptr;
     WeakInterface<QHReadContentViewDelegate> m_delegate;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "PXReaderParagraphInfo.h"
+#include "ReaderMoxSDK/pxreader/PXReaderParagraphInfo.h"
+
+namespace moxsdk {
 
 class QHReadContentView;
 
@@ -12,3 +14,5 @@ public:
     virtual void paragraphSelected(const PXReaderParagraphInfoPtr& paragraph, QHReadContentView* contentView) = 0;
     virtual void paragraphCountTapHandler(const PXReaderParagraphInfoPtr& paragraph, QHReadContentView* contentView) = 0;
 };
+
+} // namespace moxsdk

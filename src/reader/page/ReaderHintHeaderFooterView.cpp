@@ -1,16 +1,18 @@
-#include "ReaderHintHeaderFooterView.h"
+#include "ReaderMoxSDK/reader/page/ReaderHintHeaderFooterView.h"
 
-#include "settings/QHReadConfig.h"
-#include "page/BatteryView.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/page/BatteryView.h"
 
-#include "foundation/Battery.h"
-#include "text/SystemFont.h"
-#include "ui/Clock.h"
-#include "ui/ScreenMetrics.h"
-#include "utils/ImageWithColor.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/platform/foundation/Battery.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/Clock.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/core/utils/ImageWithColor.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace {
 
@@ -99,3 +101,5 @@ void ReaderHintHeaderFooterView::layoutBands()
     placeLabel(m_timeLabel, m_ivBattery->x() - 5 - m_timeLabel->width(), footerCenterY);
     placeLabel(m_offsetLabel, insets.left(), footerCenterY);
 }
+
+} // namespace moxsdk

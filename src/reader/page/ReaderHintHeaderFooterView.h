@@ -1,16 +1,19 @@
 #pragma once
 
-#include "screens/BaseView.h"
-#include "ui/ClockTimer.h"
+#include "ReaderMoxSDK/core/screens/BaseView.h"
+#include "ReaderMoxSDK/platform/ui/ClockTimer.h"
 
 #include <QColor>
 #include <QString>
 
 #include <optional>
 
+class QLabel;
+
+namespace moxsdk {
+
 class Battery;
 class BatteryView;
-class QLabel;
 
 // The page header and footer: a see-through overlay of a page's size with
 // the title in the header band, and the page label, the clock and the
@@ -51,3 +54,5 @@ private:
     qreal m_titleCenterY = 0;
     ClockTimer m_refresh;
 };
+
+} // namespace moxsdk

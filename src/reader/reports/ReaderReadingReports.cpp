@@ -1,10 +1,12 @@
-#include "reports/ReaderReadingReports.h"
+#include "ReaderMoxSDK/reader/reports/ReaderReadingReports.h"
 
-#include "screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
 
-#include "analytics/AnalyticsClient.h"
-#include "host/SdkHost.h"
-#include "ui/Clock.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/host/SdkHost.h"
+#include "ReaderMoxSDK/platform/ui/Clock.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -94,3 +96,5 @@ QVariantMap ReaderReadingReports::exitProperties(const BookListModel& book, qint
         { QStringLiteral("read_time_new"), double(elapsedSeconds) },
     };
 }
+
+} // namespace moxsdk

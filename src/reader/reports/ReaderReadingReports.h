@@ -1,12 +1,14 @@
 #pragma once
 
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
-#include "ui/ClockTimer.h"
+#include "ReaderMoxSDK/platform/ui/ClockTimer.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
+
+namespace moxsdk {
 
 class BookReaderViewController;
 
@@ -51,3 +53,5 @@ private:
     // The current span has not been reported yet.
     bool m_spanOpen = true;
 };
+
+} // namespace moxsdk

@@ -2,22 +2,24 @@
 // which page views come before, after and behind, which became current, and
 // the chapter texts.
 
-#include "screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
 
-#include "settings/QHReadConfig.h"
-#include "ads/ReaderAdGate.h"
-#include "ads/ReaderContentAds.h"
-#include "menu/ReaderCoverView.h"
-#include "page/QHReadContentView.h"
-#include "page/ReaderHintHeaderFooterView.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/ads/ReaderAdGate.h"
+#include "ReaderMoxSDK/reader/ads/ReaderContentAds.h"
+#include "ReaderMoxSDK/reader/menu/ReaderCoverView.h"
+#include "ReaderMoxSDK/reader/page/QHReadContentView.h"
+#include "ReaderMoxSDK/reader/page/ReaderHintHeaderFooterView.h"
 
-#include "PXPageViewController.h"
+#include "ReaderMoxSDK/pxreader/PXPageViewController.h"
 
-#include "archive/ArchiveBook.h"
-#include "foundation/DispatchQueue.h"
-#include "ui/DelayedTask.h"
-#include "network/NetWorkManger.h"
-#include "route/QHRoute.h"
+#include "ReaderMoxSDK/core/archive/ArchiveBook.h"
+#include "ReaderMoxSDK/platform/foundation/DispatchQueue.h"
+#include "ReaderMoxSDK/platform/ui/DelayedTask.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+
+namespace moxsdk {
 
 QHReadContentView* BookReaderViewController::makeContentView(
     const QHReadPagePtr& page, const QHReadChapterPtr& chapter, bool isBackSide)
@@ -217,3 +219,5 @@ void BookReaderViewController::openEndPage(QWidget* from)
     m_endPageOpenedFrom = from;
     QHRoute::open(endPageAddress(m_bookId));
 }
+
+} // namespace moxsdk

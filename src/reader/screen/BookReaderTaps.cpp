@@ -1,14 +1,16 @@
 // Taps on the page and the reader's own page and chapter steps.
 
-#include "screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
 
-#include "settings/QHReadConfig.h"
-#include "menu/ReaderCoverView.h"
-#include "page/QHReadContentView.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/menu/ReaderCoverView.h"
+#include "ReaderMoxSDK/reader/page/QHReadContentView.h"
 
-#include "PXPageViewController.h"
+#include "ReaderMoxSDK/pxreader/PXPageViewController.h"
 
-#include "ui/Toast.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
+
+namespace moxsdk {
 
 void BookReaderViewController::tapGestureRecognizerAction(QPoint position)
 {
@@ -114,3 +116,5 @@ void BookReaderViewController::showBottomMessage(const QString& message)
     Toast::hideAllToasts(view());
     Toast::show(view(), message, Toast::kDefaultDurationMs, Toast::Position::Bottom);
 }
+
+} // namespace moxsdk

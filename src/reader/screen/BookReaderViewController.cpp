@@ -1,33 +1,35 @@
-#include "screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
 
-#include "settings/QHReadConfig.h"
-#include "page/QHReadContentView.h"
-#include "ads/ReaderAdGate.h"
-#include "menu/ReaderCoverView.h"
-#include "page/ReaderHintHeaderFooterView.h"
-#include "reports/ReaderReadingReports.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/page/QHReadContentView.h"
+#include "ReaderMoxSDK/reader/ads/ReaderAdGate.h"
+#include "ReaderMoxSDK/reader/menu/ReaderCoverView.h"
+#include "ReaderMoxSDK/reader/page/ReaderHintHeaderFooterView.h"
+#include "ReaderMoxSDK/reader/reports/ReaderReadingReports.h"
 
-#include "PXPageViewController.h"
+#include "ReaderMoxSDK/pxreader/PXPageViewController.h"
 
-#include "analytics/AnalyticsClient.h"
-#include "archive/ArchiveBook.h"
-#include "db/WCDBManager.h"
-#include "foundation/DispatchQueue.h"
-#include "foundation/NotificationCenter.h"
-#include "host/SdkHost.h"
-#include "network/NetWorkManger.h"
-#include "network/requests/RequestChapterList.h"
-#include "screens/SpaceViews.h"
-#include "ui/ApplicationStateNotifier.h"
-#include "ui/Clock.h"
-#include "ui/NavigationController.h"
-#include "ui/NavigationItem.h"
-#include "ui/ScreenMetrics.h"
-#include "ui/TapGestureRecognizer.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/archive/ArchiveBook.h"
+#include "ReaderMoxSDK/core/db/WCDBManager.h"
+#include "ReaderMoxSDK/platform/foundation/DispatchQueue.h"
+#include "ReaderMoxSDK/platform/foundation/NotificationCenter.h"
+#include "ReaderMoxSDK/core/host/SdkHost.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/requests/RequestChapterList.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/platform/ui/ApplicationStateNotifier.h"
+#include "ReaderMoxSDK/platform/ui/Clock.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/TapGestureRecognizer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QJsonObject>
+
+namespace moxsdk {
 
 namespace {
 
@@ -577,3 +579,5 @@ QVariantMap BookReaderViewController::resultMap(
     result.insert(QStringLiteral("time"), milliseconds);
     return result;
 }
+
+} // namespace moxsdk

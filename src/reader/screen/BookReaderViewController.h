@@ -1,15 +1,15 @@
 #pragma once
 
-#include "chapter/QHReadChapter.h"
-#include "chapter/QHReadChapterDelegate.h"
+#include "ReaderMoxSDK/reader/chapter/QHReadChapter.h"
+#include "ReaderMoxSDK/reader/chapter/QHReadChapterDelegate.h"
 
-#include "PXPageViewControllerDataSource.h"
-#include "PXPageViewControllerDelegate.h"
+#include "ReaderMoxSDK/pxreader/PXPageViewControllerDataSource.h"
+#include "ReaderMoxSDK/pxreader/PXPageViewControllerDelegate.h"
 
-#include "db/BookShelfDBModel.h"
-#include "models/ReaderModel.h"
-#include "route/QHRoute.h"
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/db/BookShelfDBModel.h"
+#include "ReaderMoxSDK/core/models/ReaderModel.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -17,9 +17,12 @@
 #include <memory>
 #include <optional>
 
-class PXPageViewController;
+namespace moxsdk {
+
 class QHReadConfig;
 class QHReadContentView;
+
+class PXPageViewController;
 class ReaderAdGate;
 class ReaderCoverView;
 class ReaderHintHeaderFooterView;
@@ -200,3 +203,5 @@ private:
     // The page view the end-of-book page was opened from: once per arrival.
     QPointer<QWidget> m_endPageOpenedFrom;
 };
+
+} // namespace moxsdk

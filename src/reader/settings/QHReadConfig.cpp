@@ -1,16 +1,18 @@
-#include "QHReadConfig.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
 
-#include "foundation/NotificationCenter.h"
-#include "foundation/UserDefaults.h"
-#include "text/SystemFont.h"
-#include "ui/ScreenMetrics.h"
-#include "utils/KitConstants.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/platform/foundation/NotificationCenter.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
 #include <QFontDatabase>
 #include <QHash>
 
 #include <algorithm>
+
+namespace moxsdk {
 
 namespace {
 
@@ -252,3 +254,5 @@ QSizeF QHReadConfig::contentSize()
         kScreenHeight() - contentInsets().top() - contentInsets().bottom());
     return size;
 }
+
+} // namespace moxsdk

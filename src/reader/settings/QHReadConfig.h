@@ -1,17 +1,19 @@
 #pragma once
 
-#include "settings/ReaderFontName.h"
-#include "settings/ReaderSkinType.h"
-#include "settings/ReaderVoiceType.h"
+#include "ReaderMoxSDK/reader/settings/ReaderFontName.h"
+#include "ReaderMoxSDK/reader/settings/ReaderSkinType.h"
+#include "ReaderMoxSDK/reader/settings/ReaderVoiceType.h"
 
-#include "PXReaderConfig.h"
-#include "TransitionStyle.h"
+#include "ReaderMoxSDK/pxreader/PXReaderConfig.h"
+#include "ReaderMoxSDK/pxreader/TransitionStyle.h"
 
 #include <QMarginsF>
 #include <QObject>
 #include <QSizeF>
 
 #include <memory>
+
+namespace moxsdk {
 
 class UserDefaults;
 
@@ -120,3 +122,5 @@ private:
     TransitionStyle m_lastTransitionStyle = TransitionStyle::pageCurl;
     TransitionStyle m_transitionStyle = TransitionStyle::pageCurl;
 };
+
+} // namespace moxsdk

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace moxsdk {
+
 // The typefaces of title and body, stored by their font names.
 enum class ReaderFontName {
     system,
@@ -12,3 +14,5 @@ inline QString rawValue(ReaderFontName fontName)
 {
     return fontName == ReaderFontName::hyqh ? QStringLiteral("HYQiHei-EZS") : QStringLiteral("PingFangSC-Regular");
 }
+
+} // namespace moxsdk

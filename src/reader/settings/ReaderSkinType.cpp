@@ -1,4 +1,6 @@
-#include "ReaderSkinType.h"
+#include "ReaderMoxSDK/reader/settings/ReaderSkinType.h"
+
+namespace moxsdk {
 
 std::optional<ReaderSkinType> readerSkinTypeFromRawValue(qint64 rawValue)
 {
@@ -27,3 +29,5 @@ ReaderSkinItem item(ReaderSkinType skinType)
     }
     return item(ReaderSkinType::normal);
 }
+
+} // namespace moxsdk

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // The reader's colour themes, by their stored integer values.
 enum class ReaderSkinType {
     normal = 0,
@@ -26,3 +28,5 @@ struct ReaderSkinItem {
 std::optional<ReaderSkinType> readerSkinTypeFromRawValue(qint64 rawValue);
 
 ReaderSkinItem item(ReaderSkinType skinType);
+
+} // namespace moxsdk

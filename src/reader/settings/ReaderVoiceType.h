@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // The read-aloud voices, by their stored integer values.
 enum class ReaderVoiceType {
     voiceMale = 0,
@@ -19,3 +21,5 @@ inline std::optional<ReaderVoiceType> readerVoiceTypeFromRawValue(qint64 rawValu
         return std::nullopt;
     return ReaderVoiceType(rawValue);
 }
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
-#include "ReaderBaseView.h"
+#include "ReaderMoxSDK/reader/views/ReaderBaseView.h"
 
-#include "screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
 
-#include "foundation/NotificationCenter.h"
-#include "screens/ViewExtensions.h"
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/platform/foundation/NotificationCenter.h"
+#include "ReaderMoxSDK/core/screens/ViewExtensions.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+
+namespace moxsdk {
 
 ReaderBaseView::ReaderBaseView(QWidget* parent)
     : QWidget(parent)
@@ -25,3 +27,5 @@ void ReaderBaseView::awakeFromNib()
 }
 
 void ReaderBaseView::changeBgColor() { }
+
+} // namespace moxsdk

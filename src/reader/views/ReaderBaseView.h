@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace moxsdk {
+
 class BookReaderViewController;
 
 // The base of the reader's menu views: the chrome's colours, and a
@@ -41,3 +43,5 @@ private:
     QColor m_textColor;
     QColor m_selectedTextColor { 241, 76, 54 };
 };
+
+} // namespace moxsdk

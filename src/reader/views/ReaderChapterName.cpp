@@ -1,9 +1,11 @@
-#include "ReaderChapterName.h"
+#include "ReaderMoxSDK/reader/views/ReaderChapterName.h"
 
-#include "text/SystemFont.h"
-#include "ui/ViewLayer.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/ViewLayer.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace {
 
@@ -34,3 +36,5 @@ void ReaderChapterName::resizeEvent(QResizeEvent* event)
     m_bgView->setGeometry(rect());
     m_lbChapterTitle->setGeometry(rect().adjusted(kHorizontalPadding, 0, -kHorizontalPadding, 0));
 }
+
+} // namespace moxsdk

@@ -4,6 +4,8 @@
 
 class QLabel;
 
+namespace moxsdk {
+
 // The chapter-name pill the menu overlay shows for a moment when the reader
 // moves to another chapter: a rounded plate with the chapter's name. The
 // overlay fills and colours it, and shows and hides it.
@@ -25,3 +27,5 @@ private:
     QWidget* m_bgView;
     QLabel* m_lbChapterTitle;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "BookCityChangeBatch.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityChangeBatch.h"
 
-#include "BookCityModuleItem.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityModuleItem.h"
+
+namespace moxsdk {
 
 namespace BookCityChangeBatch {
 
@@ -43,3 +45,5 @@ bool showNextBatch(BookCityModel& module)
 }
 
 } // namespace BookCityChangeBatch
+
+} // namespace moxsdk

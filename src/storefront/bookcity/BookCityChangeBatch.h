@@ -1,8 +1,10 @@
 #pragma once
 
-#include "models/BookCityModel.h"
+#include "ReaderMoxSDK/core/models/BookCityModel.h"
 
 #include <optional>
+
+namespace moxsdk {
 
 // "换一换" of the change modules: each tap shows the next batch of the
 // module's items, so that every item comes round. The last batch is filled
@@ -17,3 +19,5 @@ std::optional<int> batchSize(const BookCityModel& module);
 bool showNextBatch(BookCityModel& module);
 
 } // namespace BookCityChangeBatch
+
+} // namespace moxsdk

@@ -1,38 +1,40 @@
-#include "BookCityContentViewController.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityContentViewController.h"
 
-#include "BookCityChangeBatch.h"
-#include "BookCityModuleItem.h"
-#include "BookCityModuleLayout.h"
-#include "BookCityTapRouting.h"
-#include "cells/BookCityAdCell.h"
-#include "cells/BookCityGuideCell.h"
-#include "cells/BookCityHorizonCell.h"
-#include "cells/BookCityNavCell.h"
-#include "cells/BookCityTopBannerCell.h"
-#include "cells/BookCityVerticalCell.h"
-#include "cells/StoreFrontRouting.h"
-#include "cells/StoreFrontStyle.h"
-#include "rankcards/BookCityRankCell.h"
-#include "rankcards/BookCityRankTabCell.h"
-#include "sections/BookCitySectionFooterView.h"
-#include "sections/BookCitySectionHeaderView.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityChangeBatch.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityModuleItem.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityModuleLayout.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityTapRouting.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityAdCell.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityGuideCell.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityHorizonCell.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityNavCell.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityTopBannerCell.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityVerticalCell.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontRouting.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/rankcards/BookCityRankCell.h"
+#include "ReaderMoxSDK/storefront/rankcards/BookCityRankTabCell.h"
+#include "ReaderMoxSDK/storefront/sections/BookCitySectionFooterView.h"
+#include "ReaderMoxSDK/storefront/sections/BookCitySectionHeaderView.h"
 
-#include "analytics/BookAnalytics.h"
-#include "network/NetWorkManger.h"
-#include "network/requests/RequestBookCity.h"
-#include "route/RouteTargetRank.h"
-#include "screens/ListDecoding.h"
-#include "screens/PagedListLoader.h"
-#include "user/UserManager.h"
-#include "utils/HexColor.h"
-#include "utils/KitConstants.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/requests/RequestBookCity.h"
+#include "ReaderMoxSDK/core/route/RouteTargetRank.h"
+#include "ReaderMoxSDK/core/screens/ListDecoding.h"
+#include "ReaderMoxSDK/core/screens/PagedListLoader.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
+#include "ReaderMoxSDK/core/utils/HexColor.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "ui/image/ImageView.h"
-#include "ui/list/CollectionView.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 BookCityContentViewController::BookCityContentViewController(QObject* parent)
     : BaseViewController(parent)
@@ -365,3 +367,5 @@ void BookCityContentViewController::switchAction(const std::shared_ptr<BookCityM
         return;
     }
 }
+
+} // namespace moxsdk

@@ -1,19 +1,22 @@
 #pragma once
 
-#include "models/BookCityModel.h"
-#include "network/requests/BookCityType.h"
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/models/BookCityModel.h"
+#include "ReaderMoxSDK/core/network/requests/BookCityType.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
-#include "ui/list/CollectionView.h"
-#include "ui/list/CollectionViewDataSource.h"
-#include "ui/list/CollectionViewDelegateFlowLayout.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionViewDataSource.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionViewDelegateFlowLayout.h"
 
 #include <QPointer>
 
 #include <memory>
 
+#include "ReaderMoxSDK/core/screens/PagedListLoader.h"
+
+namespace moxsdk {
+
 class BookCitySectionHeaderView;
-#include "screens/PagedListLoader.h"
 
 // The modules the page shows, one section each. Shared so that the cells can
 // keep state in their module (an advertisement's view and height).
@@ -82,3 +85,5 @@ private:
     BookCityType m_bookCityType = BookCityType::bkSelected;
     QPointer<PagedListLoader> m_loader;
 };
+
+} // namespace moxsdk

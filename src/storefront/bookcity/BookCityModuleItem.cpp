@@ -1,7 +1,9 @@
-#include "BookCityModuleItem.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityModuleItem.h"
 
 #include <array>
 #include <utility>
+
+namespace moxsdk {
 
 namespace {
 
@@ -42,3 +44,5 @@ QString rawValue(BookCityModuleItem item)
     }
     return {};
 }
+
+} // namespace moxsdk

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // The module keys of a store-front page; a key outside the list has no case.
 enum class BookCityModuleItem {
     topBanner,
@@ -25,3 +27,5 @@ enum class BookCityModuleItem {
 
 std::optional<BookCityModuleItem> bookCityModuleItem(const QString& rawValue);
 QString rawValue(BookCityModuleItem item);
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
-#include "BookCityModuleLayout.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityModuleLayout.h"
 
-#include "BookCityModuleItem.h"
-#include "cells/StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityModuleItem.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace moxsdk {
 
 namespace {
 
@@ -247,3 +249,5 @@ qreal spacing(const BookCityModel& module)
 }
 
 } // namespace BookCityModuleLayout
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "models/BookCityModel.h"
+#include "ReaderMoxSDK/core/models/BookCityModel.h"
 
 #include <QMarginsF>
 #include <QSizeF>
 
 #include <optional>
+
+namespace moxsdk {
 
 // The cell that shows an item of a module.
 enum class BookCityCellKind { None, TopBanner, Guide, Nav, Rank, Horizon, Vertical, RankTab, Ad };
@@ -41,3 +43,5 @@ qreal spacing(const BookCityModel& module);
 qreal itemWidth(qreal width);
 
 } // namespace BookCityModuleLayout
+
+} // namespace moxsdk

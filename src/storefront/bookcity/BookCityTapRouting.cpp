@@ -1,16 +1,18 @@
-#include "BookCityTapRouting.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityTapRouting.h"
 
-#include "BookCityModuleItem.h"
-#include "BookCityModuleLayout.h"
-#include "cells/StoreFrontRouting.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityModuleItem.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityModuleLayout.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontRouting.h"
 
-#include "route/QHRoute.h"
-#include "route/RouteTargetRank.h"
-#include "route/RouteTargetTab.h"
-#include "screens/BarItems.h"
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/route/RouteTargetRank.h"
+#include "ReaderMoxSDK/core/route/RouteTargetTab.h"
+#include "ReaderMoxSDK/core/screens/BarItems.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
-#include "ui/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/TabBarController.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -75,3 +77,5 @@ void route(const BookCityModel& module, int row, BookCityType pageKind, BaseView
 }
 
 } // namespace BookCityTapRouting
+
+} // namespace moxsdk

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "models/BookCityModel.h"
-#include "network/requests/BookCityType.h"
+#include "ReaderMoxSDK/core/models/BookCityModel.h"
+#include "ReaderMoxSDK/core/network/requests/BookCityType.h"
+
+namespace moxsdk {
 
 class BaseViewController;
 
@@ -14,3 +16,5 @@ namespace BookCityTapRouting {
 void route(const BookCityModel& module, int row, BookCityType pageKind, BaseViewController* page);
 
 } // namespace BookCityTapRouting
+
+} // namespace moxsdk

@@ -1,16 +1,18 @@
-#include "BookCityViewController.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityViewController.h"
 
-#include "BookCityContentViewController.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityContentViewController.h"
 
-#include "screens/BarItems.h"
-#include "screens/TabBarController.h"
-#include "screens/ViewExtensions.h"
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/core/screens/BarItems.h"
+#include "ReaderMoxSDK/core/screens/TabBarController.h"
+#include "ReaderMoxSDK/core/screens/ViewExtensions.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
-#include "text/SystemFont.h"
-#include "ui/paging/PagedTabController.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/paging/PagedTabController.h"
 
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 BookCityViewController::BookCityViewController(QObject* parent)
     : BaseViewController(parent)
@@ -80,3 +82,5 @@ ViewController* BookCityViewController::viewControllerForPage(PagedTabController
     page->setTitle(m_titlesArray.value(index));
     return page;
 }
+
+} // namespace moxsdk

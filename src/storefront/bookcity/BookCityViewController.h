@@ -1,13 +1,14 @@
 #pragma once
 
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
-#include "ui/paging/PagedTabController.h"
-#include "ui/paging/PagedTabDataSource.h"
+#include "ReaderMoxSDK/platform/ui/paging/PagedTabController.h"
+#include "ReaderMoxSDK/platform/ui/paging/PagedTabDataSource.h"
 
 #include <QPointer>
 #include <QStringList>
 
+namespace moxsdk {
 
 // The store-front tab's root: the channels "精选", "男生" and "女生" as pages
 // under a title strip in the navigation bar. Inside the kit's tab bar it
@@ -36,3 +37,5 @@ private:
     PagedTabConfig m_config;
     QPointer<PagedTabController> m_pageViewController;
 };
+
+} // namespace moxsdk

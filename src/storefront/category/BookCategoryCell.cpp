@@ -1,17 +1,19 @@
-#include "BookCategoryCell.h"
+#include "ReaderMoxSDK/storefront/category/BookCategoryCell.h"
 
-#include "cells/StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
-#include "analytics/BookAnalytics.h"
-#include "utils/KitConstants.h"
-#include "utils/NumberFormat.h"
-#include "utils/StyledText.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/NumberFormat.h"
+#include "ReaderMoxSDK/core/utils/StyledText.h"
 
-#include "ui/image/ImageView.h"
-#include "ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
 
 #include <QLabel>
 #include <QUrl>
+
+namespace moxsdk {
 
 namespace {
 
@@ -66,3 +68,5 @@ void BookCategoryCell::resizeEvent(QResizeEvent* event)
     m_lbAuthorName->setGeometry(left, kVerticalPadding + 28, textWidth, 18);
     m_lbBookIntro->setGeometry(left, kVerticalPadding + 52, textWidth, std::max(0, coverHeight - 52));
 }
+
+} // namespace moxsdk

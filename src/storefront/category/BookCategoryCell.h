@@ -1,12 +1,15 @@
 #pragma once
 
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
-#include "ui/list/TableViewCell.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewCell.h"
+
+class QLabel;
+
+namespace moxsdk {
 
 class AttributedLabel;
 class ImageView;
-class QLabel;
 
 // A book row of a category list: cover, name, "author·category·words字" and
 // a two-line introduction.
@@ -37,3 +40,5 @@ private:
     AttributedLabel* m_lbBookIntro;
     BookListModel m_booklist;
 };
+
+} // namespace moxsdk

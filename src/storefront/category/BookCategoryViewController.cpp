@@ -1,29 +1,31 @@
-#include "BookCategoryViewController.h"
+#include "ReaderMoxSDK/storefront/category/BookCategoryViewController.h"
 
-#include "BookCategoryCell.h"
-#include "CategoryArchive.h"
-#include "cells/StoreFrontStyle.h"
-#include "filter/KDDropView.h"
-#include "filter/KDFilterView.h"
+#include "ReaderMoxSDK/storefront/category/BookCategoryCell.h"
+#include "ReaderMoxSDK/storefront/category/CategoryArchive.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/filter/KDDropView.h"
+#include "ReaderMoxSDK/storefront/filter/KDFilterView.h"
 
-#include "analytics/BookAnalytics.h"
-#include "models/BookCityModel.h"
-#include "network/NetWorkManger.h"
-#include "network/requests/RequestBookCity.h"
-#include "network/requests/RequestCategoryWorksList.h"
-#include "screens/ListDecoding.h"
-#include "screens/PagedListLoader.h"
-#include "user/UserManager.h"
-#include "utils/SDKImageLoader.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/models/BookCityModel.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/requests/RequestBookCity.h"
+#include "ReaderMoxSDK/core/network/requests/RequestCategoryWorksList.h"
+#include "ReaderMoxSDK/core/screens/ListDecoding.h"
+#include "ReaderMoxSDK/core/screens/PagedListLoader.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "foundation/Log.h"
-#include "ui/BarButtonItem.h"
-#include "ui/NavigationItem.h"
-#include "ui/list/TableView.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/foundation/Log.h"
+#include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 namespace {
 
@@ -256,3 +258,5 @@ void BookCategoryViewController::didSelectRow(TableView* tableView, const IndexP
     BookAnalytics::statDidSelect(tableView->cellForRow(indexPath), this, indexPath, std::nullopt);
     QHRoute::open(m_booklists.at(indexPath.row).bookId);
 }
+
+} // namespace moxsdk

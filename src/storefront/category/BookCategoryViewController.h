@@ -1,21 +1,23 @@
 #pragma once
 
-#include "CategoryFilter.h"
+#include "ReaderMoxSDK/storefront/category/CategoryFilter.h"
 
-#include "models/BookListModel.h"
-#include "route/QHRoute.h"
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
-#include "ui/list/TableViewDataSource.h"
-#include "ui/list/TableViewDelegate.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewDataSource.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewDelegate.h"
 
 #include <QPointer>
 
 #include <optional>
 
-#include "screens/PagedListLoader.h"
-#include "ui/list/TableView.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/core/screens/PagedListLoader.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+
+namespace moxsdk {
 
 class KDDropView;
 
@@ -81,3 +83,5 @@ private:
     QList<BookListModel> m_categorys;
     QPointer<PagedListLoader> m_loader;
 };
+
+} // namespace moxsdk

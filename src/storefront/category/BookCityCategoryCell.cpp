@@ -1,13 +1,15 @@
-#include "BookCityCategoryCell.h"
+#include "ReaderMoxSDK/storefront/category/BookCityCategoryCell.h"
 
-#include "cells/StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
-#include "ui/ViewLayer.h"
-#include "ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/ViewLayer.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace {
 constexpr int kTitleHeight = 28;
@@ -45,3 +47,5 @@ void BookCityCategoryCell::resizeEvent(QResizeEvent*)
     m_ivCover->setGeometry(0, 0, width(), coverHeight);
     m_lbTitle->setGeometry(0, coverHeight, width(), kTitleHeight);
 }
+
+} // namespace moxsdk

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
-#include "ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
+
+class QLabel;
+
+namespace moxsdk {
 
 class ImageView;
-class QLabel;
 
 // A sub-category tile of the category index: its picture over its name on a
 // tinted strip (the index colours the strip by the section's audience).
@@ -31,3 +34,5 @@ private:
     ImageView* m_ivCover;
     BookListModel m_bkModel;
 };
+
+} // namespace moxsdk

@@ -1,24 +1,26 @@
-#include "BookSortViewController.h"
+#include "ReaderMoxSDK/storefront/category/BookSortViewController.h"
 
-#include "BookCityCategoryCell.h"
-#include "cells/BookCityAdCell.h"
-#include "sections/BookCitySectionFooterView.h"
-#include "sections/BookCitySectionHeaderView.h"
+#include "ReaderMoxSDK/storefront/category/BookCityCategoryCell.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityAdCell.h"
+#include "ReaderMoxSDK/storefront/sections/BookCitySectionFooterView.h"
+#include "ReaderMoxSDK/storefront/sections/BookCitySectionHeaderView.h"
 
-#include "analytics/BookAnalytics.h"
-#include "network/NetWorkManger.h"
-#include "network/requests/RequestBookCity.h"
-#include "route/QHRoute.h"
-#include "screens/BarItems.h"
-#include "screens/ListDecoding.h"
-#include "screens/PagedListLoader.h"
-#include "user/UserManager.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/requests/RequestBookCity.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/BarItems.h"
+#include "ReaderMoxSDK/core/screens/ListDecoding.h"
+#include "ReaderMoxSDK/core/screens/PagedListLoader.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "ui/list/CollectionView.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 namespace {
 
@@ -254,3 +256,5 @@ void BookSortViewController::didSelectItem(CollectionView*, const IndexPath& ind
     const BookListModel& tile = shown->items.at(indexPath.row);
     QHRoute::openCategory(tile.id, tile.name, 0);
 }
+
+} // namespace moxsdk

@@ -1,18 +1,20 @@
 #pragma once
 
-#include "models/BookCityModel.h"
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/models/BookCityModel.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
-#include "ui/list/CollectionViewDataSource.h"
-#include "ui/list/CollectionViewDelegateFlowLayout.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionViewDataSource.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionViewDelegateFlowLayout.h"
 
 #include <QPointer>
 
 #include <memory>
 #include <optional>
 
-#include "ui/list/CollectionView.h"
-#include "screens/PagedListLoader.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
+#include "ReaderMoxSDK/core/screens/PagedListLoader.h"
+
+namespace moxsdk {
 
 // The module kinds of the category index.
 enum class BookSortModuleItem { subCategory, sdkAdvertNormal, sdkAdvertBold };
@@ -66,3 +68,5 @@ private:
     QList<std::shared_ptr<BookCityModel>> m_bookCityModels;
     QPointer<PagedListLoader> m_loader;
 };
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
-#include "CategoryArchive.h"
+#include "ReaderMoxSDK/storefront/category/CategoryArchive.h"
 
-#include "archive/SdkPaths.h"
+#include "ReaderMoxSDK/core/archive/SdkPaths.h"
 
-#include "foundation/KeyedArchiver.h"
+#include "ReaderMoxSDK/platform/foundation/KeyedArchiver.h"
 
 #include <QDir>
 #include <QJsonObject>
+
+namespace moxsdk {
 
 namespace CategoryArchive {
 
@@ -34,3 +36,5 @@ bool write(const QList<BookListModel>& categorys)
 }
 
 } // namespace CategoryArchive
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
 #include <QList>
 
 #include <optional>
+
+namespace moxsdk {
 
 // The "category" file: the sub-categories a list of finished books offers in
 // its filter, kept from the last fetch so the filter fills at once.
@@ -16,3 +18,5 @@ std::optional<QList<BookListModel>> read();
 bool write(const QList<BookListModel>& categorys);
 
 } // namespace CategoryArchive
+
+} // namespace moxsdk

@@ -1,4 +1,6 @@
-#include "CategoryFilter.h"
+#include "ReaderMoxSDK/storefront/category/CategoryFilter.h"
+
+namespace moxsdk {
 
 const QList<QPair<int, int>>& CategoryFilter::wordsCount()
 {
@@ -35,3 +37,5 @@ QString CategoryFilter::key() const
 {
     return bookStatus + QLatin1Char('/') + QString::number(startWord) + QLatin1Char('-') + QString::number(endWord);
 }
+
+} // namespace moxsdk

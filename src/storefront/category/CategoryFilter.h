@@ -4,6 +4,8 @@
 #include <QPair>
 #include <QString>
 
+namespace moxsdk {
+
 // The filter a category list sends with each page: the status ("bookStatue":
 // "" all, "03" finished, "01" serializing) and the word-count bounds, in the
 // service's units of 10,000 words.
@@ -32,3 +34,5 @@ struct CategoryFilter {
 
     bool operator==(const CategoryFilter&) const = default;
 };
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
-#include "BookCityAdCell.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityAdCell.h"
 
-#include "bookcity/BookCityModuleItem.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityModuleItem.h"
 
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -46,3 +48,5 @@ void BookCityAdCell::resizeEvent(QResizeEvent*)
 {
     m_slot.layout();
 }
+
+} // namespace moxsdk

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "HostAdSlot.h"
+#include "ReaderMoxSDK/storefront/cells/HostAdSlot.h"
 
-#include "models/BookCityModel.h"
+#include "ReaderMoxSDK/core/models/BookCityModel.h"
 
-#include "ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
 
 #include <functional>
 #include <memory>
+
+namespace moxsdk {
 
 // The advertisement slot of a module list: shows the host's view for an
 // advertisement module, asked for through the facade's cell ad delegate and
@@ -40,3 +42,5 @@ private:
     std::shared_ptr<BookCityModel> m_bkModel;
     HostAdSlot m_slot;
 };
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
-#include "BookCityBannerItemCell.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityBannerItemCell.h"
 
-#include "StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
-#include "ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
+
+namespace moxsdk {
 
 BookCityBannerItemCell::BookCityBannerItemCell(QWidget* parent)
     : ReusableView(parent)
@@ -16,3 +18,5 @@ void BookCityBannerItemCell::resizeEvent(QResizeEvent*)
 {
     m_imageView->setGeometry(rect());
 }
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
+
+namespace moxsdk {
 
 class ImageView;
 
@@ -18,3 +20,5 @@ protected:
 private:
     ImageView* m_imageView;
 };
+
+} // namespace moxsdk

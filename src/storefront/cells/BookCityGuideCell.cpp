@@ -1,15 +1,17 @@
-#include "BookCityGuideCell.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityGuideCell.h"
 
-#include "StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
-#include "analytics/BookAnalytics.h"
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
-#include "ui/ViewLayer.h"
-#include "ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/ViewLayer.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
 
 #include <QLabel>
 #include <QUrl>
+
+namespace moxsdk {
 
 BookCityGuideCell::BookCityGuideCell(QWidget* parent)
     : ReusableView(parent)
@@ -38,3 +40,5 @@ void BookCityGuideCell::resizeEvent(QResizeEvent*)
     m_ivCover->setGeometry(m_containerView->rect());
     m_lbTitle->setGeometry(0, height() - 20, width(), 20);
 }
+
+} // namespace moxsdk

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
-#include "ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
+
+class QLabel;
+
+namespace moxsdk {
 
 class ImageView;
-class QLabel;
 
 // One image tile of the embedded home page's guidance row, its title under
 // the image; the page routes its taps.
@@ -30,3 +33,5 @@ private:
     QLabel* m_lbTitle;
     BookListModel m_booklist;
 };
+
+} // namespace moxsdk

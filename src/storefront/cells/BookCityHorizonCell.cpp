@@ -1,14 +1,16 @@
-#include "BookCityHorizonCell.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityHorizonCell.h"
 
-#include "StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
-#include "analytics/BookAnalytics.h"
-#include "utils/KitConstants.h"
-#include "utils/NumberFormat.h"
-#include "utils/StyledText.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/NumberFormat.h"
+#include "ReaderMoxSDK/core/utils/StyledText.h"
 
-#include "ui/image/ImageView.h"
-#include "ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -76,3 +78,5 @@ void BookCityHorizonCell::resizeEvent(QResizeEvent*)
     m_lbAuthorName->setGeometry(left, top + 28, textWidth, 18);
     m_lbBookIntro->setGeometry(left, top + 52, textWidth, std::max(0, height() - 24 - 52));
 }
+
+} // namespace moxsdk

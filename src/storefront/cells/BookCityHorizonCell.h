@@ -1,8 +1,10 @@
 #pragma once
 
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
-#include "ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
+
+namespace moxsdk {
 
 class AttributedLabel;
 class ImageView;
@@ -47,3 +49,5 @@ private:
     QString m_keyword;
     BookListModel m_booklist;
 };
+
+} // namespace moxsdk

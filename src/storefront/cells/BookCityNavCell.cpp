@@ -1,14 +1,16 @@
-#include "BookCityNavCell.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityNavCell.h"
 
-#include "StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
-#include "ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
 
 #include <QLabel>
 #include <QUrl>
+
+namespace moxsdk {
 
 BookCityNavCell::BookCityNavCell(QWidget* parent)
     : ReusableView(parent)
@@ -33,3 +35,5 @@ void BookCityNavCell::resizeEvent(QResizeEvent*)
     m_ivCover->setGeometry((width() - imageSide) / 2, 14, imageSide, imageSide);
     m_lbTitle->setGeometry(0, 14 + imageSide + 6, width(), 20);
 }
+
+} // namespace moxsdk

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
-#include "ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
+
+class QLabel;
+
+namespace moxsdk {
 
 class ImageView;
-class QLabel;
 
 // One titled tile of the channel's navigation row; the page routes its taps.
 // It carries no book, so it reports no usage events.
@@ -28,3 +31,5 @@ private:
     QLabel* m_lbTitle;
     BookListModel m_booklist;
 };
+
+} // namespace moxsdk

@@ -1,12 +1,14 @@
-#include "BookCityTopBannerCell.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityTopBannerCell.h"
 
-#include "BookCityBannerItemCell.h"
-#include "StoreFrontRouting.h"
-#include "StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityBannerItemCell.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontRouting.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
-#include "analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
 
-#include "ui/views/Carousel.h"
+#include "ReaderMoxSDK/platform/ui/views/Carousel.h"
+
+namespace moxsdk {
 
 namespace {
 const QString kItemIdentifier = QStringLiteral("cell");
@@ -58,3 +60,5 @@ void BookCityTopBannerCell::resizeEvent(QResizeEvent*)
 {
     m_pagerView->setGeometry(rect());
 }
+
+} // namespace moxsdk

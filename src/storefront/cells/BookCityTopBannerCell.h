@@ -1,12 +1,14 @@
 #pragma once
 
-#include "models/BookCityModel.h"
-#include "network/requests/BookCityType.h"
+#include "ReaderMoxSDK/core/models/BookCityModel.h"
+#include "ReaderMoxSDK/core/network/requests/BookCityType.h"
 
-#include "ui/list/ReusableView.h"
-#include "ui/views/CarouselDataSource.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/views/CarouselDataSource.h"
 
 #include <optional>
+
+namespace moxsdk {
 
 class Carousel;
 
@@ -36,3 +38,5 @@ private:
     Carousel* m_pagerView;
     BookCityModel m_bkModel;
 };
+
+} // namespace moxsdk

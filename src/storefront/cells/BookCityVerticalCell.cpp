@@ -1,13 +1,15 @@
-#include "BookCityVerticalCell.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityVerticalCell.h"
 
-#include "StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
-#include "analytics/BookAnalytics.h"
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
-#include "ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 BookCityVerticalCell::BookCityVerticalCell(QWidget* parent)
     : ReusableView(parent)
@@ -33,3 +35,5 @@ void BookCityVerticalCell::resizeEvent(QResizeEvent*)
     m_ivCover->setGeometry(0, 0, width(), coverHeight);
     m_lbBookName->setGeometry(0, coverHeight + 6, width(), std::max(0, height() - coverHeight - 6));
 }
+
+} // namespace moxsdk

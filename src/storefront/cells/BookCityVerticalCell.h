@@ -1,11 +1,14 @@
 #pragma once
 
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
-#include "ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
+
+class QLabel;
+
+namespace moxsdk {
 
 class ImageView;
-class QLabel;
 
 // A book tile: cover over name. Shared by the store front's modules and the
 // end-of-book page's recommendations.
@@ -29,3 +32,5 @@ private:
     QLabel* m_lbBookName;
     BookListModel m_booklist;
 };
+
+} // namespace moxsdk

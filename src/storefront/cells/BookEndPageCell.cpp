@@ -1,11 +1,13 @@
-#include "BookEndPageCell.h"
+#include "ReaderMoxSDK/storefront/cells/BookEndPageCell.h"
 
-#include "StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 BookEndPageCell::BookEndPageCell(QWidget* parent)
     : ReusableView(parent)
@@ -22,3 +24,5 @@ BookEndPageCell::BookEndPageCell(QWidget* parent)
         layout->addWidget(label);
     }
 }
+
+} // namespace moxsdk

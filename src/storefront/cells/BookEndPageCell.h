@@ -1,6 +1,8 @@
 #pragma once
 
-#include "ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
+
+namespace moxsdk {
 
 // The end-of-book banner: its content is its own, nothing is set on it.
 class BookEndPageCell : public ReusableView {
@@ -8,3 +10,5 @@ class BookEndPageCell : public ReusableView {
 public:
     explicit BookEndPageCell(QWidget* parent = nullptr);
 };
+
+} // namespace moxsdk

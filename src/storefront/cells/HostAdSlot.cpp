@@ -1,9 +1,11 @@
-#include "HostAdSlot.h"
+#include "ReaderMoxSDK/storefront/cells/HostAdSlot.h"
 
-#include "host/KitHost.h"
-#include "screens/ViewExtensions.h"
+#include "ReaderMoxSDK/core/host/KitHost.h"
+#include "ReaderMoxSDK/core/screens/ViewExtensions.h"
 
-#include "ui/ViewController.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
+
+namespace moxsdk {
 
 namespace {
 // Set on a host view while a slot shows it.
@@ -187,3 +189,5 @@ void HostAdSlot::layout()
     if (QWidget* shown = view())
         shown->setGeometry(m_cell->rect());
 }
+
+} // namespace moxsdk

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/AdDelegates.h"
+#include "ReaderMoxSDK/core/host/AdDelegates.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace moxsdk {
 
 class ViewController;
 
@@ -77,3 +79,5 @@ private:
     std::weak_ptr<QPointer<QWidget>> m_recordedIn;
     QPointer<ViewController> m_fallbackFrom;
 };
+
+} // namespace moxsdk

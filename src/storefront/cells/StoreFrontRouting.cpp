@@ -1,12 +1,14 @@
-#include "StoreFrontRouting.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontRouting.h"
 
-#include "host/KitHost.h"
-#include "route/QHRoute.h"
-#include "route/RouteTargetBookDetail.h"
-#include "screens/ViewExtensions.h"
+#include "ReaderMoxSDK/core/host/KitHost.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/route/RouteTargetBookDetail.h"
+#include "ReaderMoxSDK/core/screens/ViewExtensions.h"
 
-#include "foundation/UserDefaults.h"
-#include "ui/Window.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
+#include "ReaderMoxSDK/platform/ui/Window.h"
+
+namespace moxsdk {
 
 namespace StoreFrontRouting {
 
@@ -48,3 +50,5 @@ void openRankRoute()
 }
 
 } // namespace StoreFrontRouting
+
+} // namespace moxsdk

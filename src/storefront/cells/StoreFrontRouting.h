@@ -1,12 +1,15 @@
 #pragma once
 
-#include "network/requests/BookCityType.h"
+#include "ReaderMoxSDK/core/network/requests/BookCityType.h"
 
 #include <QString>
 
 #include <optional>
 
 class QWidget;
+
+namespace moxsdk {
+
 class ViewController;
 
 // Where the store front's cells and pages lead. On the embedded home page a
@@ -31,3 +34,5 @@ void storeSelectedRank(const QString& topLabelType, const QString& targetBillboa
 void openRankRoute();
 
 } // namespace StoreFrontRouting
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
-#include "StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
-#include "text/SystemFont.h"
-#include "ui/image/ImageView.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
 #include <QLabel>
 #include <QUrl>
+
+namespace moxsdk {
 
 namespace StoreFrontStyle {
 
@@ -49,3 +51,5 @@ void loadCover(ImageView* view, const QString& address, const QString& placehold
 }
 
 } // namespace StoreFrontStyle
+
+} // namespace moxsdk

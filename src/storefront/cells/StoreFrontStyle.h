@@ -4,9 +4,12 @@
 #include <QFont>
 #include <QString>
 
-class ImageView;
 class QLabel;
 class QWidget;
+
+namespace moxsdk {
+
+class ImageView;
 
 // The look the store front's cells share.
 namespace StoreFrontStyle {
@@ -24,3 +27,5 @@ ImageView* cover(QWidget* parent, qreal cornerRadius = 4);
 void loadCover(ImageView* view, const QString& address, const QString& placeholder = QStringLiteral("mox_sdk_default"));
 
 } // namespace StoreFrontStyle
+
+} // namespace moxsdk

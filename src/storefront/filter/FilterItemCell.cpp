@@ -1,8 +1,10 @@
-#include "FilterItemCell.h"
+#include "ReaderMoxSDK/storefront/filter/FilterItemCell.h"
 
-#include "FilterStyle.h"
+#include "ReaderMoxSDK/storefront/filter/FilterStyle.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 FilterItemCell::FilterItemCell(QWidget* parent)
     : ReusableView(parent)
@@ -26,3 +28,5 @@ void FilterItemCell::resizeEvent(QResizeEvent*)
     const int pill = FilterStyle::kPillHeight;
     m_lbCategory->setGeometry(4, (height() - pill) / 2, std::max(0, width() - 8), pill);
 }
+
+} // namespace moxsdk

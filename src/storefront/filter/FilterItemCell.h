@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
 
 class QLabel;
+
+namespace moxsdk {
 
 // One sub-category chip of the filter panel: a rounded label, tinted while
 // it is the chosen chip.
@@ -22,3 +24,5 @@ private:
     QLabel* m_lbCategory;
     bool m_chosen = false;
 };
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
-#include "FilterStyle.h"
+#include "ReaderMoxSDK/storefront/filter/FilterStyle.h"
 
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
-#include "text/SystemFont.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QWidget>
+
+namespace moxsdk {
 
 namespace FilterStyle {
 
@@ -47,3 +49,5 @@ void paintChoice(Button* button, bool chosen)
 }
 
 } // namespace FilterStyle
+
+} // namespace moxsdk

@@ -4,6 +4,9 @@
 #include <QFont>
 
 class QWidget;
+
+namespace moxsdk {
+
 class Button;
 
 // The look the filter panel's buttons and chips share: grey pills, the
@@ -19,3 +22,5 @@ void paintChoice(QWidget* label, bool chosen);
 void paintChoice(Button* button, bool chosen);
 
 } // namespace FilterStyle
+
+} // namespace moxsdk

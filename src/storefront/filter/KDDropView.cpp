@@ -1,10 +1,12 @@
-#include "KDDropView.h"
+#include "ReaderMoxSDK/storefront/filter/KDDropView.h"
 
-#include "KDFilterView.h"
+#include "ReaderMoxSDK/storefront/filter/KDFilterView.h"
 
-#include "foundation/Log.h"
-#include "ui/Animation.h"
-#include "ui/TapGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/foundation/Log.h"
+#include "ReaderMoxSDK/platform/ui/Animation.h"
+#include "ReaderMoxSDK/platform/ui/TapGestureRecognizer.h"
+
+namespace moxsdk {
 
 KDDropView::KDDropView(const QRect& frame, std::function<void(int, int)> selectClosure, QWidget* parent)
     : QWidget(parent)
@@ -103,3 +105,4 @@ void KDDropView::resizeEvent(QResizeEvent*)
         m_filterView->setGeometry(0, 0, width(), openHeight());
 }
 
+} // namespace moxsdk

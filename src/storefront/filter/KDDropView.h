@@ -1,12 +1,14 @@
 #pragma once
 
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+
+namespace moxsdk {
 
 class Animation;
 class KDFilterView;
@@ -54,3 +56,5 @@ private:
     QList<BookListModel> m_categorys;
     QPointer<Animation> m_fold;
 };
+
+} // namespace moxsdk

@@ -1,18 +1,20 @@
-#include "KDFilterView.h"
+#include "ReaderMoxSDK/storefront/filter/KDFilterView.h"
 
-#include "FilterItemCell.h"
-#include "FilterStyle.h"
+#include "ReaderMoxSDK/storefront/filter/FilterItemCell.h"
+#include "ReaderMoxSDK/storefront/filter/FilterStyle.h"
 
-#include "utils/KitConstants.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "foundation/Log.h"
-#include "ui/list/CollectionView.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/foundation/Log.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QLabel>
 
 #include <cmath>
+
+namespace moxsdk {
 
 namespace {
 
@@ -251,3 +253,5 @@ void KDFilterView::didSelectItem(CollectionView*, const IndexPath& indexPath)
     m_booklist = item == 0 ? std::nullopt : std::optional<BookListModel>(m_categorys.at(item - 1));
     m_categoryCv->reloadData();
 }
+
+} // namespace moxsdk

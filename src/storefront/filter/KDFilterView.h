@@ -1,9 +1,9 @@
 #pragma once
 
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
-#include "ui/list/CollectionViewDataSource.h"
-#include "ui/list/CollectionViewDelegateFlowLayout.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionViewDataSource.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionViewDelegateFlowLayout.h"
 
 #include <QList>
 #include <QPointer>
@@ -12,9 +12,13 @@
 #include <functional>
 #include <optional>
 
-#include "ui/views/Button.h"
-class CollectionView;
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+
 class QLabel;
+
+namespace moxsdk {
+
+class CollectionView;
 
 // The filter panel of a category list: a status group (or, once the list
 // hands it sub-categories, a grid of chips headed by "全部"), a word-count
@@ -100,3 +104,5 @@ private:
     std::optional<BookListModel> m_booklist;
     QList<BookListModel> m_categorys;
 };
+
+} // namespace moxsdk

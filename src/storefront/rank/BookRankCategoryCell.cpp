@@ -1,13 +1,15 @@
-#include "BookRankCategoryCell.h"
+#include "ReaderMoxSDK/storefront/rank/BookRankCategoryCell.h"
 
-#include "cells/StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
-#include "ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 BookRankCategoryCell::BookRankCategoryCell(QWidget* parent)
     : TableViewCell(parent)
@@ -48,3 +50,5 @@ void BookRankCategoryCell::resizeEvent(QResizeEvent* event)
     m_lbRank->setGeometry(m_containerView->rect());
     m_ivIcon->setGeometry(0, (contentView()->height() - 16) / 2, 4, 16);
 }
+
+} // namespace moxsdk

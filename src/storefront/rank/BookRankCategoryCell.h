@@ -1,11 +1,14 @@
 #pragma once
 
-#include "models/BillBoard.h"
+#include "ReaderMoxSDK/core/models/BillBoard.h"
 
-#include "ui/list/TableViewCell.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewCell.h"
+
+class QLabel;
+
+namespace moxsdk {
 
 class ImageView;
-class QLabel;
 
 // A billboard row of the rank page: its name, and while it is the chosen
 // billboard a marker, a bold name and a grey ground.
@@ -33,3 +36,5 @@ private:
     BillBoard m_billBoard;
     bool m_chosen = false;
 };
+
+} // namespace moxsdk

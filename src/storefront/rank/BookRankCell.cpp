@@ -1,14 +1,16 @@
-#include "BookRankCell.h"
+#include "ReaderMoxSDK/storefront/rank/BookRankCell.h"
 
-#include "cells/StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
-#include "analytics/BookAnalytics.h"
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
-#include "ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace {
 
@@ -96,3 +98,5 @@ void BookRankCell::resizeEvent(QResizeEvent* event)
     m_lbAuthor->setGeometry(left, top + 26, textWidth, 18);
     m_lbHot->setGeometry(left, top + 48, textWidth, 18);
 }
+
+} // namespace moxsdk

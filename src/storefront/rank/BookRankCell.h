@@ -1,11 +1,14 @@
 #pragma once
 
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
-#include "ui/list/TableViewCell.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewCell.h"
+
+class QLabel;
+
+namespace moxsdk {
 
 class ImageView;
-class QLabel;
 
 // A book row of the rank page: its place (a medal for the first three), cover,
 // name, author and category, and its heat figure.
@@ -43,3 +46,5 @@ private:
     QLabel* m_lbHot;
     BookListModel m_booklist;
 };
+
+} // namespace moxsdk

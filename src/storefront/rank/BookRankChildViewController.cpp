@@ -1,22 +1,24 @@
-#include "BookRankChildViewController.h"
+#include "ReaderMoxSDK/storefront/rank/BookRankChildViewController.h"
 
-#include "BookRankCategoryCell.h"
-#include "BookRankCell.h"
-#include "RankSelection.h"
+#include "ReaderMoxSDK/storefront/rank/BookRankCategoryCell.h"
+#include "ReaderMoxSDK/storefront/rank/BookRankCell.h"
+#include "ReaderMoxSDK/storefront/rank/RankSelection.h"
 
-#include "analytics/BookAnalytics.h"
-#include "network/NetWorkManger.h"
-#include "network/requests/RequestRankList.h"
-#include "network/requests/RequestRankWorksList.h"
-#include "route/QHRoute.h"
-#include "screens/ListDecoding.h"
-#include "screens/PagedListLoader.h"
-#include "screens/SpaceViews.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/requests/RequestRankList.h"
+#include "ReaderMoxSDK/core/network/requests/RequestRankWorksList.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/ListDecoding.h"
+#include "ReaderMoxSDK/core/screens/PagedListLoader.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
 
-#include "ui/list/TableView.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 BookRankChildViewController::BookRankChildViewController(QObject* parent)
     : BaseViewController(parent)
@@ -263,3 +265,5 @@ void BookRankChildViewController::didSelectRow(TableView* tableView, const Index
     BookAnalytics::statDidSelect(tableView->cellForRow(indexPath), this, indexPath, std::nullopt);
     QHRoute::open(m_booklists.at(row).bookId);
 }
+
+} // namespace moxsdk

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "models/BillBoard.h"
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/models/BillBoard.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
-#include "ui/list/TableViewDataSource.h"
-#include "ui/list/TableViewDelegate.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewDataSource.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewDelegate.h"
 
 #include <QPointer>
 
 #include <optional>
 
-#include "screens/PagedListLoader.h"
-#include "ui/list/TableView.h"
+#include "ReaderMoxSDK/core/screens/PagedListLoader.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
+
+namespace moxsdk {
 
 // One audience's page of the rank screen: its billboards on the left and the
 // chosen billboard's books on the right, 20 a page. Each billboard keeps its
@@ -78,3 +80,5 @@ private:
     QPointer<PagedListLoader> m_loader;
     quint64 m_billboardSequence = 0;
 };
+
+} // namespace moxsdk

@@ -1,19 +1,21 @@
-#include "BookRankViewController.h"
+#include "ReaderMoxSDK/storefront/rank/BookRankViewController.h"
 
-#include "BookRankChildViewController.h"
-#include "RankSelection.h"
+#include "ReaderMoxSDK/storefront/rank/BookRankChildViewController.h"
+#include "ReaderMoxSDK/storefront/rank/RankSelection.h"
 
-#include "screens/BackButton.h"
-#include "screens/ViewExtensions.h"
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/core/screens/BackButton.h"
+#include "ReaderMoxSDK/core/screens/ViewExtensions.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
-#include "text/SystemFont.h"
-#include "ui/BarButtonItem.h"
-#include "ui/NavigationItem.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+#include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 BookRankViewController::BookRankViewController(const QVariantMap& params, const RouteCaptures& captures, QObject* parent)
     : BaseViewController(parent)
@@ -105,3 +107,5 @@ ViewController* BookRankViewController::viewControllerForPage(PagedTabController
     page->setPageIndex(index);
     return page;
 }
+
+} // namespace moxsdk

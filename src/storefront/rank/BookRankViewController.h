@@ -1,10 +1,10 @@
 #pragma once
 
-#include "route/QHRoute.h"
-#include "screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
-#include "ui/paging/PagedTabController.h"
-#include "ui/paging/PagedTabDataSource.h"
+#include "ReaderMoxSDK/platform/ui/paging/PagedTabController.h"
+#include "ReaderMoxSDK/platform/ui/paging/PagedTabDataSource.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -12,6 +12,8 @@
 #include <optional>
 
 class QPushButton;
+
+namespace moxsdk {
 
 // The rank screen: the boys' and the girls' billboards as two pages under a
 // title strip in the navigation bar. It opens on the page of the billboard
@@ -50,3 +52,5 @@ private:
     QPointer<PagedTabController> m_pageViewController;
     QPointer<QPushButton> m_buttonBack;
 };
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
-#include "RankSelection.h"
+#include "ReaderMoxSDK/storefront/rank/RankSelection.h"
 
-#include "cells/StoreFrontRouting.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontRouting.h"
 
-#include "foundation/UserDefaults.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
 
 #include <QStringList>
+
+namespace moxsdk {
 
 namespace RankSelection {
 
@@ -31,3 +33,5 @@ std::optional<qint64> billboardId(const QString& selection)
 }
 
 } // namespace RankSelection
+
+} // namespace moxsdk

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace moxsdk {
+
 // The billboard the store front asked the rank screen to show first, kept
 // under "SeletedRank" as "topLabelType,billboardId" ("2,45").
 namespace RankSelection {
@@ -17,3 +19,5 @@ int pageIndex(const QString& selection);
 std::optional<qint64> billboardId(const QString& selection);
 
 } // namespace RankSelection
+
+} // namespace moxsdk

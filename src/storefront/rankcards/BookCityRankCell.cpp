@@ -1,12 +1,14 @@
-#include "BookCityRankCell.h"
+#include "ReaderMoxSDK/storefront/rankcards/BookCityRankCell.h"
 
-#include "BookCityRankItemCell.h"
-#include "bookcity/BookCityModuleLayout.h"
+#include "ReaderMoxSDK/storefront/rankcards/BookCityRankItemCell.h"
+#include "ReaderMoxSDK/storefront/bookcity/BookCityModuleLayout.h"
 
-#include "analytics/BookAnalytics.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
-#include "ui/list/CollectionView.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
+
+namespace moxsdk {
 
 BookCityRankCell::BookCityRankCell(QWidget* parent)
     : ReusableView(parent)
@@ -87,3 +89,5 @@ void BookCityRankCell::resizeEvent(QResizeEvent*)
 {
     m_rankCv->setGeometry(rect());
 }
+
+} // namespace moxsdk

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "models/BookCityModel.h"
-#include "network/requests/BookCityType.h"
+#include "ReaderMoxSDK/core/models/BookCityModel.h"
+#include "ReaderMoxSDK/core/network/requests/BookCityType.h"
 
-#include "ui/list/CollectionViewDataSource.h"
-#include "ui/list/CollectionViewDelegateFlowLayout.h"
-#include "ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionViewDataSource.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionViewDelegateFlowLayout.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
 
 #include <optional>
+
+namespace moxsdk {
 
 class CollectionView;
 
@@ -44,3 +46,5 @@ private:
     CollectionView* m_rankCv;
     BookCityModel m_bkModel;
 };
+
+} // namespace moxsdk

@@ -1,20 +1,22 @@
-#include "BookCityRankItemCell.h"
+#include "ReaderMoxSDK/storefront/rankcards/BookCityRankItemCell.h"
 
-#include "cells/StoreFrontRouting.h"
-#include "cells/StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontRouting.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
-#include "analytics/BookAnalytics.h"
-#include "route/RouteTargetRank.h"
-#include "utils/HexColor.h"
-#include "utils/ImageWithColor.h"
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/route/RouteTargetRank.h"
+#include "ReaderMoxSDK/core/utils/HexColor.h"
+#include "ReaderMoxSDK/core/utils/ImageWithColor.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
-#include "ui/ViewLayer.h"
-#include "ui/image/ImageView.h"
-#include "ui/views/GradientView.h"
+#include "ReaderMoxSDK/platform/ui/ViewLayer.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/views/GradientView.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace {
 
@@ -159,3 +161,5 @@ void BookCityRankItemCell::resizeEvent(QResizeEvent*)
     for (Button* button : m_bookButtons)
         button->raise();
 }
+
+} // namespace moxsdk

@@ -1,18 +1,21 @@
 #pragma once
 
-#include "models/BookListModel.h"
-#include "network/requests/BookCityType.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
+#include "ReaderMoxSDK/core/network/requests/BookCityType.h"
 
-#include "ui/list/ReusableView.h"
-#include "ui/views/Button.h"
-#include "ui/views/GradientView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/views/GradientView.h"
 
 #include <QPointer>
 
 #include <optional>
 
-class ImageView;
 class QLabel;
+
+namespace moxsdk {
+
+class ImageView;
 
 // A billboard card of the rank strip: the billboard's name on a gradient
 // header, its first book with cover, author and introduction, the names of
@@ -75,3 +78,5 @@ private:
     QPointer<GradientView> m_gradient;
     BookListModel m_booklist;
 };
+
+} // namespace moxsdk

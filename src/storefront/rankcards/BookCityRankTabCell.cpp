@@ -1,14 +1,16 @@
-#include "BookCityRankTabCell.h"
+#include "ReaderMoxSDK/storefront/rankcards/BookCityRankTabCell.h"
 
-#include "cells/StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
-#include "analytics/BookAnalytics.h"
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/analytics/BookAnalytics.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
-#include "ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 BookCityRankTabCell::BookCityRankTabCell(QWidget* parent)
     : ReusableView(parent)
@@ -62,3 +64,5 @@ void BookCityRankTabCell::resizeEvent(QResizeEvent*)
     m_lbCategory->setGeometry(left, 56, textWidth, 18);
     m_lbHot->setGeometry(left, 78, textWidth, 18);
 }
+
+} // namespace moxsdk

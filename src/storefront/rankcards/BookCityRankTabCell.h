@@ -1,11 +1,14 @@
 #pragma once
 
-#include "models/BookListModel.h"
+#include "ReaderMoxSDK/core/models/BookListModel.h"
 
-#include "ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
+
+class QLabel;
+
+namespace moxsdk {
 
 class ImageView;
-class QLabel;
 
 // A ranked book tile of the billboard-tab module: position badge, cover,
 // name, category and popularity.
@@ -43,3 +46,5 @@ private:
     QLabel* m_lbHot;
     BookListModel m_booklist;
 };
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
-#include "BookCitySectionFooterView.h"
+#include "ReaderMoxSDK/storefront/sections/BookCitySectionFooterView.h"
 
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
 #include <QPainter>
+
+namespace moxsdk {
 
 BookCitySectionFooterView::BookCitySectionFooterView(QWidget* parent)
     : ReusableView(parent)
@@ -13,3 +15,5 @@ void BookCitySectionFooterView::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), kColorF7);
 }
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
+
+namespace moxsdk {
 
 // The section footer of the store front's module lists: a light grey gap.
 class BookCitySectionFooterView : public ReusableView {
@@ -11,3 +13,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+} // namespace moxsdk

@@ -1,16 +1,18 @@
-#include "BookCitySectionHeaderView.h"
+#include "ReaderMoxSDK/storefront/sections/BookCitySectionHeaderView.h"
 
-#include "cells/StoreFrontStyle.h"
+#include "ReaderMoxSDK/storefront/cells/StoreFrontStyle.h"
 
-#include "utils/ImageWithColor.h"
-#include "utils/KitConstants.h"
-#include "utils/SDKImageLoader.h"
+#include "ReaderMoxSDK/core/utils/ImageWithColor.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+#include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
-#include "ui/ViewLayer.h"
-#include "ui/image/ImageView.h"
+#include "ReaderMoxSDK/platform/ui/ViewLayer.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
 
 #include <QLabel>
 #include <QPainter>
+
+namespace moxsdk {
 
 namespace {
 
@@ -143,3 +145,5 @@ void BookCitySectionHeaderView::resizeEvent(QResizeEvent*)
     m_btnSec->setGeometry(kTabWidth, 0, kTabWidth, kTabHeight);
     m_btnChange->raise();
 }
+
+} // namespace moxsdk

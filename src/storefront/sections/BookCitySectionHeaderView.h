@@ -1,19 +1,22 @@
 #pragma once
 
-#include "network/requests/BookCityType.h"
+#include "ReaderMoxSDK/core/network/requests/BookCityType.h"
 
-#include "ui/list/ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
 
 #include <QColor>
 #include <QList>
 #include <QPointer>
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <functional>
 #include <optional>
 
-class ImageView;
 class QLabel;
+
+namespace moxsdk {
+
+class ImageView;
 
 // The section header of the store front's module lists: a title, an action
 // area on the right ("换一换", "更多", "完整榜单") and two billboard tab
@@ -77,3 +80,5 @@ private:
     QColor m_buttonThemeColor;
     int m_idx = 0;
 };
+
+} // namespace moxsdk

@@ -5,18 +5,18 @@
 #include "UiTestFixture.h"
 #include "WaitFor.h"
 
-#include "search/BookSearchViewController.h"
-#include "search/SearchResultViewController.h"
-#include "search/SearchSuggestionViewController.h"
+#include "ReaderMoxSDK/books/search/BookSearchViewController.h"
+#include "ReaderMoxSDK/books/search/SearchResultViewController.h"
+#include "ReaderMoxSDK/books/search/SearchSuggestionViewController.h"
 
-#include "analytics/AnalyticsClient.h"
-#include "archive/SdkPaths.h"
-#include "network/NetWorkManger.h"
-#include "network/SdkCredentials.h"
-#include "route/QHRoute.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/archive/SdkPaths.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/SdkCredentials.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
 
-#include "ui/NavigationController.h"
-#include "ui/views/TextField.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/views/TextField.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+
+namespace moxsdk {
 
 // The search page on the kit's navigation stack in an active phone window,
 // its client pointed at the local content service and its analytics at the
@@ -155,3 +157,5 @@ private:
 inline const QString kSuggestPath = QStringLiteral("/lisToRead/sdk/mox-demo/book/associative");
 inline const QString kResultPath = QStringLiteral("/lisToRead/sdk/mox-demo/book/search/");
 inline const QString kRecomPath = QStringLiteral("/lisToRead/sdk/mox-demo/page/search");
+
+} // namespace moxsdk

@@ -1,6 +1,6 @@
-#include "search/SearchHistories.h"
+#include "ReaderMoxSDK/books/search/SearchHistories.h"
 
-#include "foundation/KeyedArchiver.h"
+#include "ReaderMoxSDK/platform/foundation/KeyedArchiver.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+namespace moxsdk {
 
 namespace {
 
@@ -93,3 +95,5 @@ TEST(SearchHistoriesTest, AnUnreadableFileReadsAsEmpty)
 }
 
 } // namespace
+
+} // namespace moxsdk

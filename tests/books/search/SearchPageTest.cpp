@@ -1,25 +1,25 @@
 #include "SearchFixture.h"
 
-#include "BooksScreens.h"
+#include "ReaderMoxSDK/books/BooksScreens.h"
 
-#include "search/SearchSuggestCell.h"
-#include "search/SearchTagCell.h"
-#include "search/SearchTagLabel.h"
+#include "ReaderMoxSDK/books/search/SearchSuggestCell.h"
+#include "ReaderMoxSDK/books/search/SearchTagCell.h"
+#include "ReaderMoxSDK/books/search/SearchTagLabel.h"
 
-#include "cells/BookCityHorizonCell.h"
-#include "sections/BookCitySectionHeaderView.h"
+#include "ReaderMoxSDK/storefront/cells/BookCityHorizonCell.h"
+#include "ReaderMoxSDK/storefront/sections/BookCitySectionHeaderView.h"
 
-#include "foundation/KeyedArchiver.h"
-#include "screens/SpaceView.h"
-#include "screens/SpaceViews.h"
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/platform/foundation/KeyedArchiver.h"
+#include "ReaderMoxSDK/core/screens/SpaceView.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
-#include "ui/BarButtonItem.h"
-#include "ui/NavigationItem.h"
-#include "ui/list/CollectionView.h"
-#include "ui/refresh/RefreshFooter.h"
-#include "ui/views/AttributedLabel.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshFooter.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -30,6 +30,8 @@
 
 #include "SyntheticMouse.h"
 #include "WindowPixels.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -665,3 +667,5 @@ TEST_F(SearchPageTest, CancelLeavesThePage)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,17 +1,19 @@
 #include "UiTestFixture.h"
 
-#include "search/SearchItemCell.h"
-#include "search/SearchKeywordText.h"
-#include "search/SearchTagCell.h"
-#include "search/SearchTagCloud.h"
-#include "search/SearchTagLabel.h"
+#include "ReaderMoxSDK/books/search/SearchItemCell.h"
+#include "ReaderMoxSDK/books/search/SearchKeywordText.h"
+#include "ReaderMoxSDK/books/search/SearchTagCell.h"
+#include "ReaderMoxSDK/books/search/SearchTagCloud.h"
+#include "ReaderMoxSDK/books/search/SearchTagLabel.h"
 
-#include "utils/HexColor.h"
-#include "utils/ScreenConstants.h"
+#include "ReaderMoxSDK/core/utils/HexColor.h"
+#include "ReaderMoxSDK/core/utils/ScreenConstants.h"
 
 #include <QLabel>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -196,3 +198,5 @@ TEST_F(SearchCellsTest, RankBadgesTakeThePoolColours)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,14 +1,16 @@
 #include "ShelfFixture.h"
 
-#include "shelf/BookHistoryCell.h"
-#include "shelf/BookHistoryViewController.h"
+#include "ReaderMoxSDK/books/shelf/BookHistoryCell.h"
+#include "ReaderMoxSDK/books/shelf/BookHistoryViewController.h"
 
-#include "db/ObjectTable.h"
-#include "screens/SpaceViews.h"
-#include "ui/list/TableView.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/core/db/ObjectTable.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 class BookHistoryTest : public ShelfFixture {
 protected:
@@ -71,3 +73,5 @@ TEST_F(BookHistoryTest, EmptyHistoryShowsPlaceholder)
     EXPECT_TRUE(spaceView(history->view())->isVisible());
     EXPECT_TRUE(shownNames().isEmpty());
 }
+
+} // namespace moxsdk

@@ -1,16 +1,18 @@
 #include "ShelfFixture.h"
 
-#include "shelf/BookManageCell.h"
-#include "shelf/BookManageViewController.h"
-#include "shelf/BookShelfViewController.h"
+#include "ReaderMoxSDK/books/shelf/BookManageCell.h"
+#include "ReaderMoxSDK/books/shelf/BookManageViewController.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfViewController.h"
 
-#include "ui/NavigationItem.h"
-#include "ui/Toast.h"
-#include "ui/ToastView.h"
-#include "ui/list/TableView.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
+#include "ReaderMoxSDK/platform/ui/ToastView.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 class BookManageTest : public ShelfFixture {
 protected:
@@ -238,3 +240,5 @@ TEST_F(BookManageTest, ShelfShownWhileADeleteIsOnItsWayShowsItsOutcome)
     EXPECT_FALSE(hasArchive(1001));
     EXPECT_EQ(shelfListOffsets().size(), 2);
 }
+
+} // namespace moxsdk

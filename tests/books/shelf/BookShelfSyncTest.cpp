@@ -1,11 +1,13 @@
 #include "ShelfFixture.h"
 
-#include "shelf/BookShelfViewController.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfViewController.h"
 
-#include "screens/SpaceViews.h"
-#include "ui/list/CollectionView.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
 
 #include <QPushButton>
+
+namespace moxsdk {
 
 namespace {
 
@@ -299,3 +301,5 @@ TEST_F(BookShelfSyncTest, AppearanceDuringASyncJoinsIt)
     EXPECT_EQ(shelfListOffsets(), QStringList({ "0" }));
     delete second;
 }
+
+} // namespace moxsdk

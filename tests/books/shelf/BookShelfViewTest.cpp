@@ -1,24 +1,26 @@
 #include "ShelfFixture.h"
 
-#include "shelf/BookHistoryViewController.h"
-#include "shelf/BookManageViewController.h"
-#include "shelf/BookShelfAddCell.h"
-#include "shelf/BookShelfHorizonCell.h"
-#include "shelf/BookShelfVerticalCell.h"
-#include "shelf/BookShelfViewController.h"
+#include "ReaderMoxSDK/books/shelf/BookHistoryViewController.h"
+#include "ReaderMoxSDK/books/shelf/BookManageViewController.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfAddCell.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfHorizonCell.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfVerticalCell.h"
+#include "ReaderMoxSDK/books/shelf/BookShelfViewController.h"
 
-#include "analytics/AnalyticsClient.h"
-#include "host/SdkHost.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/host/SdkHost.h"
 
-#include "screens/SpaceViews.h"
-#include "ui/ClassRegistry.h"
-#include "ui/TabBarController.h"
-#include "ui/list/CollectionView.h"
-#include "ui/views/Button.h"
-#include "ui/views/PopupMenu.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/platform/ui/ClassRegistry.h"
+#include "ReaderMoxSDK/platform/ui/TabBarController.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/views/PopupMenu.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+namespace moxsdk {
 
 namespace {
 
@@ -301,5 +303,7 @@ TEST_F(BookShelfViewTest, EmptyShelfLeadsToStoreFront)
     QTest::mouseClick(shelf->btnFindBook(), Qt::LeftButton);
     EXPECT_EQ(tabs->selectedIndex(), 1);
 }
+
+} // namespace moxsdk
 
 #include "BookShelfViewTest.moc"

@@ -4,23 +4,23 @@
 #include "UiTestFixture.h"
 #include "WaitFor.h"
 
-#include "analytics/AnalyticsClient.h"
-#include "archive/ArchiveBook.h"
-#include "archive/SdkPaths.h"
-#include "db/WCDBManager.h"
-#include "foundation/Bundle.h"
-#include "foundation/FileSystemPaths.h"
-#include "foundation/UserDefaults.h"
-#include "network/NetWorkManger.h"
-#include "network/RequestFeedback.h"
-#include "network/SdkCredentials.h"
-#include "network/requests/RequestBookShelfList.h"
-#include "route/QHRoute.h"
-#include "screens/BaseViewController.h"
-#include "shelf/AddBookShelf.h"
-#include "user/UserManager.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/archive/ArchiveBook.h"
+#include "ReaderMoxSDK/core/archive/SdkPaths.h"
+#include "ReaderMoxSDK/core/db/WCDBManager.h"
+#include "ReaderMoxSDK/platform/foundation/Bundle.h"
+#include "ReaderMoxSDK/platform/foundation/FileSystemPaths.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/RequestFeedback.h"
+#include "ReaderMoxSDK/core/network/SdkCredentials.h"
+#include "ReaderMoxSDK/core/network/requests/RequestBookShelfList.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/shelf/AddBookShelf.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
 
-#include "ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -29,6 +29,8 @@
 #include <QUrlQuery>
 
 #include <memory>
+
+namespace moxsdk {
 
 // The shelf screens in the phone window over a local content service whose
 // catalogue holds 50 books, with a clean store, device user kUserId, the
@@ -237,3 +239,5 @@ private:
     static inline std::unique_ptr<QTemporaryDir> s_data;
     static inline std::unique_ptr<LocalContentService> s_service;
 };
+
+} // namespace moxsdk

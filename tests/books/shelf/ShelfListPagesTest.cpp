@@ -1,6 +1,8 @@
-#include "shelf/ShelfListPages.h"
+#include "ReaderMoxSDK/books/shelf/ShelfListPages.h"
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -73,3 +75,5 @@ TEST(ShelfListPages, OffsetsAndEntries)
     EXPECT_EQ(pages.offset(), 0);
     EXPECT_TRUE(pages.entries().isEmpty());
 }
+
+} // namespace moxsdk

@@ -1,6 +1,6 @@
-#include "WebViewController.h"
+#include "ReaderMoxSDK/core/web/WebViewController.h"
 
-#include "ui/NavigationController.h"
+#include "ReaderMoxSDK/platform/ui/NavigationController.h"
 
 #include "LocalContentService.h"
 #include "ManualClock.h"
@@ -11,6 +11,8 @@
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -135,3 +137,5 @@ TEST(WebViewController, ALoadStillRunningAfterSixtySecondsEndsAsATimeOut)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,11 +1,11 @@
 // The engine when the application ends. This binary has its own main: its
 // test ends the application object, which no other test may share.
-#include "PXReaderParser.h"
-#include "PXReaderView.h"
-#include "RGRenderQueuePool.h"
+#include "ReaderMoxSDK/pxreader/PXReaderParser.h"
+#include "ReaderMoxSDK/pxreader/PXReaderView.h"
+#include "ReaderMoxSDK/pxreader/RGRenderQueuePool.h"
 #include "WaitFor.h"
 
-#include "foundation/DispatchQueue.h"
+#include "ReaderMoxSDK/platform/foundation/DispatchQueue.h"
 
 #include <QApplication>
 
@@ -13,6 +13,8 @@
 
 #include <atomic>
 #include <memory>
+
+namespace moxsdk {
 
 namespace {
 
@@ -73,6 +75,10 @@ TEST(EngineAtQuit, QueuesEndWithTheApplicationAndRefuseLaterWork)
     renderQueues->next()->sync([&ran] { ran = true; });
     EXPECT_FALSE(ran);
 }
+
+} // namespace moxsdk
+
+using namespace moxsdk;
 
 int main(int argc, char** argv)
 {

@@ -3,19 +3,21 @@
 
 #include "ManualClock.h"
 
-#include "ads/ReaderAdGate.h"
-#include "ads/ReaderShowAdType.h"
+#include "ReaderMoxSDK/reader/ads/ReaderAdGate.h"
+#include "ReaderMoxSDK/reader/ads/ReaderShowAdType.h"
 
-#include "ads/ReadAdConfig.h"
-#include "foundation/NetworkReachability.h"
-#include "ui/AlertController.h"
-#include "ui/Toast.h"
-#include "ui/ToastView.h"
-#include "ui/views/AttributedLabel.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/core/ads/ReadAdConfig.h"
+#include "ReaderMoxSDK/platform/foundation/NetworkReachability.h"
+#include "ReaderMoxSDK/platform/ui/AlertController.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
+#include "ReaderMoxSDK/platform/ui/ToastView.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+namespace moxsdk {
 
 namespace {
 
@@ -339,3 +341,5 @@ TEST_F(ReaderAdGateTest, NewDayPopUpOnlyWithTheHostsView)
 }
 
 } // namespace
+
+} // namespace moxsdk

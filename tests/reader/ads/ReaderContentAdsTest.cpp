@@ -2,11 +2,13 @@
 #include "../reports/CollectedEvents.h"
 #include "../screen/ReaderScreenFixture.h"
 
-#include "ads/ReaderContentAds.h"
+#include "ReaderMoxSDK/reader/ads/ReaderContentAds.h"
 
-#include "ads/ReadAdConfig.h"
+#include "ReaderMoxSDK/core/ads/ReadAdConfig.h"
 
 #include <QJsonDocument>
+
+namespace moxsdk {
 
 namespace {
 
@@ -194,3 +196,5 @@ TEST_F(ReaderContentAdsTest, AnAdPageAsksWithTheThemeWhenShownAndReportsOnlyWhen
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "host/AdDelegates.h"
-#include "host/KitHost.h"
-#include "host/ReaderLifecycleDelegate.h"
-#include "host/SdkHost.h"
+#include "ReaderMoxSDK/core/host/AdDelegates.h"
+#include "ReaderMoxSDK/core/host/KitHost.h"
+#include "ReaderMoxSDK/core/host/ReaderLifecycleDelegate.h"
+#include "ReaderMoxSDK/core/host/SdkHost.h"
 
 #include <QLabel>
 #include <QPointer>
+
+namespace moxsdk {
 
 // A host lifecycle delegate that takes all four messages and keeps them.
 class RecordingLifecycleDelegate : public ReaderLifecycleDelegate {
@@ -136,3 +138,5 @@ public:
         };
     }
 };
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
-#include "chapter/QHReadChapter.h"
-#include "chapter/QHReadPage.h"
+#include "ReaderMoxSDK/reader/chapter/QHReadChapter.h"
+#include "ReaderMoxSDK/reader/chapter/QHReadPage.h"
 
 #include "WaitFor.h"
 
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -305,3 +307,5 @@ TEST_F(QHReadChapterTest, AChapterReleasedWhileLoadingStopsQuietly)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -2,22 +2,24 @@
 
 #include "ManualClock.h"
 
-#include "menu/ReaderBottomView.h"
-#include "menu/ReaderCoverView.h"
-#include "menu/ReaderSettingView.h"
-#include "menu/ReaderTopView.h"
-#include "views/ReaderChapterName.h"
+#include "ReaderMoxSDK/reader/menu/ReaderBottomView.h"
+#include "ReaderMoxSDK/reader/menu/ReaderCoverView.h"
+#include "ReaderMoxSDK/reader/menu/ReaderSettingView.h"
+#include "ReaderMoxSDK/reader/menu/ReaderTopView.h"
+#include "ReaderMoxSDK/reader/views/ReaderChapterName.h"
 
-#include "db/WCDBManager.h"
-#include "ui/AlertController.h"
-#include "ui/Animation.h"
-#include "ui/Toast.h"
-#include "ui/ToastView.h"
-#include "ui/ViewLayer.h"
-#include "ui/views/Button.h"
-#include "ui/views/Slider.h"
+#include "ReaderMoxSDK/core/db/WCDBManager.h"
+#include "ReaderMoxSDK/platform/ui/AlertController.h"
+#include "ReaderMoxSDK/platform/ui/Animation.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
+#include "ReaderMoxSDK/platform/ui/ToastView.h"
+#include "ReaderMoxSDK/platform/ui/ViewLayer.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/views/Slider.h"
 
 #include <QPushButton>
+
+namespace moxsdk {
 
 namespace {
 
@@ -288,3 +290,5 @@ TEST_F(ReaderCoverViewTest, SettingsPanel)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,22 +1,24 @@
-#include "page/QHReadContentView.h"
-#include "page/ReaderHintHeaderFooterView.h"
-#include "screen/BookReaderViewController.h"
-#include "settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/page/QHReadContentView.h"
+#include "ReaderMoxSDK/reader/page/ReaderHintHeaderFooterView.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
 
-#include "PXReaderView.h"
+#include "ReaderMoxSDK/pxreader/PXReaderView.h"
 #include "SyntheticMouse.h"
 #include "UiTestFixture.h"
 #include "WaitFor.h"
-#include "foundation/UserDefaults.h"
-#include "screens/SpaceViews.h"
-#include "ui/ActivityIndicatorView.h"
-#include "ui/LongPressGestureRecognizer.h"
-#include "ui/Toast.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/platform/ui/ActivityIndicatorView.h"
+#include "ReaderMoxSDK/platform/ui/LongPressGestureRecognizer.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include <memory>
+
+namespace moxsdk {
 
 namespace {
 
@@ -292,3 +294,5 @@ TEST_F(QHReadContentViewTest, PagePaintsInTheTheme)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,9 +1,9 @@
-#include "page/BatteryView.h"
-#include "page/ReaderHintHeaderFooterView.h"
-#include "settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/page/BatteryView.h"
+#include "ReaderMoxSDK/reader/page/ReaderHintHeaderFooterView.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
 
 #include "ManualClock.h"
-#include "foundation/Battery.h"
+#include "ReaderMoxSDK/platform/foundation/Battery.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace moxsdk {
 
 namespace {
 
@@ -161,3 +163,5 @@ TEST(BatteryViewTest, FillFollowsTheLevel)
 }
 
 } // namespace
+
+} // namespace moxsdk

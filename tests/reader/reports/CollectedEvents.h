@@ -3,12 +3,14 @@
 #include "LocalContentService.h"
 #include "WaitFor.h"
 
-#include "analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 // The kit's analytics client posting to the suite's local collector, for
 // the life of the object.
@@ -49,3 +51,5 @@ private:
     LocalContentService& m_service;
     QTemporaryDir m_queue;
 };
+
+} // namespace moxsdk

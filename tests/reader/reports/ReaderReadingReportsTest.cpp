@@ -5,11 +5,12 @@
 #include "CollectedEvents.h"
 #include "ManualClock.h"
 
-#include "menu/ReaderCoverView.h"
-#include "reports/ReaderReadingReports.h"
-#include "screens/SpaceView.h"
-#include "screens/SpaceViews.h"
+#include "ReaderMoxSDK/reader/menu/ReaderCoverView.h"
+#include "ReaderMoxSDK/reader/reports/ReaderReadingReports.h"
+#include "ReaderMoxSDK/core/screens/SpaceView.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
 
+namespace moxsdk {
 
 namespace {
 
@@ -322,3 +323,5 @@ TEST(ReaderReadTimeTest, HoursCountTheDays)
 }
 
 } // namespace
+
+} // namespace moxsdk

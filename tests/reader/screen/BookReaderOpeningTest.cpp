@@ -2,18 +2,20 @@
 
 #include "ApplicationStates.h"
 
-#include "analytics/AnalyticsClient.h"
-#include "analytics/AnalyticsConfiguration.h"
-#include "db/WCDBManager.h"
-#include "host/SdkHost.h"
-#include "network/requests/RequestChapterList.h"
-#include "screens/SpaceView.h"
-#include "ui/NavigationItem.h"
-#include "screens/SpaceViews.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/analytics/AnalyticsConfiguration.h"
+#include "ReaderMoxSDK/core/db/WCDBManager.h"
+#include "ReaderMoxSDK/core/host/SdkHost.h"
+#include "ReaderMoxSDK/core/network/requests/RequestChapterList.h"
+#include "ReaderMoxSDK/core/screens/SpaceView.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QPushButton>
+
+namespace moxsdk {
 
 namespace {
 
@@ -430,3 +432,5 @@ TEST_F(BookReaderOpeningTest, TheCatalogueAnswerIsCountedAsReadBook)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
 #include "ReaderScreenFixture.h"
 
-#include "screens/SpaceView.h"
-#include "screens/SpaceViews.h"
+#include "ReaderMoxSDK/core/screens/SpaceView.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
 
 #include "SyntheticMouse.h"
 
 #include <QPushButton>
+
+namespace moxsdk {
 
 namespace {
 
@@ -232,3 +234,5 @@ TEST_F(BookReaderPageFlowTest, ARightTapWithNoPageShownDeclaresNothing)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -3,25 +3,27 @@
 #include "SyntheticMouse.h"
 #include "ads/ReaderHostFakes.h"
 
-#include "ads/ReaderNewDayAlertView.h"
-#include "ads/ReaderShowAdType.h"
-#include "menu/ReaderCoverView.h"
-#include "menu/ReaderTopView.h"
+#include "ReaderMoxSDK/reader/ads/ReaderNewDayAlertView.h"
+#include "ReaderMoxSDK/reader/ads/ReaderShowAdType.h"
+#include "ReaderMoxSDK/reader/menu/ReaderCoverView.h"
+#include "ReaderMoxSDK/reader/menu/ReaderTopView.h"
 
-#include "PXCircleScrollView.h"
-#include "PXGraduallyShowView.h"
-#include "PXReaderView.h"
+#include "ReaderMoxSDK/pxreader/PXCircleScrollView.h"
+#include "ReaderMoxSDK/pxreader/PXGraduallyShowView.h"
+#include "ReaderMoxSDK/pxreader/PXReaderView.h"
 
-#include "screens/SpaceView.h"
-#include "screens/SpaceViews.h"
-#include "ui/AlertController.h"
-#include "ui/ScrollModel.h"
-#include "ui/ViewLayer.h"
-#include "ui/views/Button.h"
+#include "ReaderMoxSDK/core/screens/SpaceView.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/platform/ui/AlertController.h"
+#include "ReaderMoxSDK/platform/ui/ScrollModel.h"
+#include "ReaderMoxSDK/platform/ui/ViewLayer.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QWheelEvent>
+
+namespace moxsdk {
 
 namespace {
 
@@ -325,3 +327,5 @@ TEST_F(BookReaderPageTurnStylesTest, AFailedOpeningKeepsThePopUpClosableAndAWayO
 }
 
 } // namespace
+
+} // namespace moxsdk

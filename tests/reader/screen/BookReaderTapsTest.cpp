@@ -1,7 +1,9 @@
 #include "ReaderScreenFixture.h"
 
-#include "ui/Toast.h"
-#include "ui/ToastView.h"
+#include "ReaderMoxSDK/platform/ui/Toast.h"
+#include "ReaderMoxSDK/platform/ui/ToastView.h"
+
+namespace moxsdk {
 
 namespace {
 
@@ -110,3 +112,5 @@ TEST_F(BookReaderTapsTest, BoundaryMessagesSitAtTheBottom)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -5,27 +5,29 @@
 #include "UiTestFixture.h"
 #include "WaitFor.h"
 
-#include "chapter/QHReadChapter.h"
-#include "page/QHReadContentView.h"
-#include "page/ReaderHintHeaderFooterView.h"
-#include "screen/BookReaderViewController.h"
-#include "settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/chapter/QHReadChapter.h"
+#include "ReaderMoxSDK/reader/page/QHReadContentView.h"
+#include "ReaderMoxSDK/reader/page/ReaderHintHeaderFooterView.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
 
-#include "PXPageViewController.h"
+#include "ReaderMoxSDK/pxreader/PXPageViewController.h"
 
-#include "archive/ArchiveBook.h"
-#include "archive/SdkPaths.h"
-#include "foundation/FileSystemPaths.h"
-#include "foundation/UserDefaults.h"
-#include "network/NetWorkManger.h"
-#include "network/SdkCredentials.h"
-#include "route/QHRoute.h"
-#include "screens/BaseNavController.h"
-#include "user/UserManager.h"
+#include "ReaderMoxSDK/core/archive/ArchiveBook.h"
+#include "ReaderMoxSDK/core/archive/SdkPaths.h"
+#include "ReaderMoxSDK/platform/foundation/FileSystemPaths.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
+#include "ReaderMoxSDK/core/network/NetWorkManger.h"
+#include "ReaderMoxSDK/core/network/SdkCredentials.h"
+#include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/screens/BaseNavController.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+
+namespace moxsdk {
 
 // The reading screen in the kit's navigation stack in the phone window, its
 // client pointed at the local content service; no tables, archives or
@@ -201,3 +203,5 @@ protected:
     BaseNavController* navigation = nullptr;
     QStringList openedAddresses;
 };
+
+} // namespace moxsdk

@@ -1,8 +1,8 @@
-#include "settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
 
-#include "foundation/NotificationCenter.h"
-#include "foundation/UserDefaults.h"
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/platform/foundation/NotificationCenter.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
 #include <QTemporaryDir>
 
@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+
+namespace moxsdk {
 
 namespace {
 
@@ -335,3 +337,5 @@ TEST_F(QHReadConfigTest, ChoosingTheCurrentThemeAsksForNoRedraw)
 }
 
 } // namespace
+
+} // namespace moxsdk

@@ -1,15 +1,17 @@
-#include "screen/BookReaderViewController.h"
-#include "settings/QHReadConfig.h"
-#include "views/ReaderBaseView.h"
+#include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
+#include "ReaderMoxSDK/reader/views/ReaderBaseView.h"
 
-#include "foundation/NotificationCenter.h"
-#include "foundation/UserDefaults.h"
-#include "ui/ViewController.h"
-#include "utils/KitConstants.h"
+#include "ReaderMoxSDK/platform/foundation/NotificationCenter.h"
+#include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace moxsdk {
 
 namespace {
 
@@ -64,3 +66,5 @@ TEST(ReaderBaseViewTest, PageVCIsTheReadingScreenThatOwnsTheView)
 }
 
 } // namespace
+
+} // namespace moxsdk

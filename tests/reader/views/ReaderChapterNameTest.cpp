@@ -1,8 +1,10 @@
-#include "views/ReaderChapterName.h"
+#include "ReaderMoxSDK/reader/views/ReaderChapterName.h"
 
 #include "UiTestFixture.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace {
 
@@ -41,3 +43,5 @@ TEST_F(ReaderChapterNameTest, RoundedPlateAroundTheName)
 }
 
 } // namespace
+
+} // namespace moxsdk

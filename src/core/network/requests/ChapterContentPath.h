@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace moxsdk {
+
 // "/lisToRead/sdk/{partnerId}/chapter/<book>/<chapter>/content/{timestamp}".
 inline QString kUrlPathChapterContent(qint64 bookId, qint64 chapterId)
 {
@@ -13,3 +15,5 @@ inline QString kUrlPathConfig()
 {
     return QStringLiteral("/lisToRead/sdk/{partnerId}/config/{timestamp}");
 }
+
+} // namespace moxsdk

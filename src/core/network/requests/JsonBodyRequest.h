@@ -1,6 +1,8 @@
 #pragma once
 
-#include "network/RequestProtocol.h"
+#include "ReaderMoxSDK/core/network/RequestProtocol.h"
+
+namespace moxsdk {
 
 // A POST whose parameters travel as one JSON object: the body text's object
 // plus "sdk_version". A body text that is no JSON adds nothing.
@@ -19,3 +21,5 @@ protected:
 private:
     QString m_bodyText;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "network/RequestProtocol.h"
+#include "ReaderMoxSDK/core/network/RequestProtocol.h"
+
+namespace moxsdk {
 
 // A GET of a fixed path (the configuration document, a chapter's content).
 class NormalRequest : public RequestProtocol {
@@ -15,3 +17,5 @@ public:
 private:
     QString m_path;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "JsonBodyRequest.h"
+#include "ReaderMoxSDK/core/network/requests/JsonBodyRequest.h"
+
+namespace moxsdk {
 
 // Adds a book to the server shelf with the add-to-shelf document.
 class RequestAddBookShelf : public JsonBodyRequest {
@@ -12,3 +14,5 @@ public:
 
     QString path() const override { return QStringLiteral("/union/{partnerId}/collect/book/{timestamp}"); }
 };
+
+} // namespace moxsdk

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "BookCityType.h"
-#include "network/RequestProtocol.h"
+#include "ReaderMoxSDK/core/network/requests/BookCityType.h"
+#include "ReaderMoxSDK/core/network/RequestProtocol.h"
+
+namespace moxsdk {
 
 // One store-front page of modules.
 class RequestBookCity : public RequestProtocol {
@@ -29,3 +31,5 @@ private:
     qint64 m_page;
     BookCityType m_type;
 };
+
+} // namespace moxsdk

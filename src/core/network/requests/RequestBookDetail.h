@@ -1,6 +1,8 @@
 #pragma once
 
-#include "network/RequestProtocol.h"
+#include "ReaderMoxSDK/core/network/RequestProtocol.h"
+
+namespace moxsdk {
 
 // The modules of a book's detail page, with its first chapter.
 class RequestBookDetail : public RequestProtocol {
@@ -22,3 +24,5 @@ private:
     qint64 m_bookId;
     qint64 m_userId;
 };
+
+} // namespace moxsdk

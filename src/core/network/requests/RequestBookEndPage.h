@@ -1,6 +1,8 @@
 #pragma once
 
-#include "network/RequestProtocol.h"
+#include "ReaderMoxSDK/core/network/RequestProtocol.h"
+
+namespace moxsdk {
 
 // The recommendations of the end-of-book page.
 class RequestBookEndPage : public RequestProtocol {
@@ -21,3 +23,5 @@ private:
     qint64 m_bookId;
     qint64 m_userId;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "network/RequestProtocol.h"
+#include "ReaderMoxSDK/core/network/RequestProtocol.h"
+
+namespace moxsdk {
 
 // One page of the user's server shelf.
 class RequestBookShelfList : public RequestProtocol {
@@ -24,3 +26,5 @@ private:
     qint64 m_categoryId;
     qint64 m_offset;
 };
+
+} // namespace moxsdk

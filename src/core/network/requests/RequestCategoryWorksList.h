@@ -1,6 +1,8 @@
 #pragma once
 
-#include "network/RequestProtocol.h"
+#include "ReaderMoxSDK/core/network/RequestProtocol.h"
+
+namespace moxsdk {
 
 // One page of a sub-category's books under the list's filter.
 class RequestCategoryWorksList : public RequestProtocol {
@@ -33,3 +35,5 @@ private:
     qint64 m_startWord;
     qint64 m_endWord;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "network/RequestProtocol.h"
+#include "ReaderMoxSDK/core/network/RequestProtocol.h"
+
+namespace moxsdk {
 
 // A book's chapter catalogue.
 class RequestChapterList : public RequestProtocol {
@@ -16,3 +18,5 @@ public:
 private:
     qint64 m_bookId;
 };
+
+} // namespace moxsdk

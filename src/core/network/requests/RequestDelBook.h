@@ -1,6 +1,8 @@
 #pragma once
 
-#include "network/RequestProtocol.h"
+#include "ReaderMoxSDK/core/network/RequestProtocol.h"
+
+namespace moxsdk {
 
 // Removes books from the server shelf; the parameters travel in a form body.
 class RequestDelBook : public RequestProtocol {
@@ -26,3 +28,5 @@ private:
     qint64 m_categoryId;
     QString m_bookIds;
 };
+
+} // namespace moxsdk

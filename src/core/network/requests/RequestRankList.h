@@ -1,6 +1,8 @@
 #pragma once
 
-#include "network/RequestProtocol.h"
+#include "ReaderMoxSDK/core/network/RequestProtocol.h"
+
+namespace moxsdk {
 
 // The rank lists of one rank tab.
 class RequestRankList : public RequestProtocol {
@@ -19,3 +21,5 @@ public:
 private:
     qint64 m_topLabelType;
 };
+
+} // namespace moxsdk

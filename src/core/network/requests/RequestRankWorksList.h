@@ -1,6 +1,8 @@
 #pragma once
 
-#include "network/RequestProtocol.h"
+#include "ReaderMoxSDK/core/network/RequestProtocol.h"
+
+namespace moxsdk {
 
 // One page of the books of a rank list.
 class RequestRankWorksList : public RequestProtocol {
@@ -22,3 +24,5 @@ private:
     qint64 m_billboardId;
     qint64 m_pageNumber;
 };
+
+} // namespace moxsdk

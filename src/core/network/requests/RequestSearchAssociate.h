@@ -1,6 +1,8 @@
 #pragma once
 
-#include "network/RequestProtocol.h"
+#include "ReaderMoxSDK/core/network/RequestProtocol.h"
+
+namespace moxsdk {
 
 // Suggestions for the typed search text.
 class RequestSearchAssociate : public RequestProtocol {
@@ -19,3 +21,5 @@ public:
 private:
     QString m_searchName;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "network/RequestProtocol.h"
+#include "ReaderMoxSDK/core/network/RequestProtocol.h"
+
+namespace moxsdk {
 
 // The search page's recommendation modules.
 class RequestSearchRecom : public RequestProtocol {
@@ -16,3 +18,5 @@ public:
 private:
     qint64 m_userId;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "network/RequestProtocol.h"
+#include "ReaderMoxSDK/core/network/RequestProtocol.h"
+
+namespace moxsdk {
 
 // One page of search results for a keyword.
 class RequestSearchResult : public RequestProtocol {
@@ -22,3 +24,5 @@ private:
     QString m_searchName;
     qint64 m_pageNumber;
 };
+
+} // namespace moxsdk

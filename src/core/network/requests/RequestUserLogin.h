@@ -1,6 +1,8 @@
 #pragma once
 
-#include "JsonBodyRequest.h"
+#include "ReaderMoxSDK/core/network/requests/JsonBodyRequest.h"
+
+namespace moxsdk {
 
 // Registers the device user with the registration document.
 class RequestUserLogin : public JsonBodyRequest {
@@ -12,3 +14,5 @@ public:
 
     QString path() const override { return QStringLiteral("/union/{partnerId}/user/login/{timestamp}"); }
 };
+
+} // namespace moxsdk

@@ -1,7 +1,7 @@
-#include "ImageLoader.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageLoader.h"
 
-#include "foundation/AtomicFile.h"
-#include "foundation/FileSystemPaths.h"
+#include "ReaderMoxSDK/platform/foundation/AtomicFile.h"
+#include "ReaderMoxSDK/platform/foundation/FileSystemPaths.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,6 +9,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
+
+namespace moxsdk {
 
 namespace {
 constexpr qint64 kMemoryCacheBytes = 64 * 1024 * 1024;
@@ -128,3 +130,5 @@ void ImageLoader::finish(const QUrl& url, const QImage& image, bool ok, Source s
             waiter.completion(image, ok, source);
     }
 }
+
+} // namespace moxsdk

@@ -13,6 +13,8 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
+namespace moxsdk {
+
 // Remote images with a memory cache and a disk cache under the caches folder.
 // Only http and https addresses are fetched. One download per address at a
 // time; everyone waiting for it gets the result.
@@ -51,3 +53,5 @@ private:
     QHash<QUrl, QList<Waiter>> m_waiting;
     int m_downloadCount = 0;
 };
+
+} // namespace moxsdk

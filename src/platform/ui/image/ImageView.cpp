@@ -1,11 +1,13 @@
-#include "ImageView.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageView.h"
 
-#include "ImageLoader.h"
+#include "ReaderMoxSDK/platform/ui/image/ImageLoader.h"
 
-#include "ui/PlatformUI.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
 
 #include <QPainter>
 #include <QPainterPath>
+
+namespace moxsdk {
 
 ImageView::ImageView(QWidget* parent)
     : QWidget(parent)
@@ -122,3 +124,5 @@ void ImageView::paintEvent(QPaintEvent*)
     painter.setOpacity(m_fade);
     drawImage(painter, m_image);
 }
+
+} // namespace moxsdk

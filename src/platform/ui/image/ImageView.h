@@ -1,11 +1,15 @@
 #pragma once
 
-#include "ui/Animation.h"
+#include "ReaderMoxSDK/platform/ui/Animation.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
+
+class QPainter;
+
+namespace moxsdk {
 
 // Shows an image, scaled by its content mode; an image loaded from an
 // address can cross-fade in over the placeholder.
@@ -38,7 +42,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void drawImage(class QPainter& painter, const QImage& image) const;
+    void drawImage(QPainter& painter, const QImage& image) const;
     void fadeTo(const QImage& image);
 
     QImage m_image;
@@ -50,3 +54,5 @@ private:
     QUrl m_url;
     quint64 m_loadGeneration = 0;
 };
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
-#include "CollectionView.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
 
-#include "ui/UiInteractions.h"
+#include "ReaderMoxSDK/platform/ui/UiInteractions.h"
 
 #include <algorithm>
+
+namespace moxsdk {
 
 CollectionView::CollectionView(ScrollDirection direction, QWidget* parent)
     : ListScrollView(parent)
@@ -205,3 +207,5 @@ void CollectionView::tapped(const QPointF& contentPoint)
     if (auto* delegate = m_delegate.get())
         delegate->didSelectItem(this, element->indexPath());
 }
+
+} // namespace moxsdk

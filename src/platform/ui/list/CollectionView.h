@@ -1,10 +1,12 @@
 #pragma once
 
-#include "CollectionViewDataSource.h"
-#include "CollectionViewDelegateFlowLayout.h"
-#include "FlowLayout.h"
-#include "ListScrollView.h"
-#include "WeakInterface.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionViewDataSource.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionViewDelegateFlowLayout.h"
+#include "ReaderMoxSDK/platform/ui/list/FlowLayout.h"
+#include "ReaderMoxSDK/platform/ui/list/ListScrollView.h"
+#include "ReaderMoxSDK/platform/ui/list/WeakInterface.h"
+
+namespace moxsdk {
 
 // Sections of items in a flow layout, scrolling vertically or horizontally.
 // Only elements in view have views.
@@ -75,3 +77,5 @@ private:
     QList<int> m_itemCounts;
     bool m_lastLineFollowsGrid = false;
 };
+
+} // namespace moxsdk

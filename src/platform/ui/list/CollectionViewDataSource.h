@@ -1,6 +1,8 @@
 #pragma once
 
-#include "LayoutAttributes.h"
+#include "ReaderMoxSDK/platform/ui/list/LayoutAttributes.h"
+
+namespace moxsdk {
 
 class CollectionView;
 class ReusableView;
@@ -20,3 +22,5 @@ public:
         return nullptr;
     }
 };
+
+} // namespace moxsdk

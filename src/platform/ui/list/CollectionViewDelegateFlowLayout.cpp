@@ -1,6 +1,8 @@
-#include "CollectionViewDelegateFlowLayout.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionViewDelegateFlowLayout.h"
 
-#include "CollectionView.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
+
+namespace moxsdk {
 
 QSizeF CollectionViewDelegateFlowLayout::sizeForItem(CollectionView* collectionView, const IndexPath&)
 {
@@ -31,3 +33,5 @@ QSizeF CollectionViewDelegateFlowLayout::referenceSizeForFooter(CollectionView* 
 {
     return collectionView->footerReferenceSize();
 }
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "foundation/IndexPath.h"
+#include "ReaderMoxSDK/platform/foundation/IndexPath.h"
 
 #include <QMarginsF>
 #include <QSizeF>
+
+namespace moxsdk {
 
 class CollectionView;
 class ReusableView;
@@ -25,3 +27,5 @@ public:
     virtual void didSelectItem(CollectionView* collectionView, const IndexPath& indexPath) { }
     virtual void didScroll(CollectionView* collectionView) { }
 };
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
-#include "DragHandOff.h"
+#include "ReaderMoxSDK/platform/ui/list/DragHandOff.h"
 
-#include "ScrollView.h"
+#include "ReaderMoxSDK/platform/ui/list/ScrollView.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 
 #include <cmath>
+
+namespace moxsdk {
 
 DragHandOff::DragHandOff(QWidget* owner, Qt::Orientations ownAxes)
     : m_owner(owner)
@@ -63,3 +65,5 @@ bool DragHandOff::release(const QMouseEvent* event)
     list->release();
     return true;
 }
+
+} // namespace moxsdk

@@ -5,6 +5,9 @@
 
 class QMouseEvent;
 class QWidget;
+
+namespace moxsdk {
+
 class ScrollView;
 
 // For a widget inside a list that takes presses itself (a button, a
@@ -32,3 +35,5 @@ private:
     QPointF m_pressPos; // global
     QPointer<ScrollView> m_list;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "FlowLayout.h"
+#include "ReaderMoxSDK/platform/ui/list/FlowLayout.h"
 
 #include <algorithm>
+
+namespace moxsdk {
 
 namespace {
 
@@ -104,3 +106,5 @@ std::optional<QRectF> FlowLayout::frame(const ElementKey& key) const
         return std::nullopt;
     return it->frame;
 }
+
+} // namespace moxsdk

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "FlowLayoutSection.h"
-#include "LayoutAttributes.h"
+#include "ReaderMoxSDK/platform/ui/list/FlowLayoutSection.h"
+#include "ReaderMoxSDK/platform/ui/list/LayoutAttributes.h"
 
 #include <QList>
 #include <QSizeF>
 
 #include <optional>
+
+namespace moxsdk {
 
 // The geometry of a flow layout: items fill lines across the list, lines
 // stack along the scroll axis. A line's leftover space is spread evenly
@@ -28,3 +30,5 @@ private:
     QList<LayoutAttributes> m_attributes;
     QSizeF m_contentSize;
 };
+
+} // namespace moxsdk

@@ -4,6 +4,8 @@
 #include <QMarginsF>
 #include <QSizeF>
 
+namespace moxsdk {
+
 // What a flow layout needs to know of one section.
 struct FlowLayoutSection {
     QList<QSizeF> itemSizes;
@@ -19,3 +21,5 @@ struct FlowLayoutSection {
     // spreading out.
     bool lastLineFollowsGrid = false;
 };
+
+} // namespace moxsdk

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "foundation/IndexPath.h"
+#include "ReaderMoxSDK/platform/foundation/IndexPath.h"
 
 #include <QRectF>
 
 #include <compare>
+
+namespace moxsdk {
 
 // What a list shows at a place: a cell, or a section's header or footer.
 enum class ElementKind { Header, Cell, Footer };
@@ -29,3 +31,5 @@ struct LayoutAttributes {
     ElementKind kind() const { return key.kind; }
     IndexPath indexPath() const { return key.indexPath; }
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "ListScrollView.h"
+#include "ReaderMoxSDK/platform/ui/list/ListScrollView.h"
 
 #include <algorithm>
+
+namespace moxsdk {
 
 namespace {
 // Self-sizing elements may change the layout while views are placed; a few
@@ -172,3 +174,5 @@ std::optional<LayoutAttributes> ListScrollView::elementAt(const QPointF& content
     }
     return found;
 }
+
+} // namespace moxsdk

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "LayoutAttributes.h"
-#include "ReusableViewPool.h"
-#include "ScrollView.h"
+#include "ReaderMoxSDK/platform/ui/list/LayoutAttributes.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableViewPool.h"
+#include "ReaderMoxSDK/platform/ui/list/ScrollView.h"
 
 #include <QHash>
 #include <QList>
 
 #include <optional>
+
+namespace moxsdk {
 
 // The part the table and the collection view share: a precomputed list of
 // element frames, and views only for the elements inside the visible rect.
@@ -79,3 +81,5 @@ private:
     bool m_needsLayout = true;
     bool m_updating = false;
 };
+
+} // namespace moxsdk

@@ -1,4 +1,6 @@
-#include "ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
+
+namespace moxsdk {
 
 ReusableView::ReusableView(QWidget* parent)
     : QWidget(parent)
@@ -16,3 +18,5 @@ void ReusableView::setSelected(bool selected)
     m_selected = selected;
     selectionChanged();
 }
+
+} // namespace moxsdk

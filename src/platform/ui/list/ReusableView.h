@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace moxsdk {
+
 // A view a list hands out again once it has scrolled away: cells, headers and
 // footers. The list calls prepareForReuse() before handing it out again.
 class ReusableView : public QWidget {
@@ -25,3 +27,5 @@ private:
     QString m_reuseIdentifier;
     bool m_selected = false;
 };
+
+} // namespace moxsdk

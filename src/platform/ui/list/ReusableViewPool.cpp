@@ -1,4 +1,6 @@
-#include "ReusableViewPool.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableViewPool.h"
+
+namespace moxsdk {
 
 ReusableViewPool::ReusableViewPool(QWidget* host)
     : m_host(host)
@@ -50,3 +52,5 @@ void ReusableViewPool::recycle(ReusableView* view)
     view->setSelected(false);
     m_free[view->reuseIdentifier()].append(view);
 }
+
+} // namespace moxsdk

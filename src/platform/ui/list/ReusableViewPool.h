@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
 
-#include "foundation/ClassNameProtocol.h"
-#include "ui/ClassRegistry.h"
+#include "ReaderMoxSDK/platform/foundation/ClassNameProtocol.h"
+#include "ReaderMoxSDK/platform/ui/ClassRegistry.h"
 
 #include <QHash>
 #include <QList>
@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <functional>
+
+namespace moxsdk {
 
 // The reuse identifier of a cell class: its class name.
 template <ClassNameProtocol::DeclaresQObject T>
@@ -57,3 +59,4 @@ private:
     int m_createdCount = 0;
 };
 
+} // namespace moxsdk

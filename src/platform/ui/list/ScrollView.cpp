@@ -1,12 +1,14 @@
-#include "ScrollView.h"
+#include "ReaderMoxSDK/platform/ui/list/ScrollView.h"
 
-#include "ui/PlatformUI.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
+
+namespace moxsdk {
 
 namespace {
 // Pixels per wheel notch (120 units of angle).
@@ -257,3 +259,5 @@ void ScrollView::handleWheel(QWheelEvent* event)
     applyOffset(target);
     event->accept();
 }
+
+} // namespace moxsdk

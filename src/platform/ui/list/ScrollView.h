@@ -1,13 +1,17 @@
 #pragma once
 
-#include "ui/Animation.h"
-#include "ui/DelayedTask.h"
+#include "ReaderMoxSDK/platform/ui/Animation.h"
+#include "ReaderMoxSDK/platform/ui/DelayedTask.h"
 
 #include <QAbstractScrollArea>
 #include <QMarginsF>
 #include <QPointF>
 #include <QPointer>
 #include <QSizeF>
+
+class QWheelEvent;
+
+namespace moxsdk {
 
 // A scrolling surface with an explicit content offset, content size and
 // content inset. Dragging with the mouse and the wheel move the offset; past
@@ -71,7 +75,7 @@ private:
     void pressAt(const QPointF& globalPos);
     void dragTo(const QPointF& globalPos);
     void release();
-    void handleWheel(class QWheelEvent* event);
+    void handleWheel(QWheelEvent* event);
     void endDrag();
     bool isAnimatingOffset() const { return m_animation && m_animation->isRunning(); }
 
@@ -90,3 +94,5 @@ private:
     DelayedTask m_wheelEnd;
     QPointer<Animation> m_animation;
 };
+
+} // namespace moxsdk

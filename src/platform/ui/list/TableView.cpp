@@ -1,8 +1,10 @@
-#include "TableView.h"
+#include "ReaderMoxSDK/platform/ui/list/TableView.h"
 
-#include "ui/UiInteractions.h"
+#include "ReaderMoxSDK/platform/ui/UiInteractions.h"
 
 #include <algorithm>
+
+namespace moxsdk {
 
 TableView::TableView(QWidget* parent)
     : ListScrollView(parent)
@@ -370,3 +372,5 @@ void TableView::placeTableViews()
     if (m_tableFooterView)
         m_tableFooterView->setGeometry(QRect(origin + QPoint(0, int(m_footerTop)), QSize(width, m_tableFooterView->height())));
 }
+
+} // namespace moxsdk

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "ListScrollView.h"
-#include "TableViewCell.h"
-#include "TableViewDataSource.h"
-#include "TableViewDelegate.h"
-#include "WeakInterface.h"
+#include "ReaderMoxSDK/platform/ui/list/ListScrollView.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewCell.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewDataSource.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewDelegate.h"
+#include "ReaderMoxSDK/platform/ui/list/WeakInterface.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+
+namespace moxsdk {
 
 // A vertical list of sections of rows with optional section headers and
 // footers and a header view above everything. Only rows in view have cells.
@@ -98,3 +100,5 @@ private:
     QSet<IndexPath> m_selected;
     bool m_editing = false;
 };
+
+} // namespace moxsdk

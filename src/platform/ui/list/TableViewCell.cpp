@@ -1,8 +1,10 @@
-#include "TableViewCell.h"
+#include "ReaderMoxSDK/platform/ui/list/TableViewCell.h"
 
 #include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
+
+namespace moxsdk {
 
 namespace {
 constexpr int kCircleDiameter = 22;
@@ -80,3 +82,5 @@ void TableViewCell::paintEvent(QPaintEvent*)
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(check);
 }
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ReusableView.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableView.h"
 
 #include <QColor>
+
+namespace moxsdk {
 
 // A table row. Subclasses put their views in contentView(); in editing mode
 // the content moves right to make room for the selection circle.
@@ -35,3 +37,5 @@ private:
     bool m_editing = false;
     QColor m_tintColor = QColor(0x00, 0x7a, 0xff);
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "foundation/IndexPath.h"
+#include "ReaderMoxSDK/platform/foundation/IndexPath.h"
+
+namespace moxsdk {
 
 class TableView;
 class TableViewCell;
@@ -15,3 +17,5 @@ public:
     // Usually a dequeued cell; null leaves the row empty.
     virtual TableViewCell* cellForRow(TableView* tableView, const IndexPath& indexPath) = 0;
 };
+
+} // namespace moxsdk

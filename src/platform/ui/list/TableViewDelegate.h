@@ -1,6 +1,8 @@
 #pragma once
 
-#include "foundation/IndexPath.h"
+#include "ReaderMoxSDK/platform/foundation/IndexPath.h"
+
+namespace moxsdk {
 
 class ReusableView;
 class TableView;
@@ -25,3 +27,5 @@ public:
     virtual void didDeselectRow(TableView* tableView, const IndexPath& indexPath) { }
     virtual void didScroll(TableView* tableView) { }
 };
+
+} // namespace moxsdk

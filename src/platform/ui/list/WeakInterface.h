@@ -6,6 +6,8 @@
 #include <concepts>
 #include <cstddef>
 
+namespace moxsdk {
+
 // A non-owning reference to an interface that a QObject implements (a
 // screen acting as data source or delegate). It reads as null once the
 // object is gone, so a list never calls into a destroyed screen.
@@ -31,3 +33,5 @@ private:
     QPointer<QObject> m_object;
     Interface* m_interface = nullptr;
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "PageContainer.h"
+#include "ReaderMoxSDK/platform/ui/paging/PageContainer.h"
 
 #include <cmath>
+
+namespace moxsdk {
 
 PageContainer::PageContainer(QWidget* parent)
     : ScrollView(parent)
@@ -86,3 +88,5 @@ void PageContainer::placePages()
             (*it)->setGeometry(qRound(it.key() * bounds.width() - contentOffset().x()), 0, bounds.width(), bounds.height());
     }
 }
+
+} // namespace moxsdk

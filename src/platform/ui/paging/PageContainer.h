@@ -1,9 +1,11 @@
 #pragma once
 
-#include "ui/list/ScrollView.h"
+#include "ReaderMoxSDK/platform/ui/list/ScrollView.h"
 
 #include <QHash>
 #include <QPointer>
+
+namespace moxsdk {
 
 // Pages side by side, one screen wide each. A sideways drag past a quarter
 // of the width turns to the neighbouring page; a shorter one snaps back.
@@ -37,3 +39,5 @@ private:
     int m_page = 0;
     QHash<int, QPointer<QWidget>> m_views;
 };
+
+} // namespace moxsdk

@@ -1,7 +1,9 @@
-#include "PageTitleStrip.h"
+#include "ReaderMoxSDK/platform/ui/paging/PageTitleStrip.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace moxsdk {
 
 namespace {
 constexpr int kIndicatorHeight = 3;
@@ -76,3 +78,5 @@ void PageTitleStrip::paintEvent(QPaintEvent*)
     if (!m_config.separatorHidden)
         painter.fillRect(QRect(0, height() - 1, width(), 1), QColor(0xe5, 0xe5, 0xe5));
 }
+
+} // namespace moxsdk

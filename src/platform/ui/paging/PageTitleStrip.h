@@ -1,9 +1,11 @@
 #pragma once
 
-#include "PagedTabConfig.h"
+#include "ReaderMoxSDK/platform/ui/paging/PagedTabConfig.h"
 
 #include <QStringList>
 #include <QWidget>
+
+namespace moxsdk {
 
 // The row of page titles with a line under the selected one.
 class PageTitleStrip : public QWidget {
@@ -30,3 +32,5 @@ private:
     QStringList m_titles;
     int m_selected = 0;
 };
+
+} // namespace moxsdk

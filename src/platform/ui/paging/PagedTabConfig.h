@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 
+namespace moxsdk {
+
 // How a paged tab controller shows its title strip.
 struct PagedTabConfig {
     // The strip goes into the navigation bar (as the title view of the
@@ -19,3 +21,5 @@ struct PagedTabConfig {
     bool indicatorRoundedEnds = false;
     bool separatorHidden = false;
 };
+
+} // namespace moxsdk

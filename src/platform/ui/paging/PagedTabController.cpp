@@ -1,10 +1,12 @@
-#include "PagedTabController.h"
+#include "ReaderMoxSDK/platform/ui/paging/PagedTabController.h"
 
-#include "PageContainer.h"
+#include "ReaderMoxSDK/platform/ui/paging/PageContainer.h"
 
-#include "ui/NavigationItem.h"
+#include "ReaderMoxSDK/platform/ui/NavigationItem.h"
 
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 PagedTabController::PagedTabController(const PagedTabConfig& config, QObject* parent)
     : ViewController(parent)
@@ -111,3 +113,5 @@ QList<ViewController*> PagedTabController::childrenReceivingAppearance() const
     ViewController* page = m_pages.value(m_selected);
     return page ? QList<ViewController*> { page } : QList<ViewController*> {};
 }
+
+} // namespace moxsdk

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "PageTitleStrip.h"
-#include "PagedTabConfig.h"
-#include "PagedTabDataSource.h"
+#include "ReaderMoxSDK/platform/ui/paging/PageTitleStrip.h"
+#include "ReaderMoxSDK/platform/ui/paging/PagedTabConfig.h"
+#include "ReaderMoxSDK/platform/ui/paging/PagedTabDataSource.h"
 
-#include "ui/ViewController.h"
-#include "ui/list/WeakInterface.h"
+#include "ReaderMoxSDK/platform/ui/ViewController.h"
+#include "ReaderMoxSDK/platform/ui/list/WeakInterface.h"
 
 #include <QHash>
 #include <QPointer>
+
+namespace moxsdk {
 
 class PageContainer;
 
@@ -52,3 +54,5 @@ private:
     int m_count = 0;
     int m_selected = 0;
 };
+
+} // namespace moxsdk

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace moxsdk {
+
 class PagedTabController;
 class ViewController;
 
@@ -19,3 +21,5 @@ public:
     virtual ~PagedTabDelegate() = default;
     virtual void didSelectPage(PagedTabController* controller, int index) { }
 };
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
-#include "RefreshComponent.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshComponent.h"
 
-#include "ui/list/ScrollView.h"
+#include "ReaderMoxSDK/platform/ui/list/ScrollView.h"
 
 #include <QLabel>
+
+namespace moxsdk {
 
 namespace {
 const QColor kTextColor(0x66, 0x66, 0x66);
@@ -67,3 +69,5 @@ void RefreshComponent::endRefreshing()
     if (isRefreshing())
         setState(State::Idle);
 }
+
+} // namespace moxsdk

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/list/ScrollView.h"
+#include "ReaderMoxSDK/platform/ui/list/ScrollView.h"
 
 #include <QHash>
 #include <QPointer>
@@ -9,6 +9,8 @@
 #include <functional>
 
 class QLabel;
+
+namespace moxsdk {
 
 // The shared part of the pull-down header and the loading footer: a strip
 // outside the content that follows the scroll view, a state with a title per
@@ -52,3 +54,5 @@ private:
     QHash<State, QString> m_titles;
     std::function<void()> m_handler;
 };
+
+} // namespace moxsdk

@@ -1,12 +1,14 @@
-#include "RefreshFooter.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshFooter.h"
 
-#include "ui/list/ScrollView.h"
+#include "ReaderMoxSDK/platform/ui/list/ScrollView.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace moxsdk {
 
 RefreshFooter* RefreshFooter::install(ScrollView* scrollView, std::function<void()> handler)
 {
@@ -114,3 +116,5 @@ void RefreshFooter::scrollViewDidScroll()
     if (y >= view->maximumContentOffset().y() && y > view->minimumContentOffset().y())
         beginRefreshing();
 }
+
+} // namespace moxsdk

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "RefreshComponent.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshComponent.h"
+
+class QGraphicsOpacityEffect;
+
+namespace moxsdk {
 
 // Auto-loading footer below the content: it starts loading when the user
 // scrolls it fully into view, until told there is no more data.
@@ -30,6 +34,8 @@ private:
     qreal visibleFraction() const;
     void updateAlpha();
 
-    class QGraphicsOpacityEffect* m_opacity;
+    QGraphicsOpacityEffect* m_opacity;
     bool m_automaticallyChangeAlpha = false;
 };
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
-#include "RefreshHeader.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshHeader.h"
 
-#include "ui/list/ScrollView.h"
+#include "ReaderMoxSDK/platform/ui/list/ScrollView.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace moxsdk {
 
 RefreshHeader* RefreshHeader::install(ScrollView* scrollView, std::function<void()> handler)
 {
@@ -96,3 +98,5 @@ void RefreshHeader::stateDidChange(State previous)
         view->setContentInset(inset);
     }
 }
+
+} // namespace moxsdk

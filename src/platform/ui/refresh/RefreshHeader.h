@@ -1,8 +1,10 @@
 #pragma once
 
-#include "RefreshComponent.h"
+#include "ReaderMoxSDK/platform/ui/refresh/RefreshComponent.h"
 
 #include <QDateTime>
+
+namespace moxsdk {
 
 // Pull-down header: dragged (or wheeled) past the top by its own height, it
 // refreshes when let go, staying in view until endRefreshing().
@@ -32,3 +34,5 @@ private:
     bool m_lastUpdatedTimeHidden = false;
     QDateTime m_lastUpdated;
 };
+
+} // namespace moxsdk

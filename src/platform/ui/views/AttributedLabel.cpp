@@ -1,11 +1,13 @@
-#include "AttributedLabel.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedLabel.h"
 
-#include "TextLines.h"
+#include "ReaderMoxSDK/platform/ui/views/TextLines.h"
 
 #include <QPainter>
 #include <QRegularExpression>
 
 #include <cmath>
+
+namespace moxsdk {
 
 namespace {
 const QString kEllipsis = QStringLiteral("…");
@@ -143,3 +145,5 @@ void AttributedLabel::paintEvent(QPaintEvent*)
     TextLines tail(truncatedTail(last.start, width()), QWIDGETSIZE_MAX);
     tail.layout().draw(&painter, QPointF(0, top + last.y));
 }
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "AttributedString.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedString.h"
 
 #include <QWidget>
+
+namespace moxsdk {
 
 // A label for attributed text: wraps at word boundaries, shows at most
 // numberOfLines lines (0: all) and ends a cut text with "…" when truncating
@@ -49,3 +51,5 @@ private:
     int m_numberOfLines = 1;
     LineBreakMode m_lineBreakMode = LineBreakMode::TruncatingTail;
 };
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
-#include "AttributedString.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedString.h"
 
 #include <QStringList>
 
 #include <algorithm>
+
+namespace moxsdk {
 
 AttributedString::AttributedString(const QString& text, const QFont& font, const QColor& color)
 {
@@ -79,3 +81,5 @@ AttributedString highlightedOccurrences(
     }
     return result;
 }
+
+} // namespace moxsdk

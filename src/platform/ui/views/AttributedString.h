@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTextLayout>
 
+namespace moxsdk {
+
 // Text in runs of font and colour, with one paragraph style over all of it:
 // extra space between lines and between letters.
 class AttributedString {
@@ -41,3 +43,5 @@ private:
 // `highlight`. An empty keyword highlights nothing.
 AttributedString highlightedOccurrences(
     const QString& text, const QString& keyword, const QFont& font, const QColor& color, const QColor& highlight);
+
+} // namespace moxsdk

@@ -1,7 +1,7 @@
-#include "Button.h"
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
 
-#include "ui/PlatformUI.h"
-#include "ui/UiInteractions.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
+#include "ReaderMoxSDK/platform/ui/UiInteractions.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -10,6 +10,8 @@
 #include <QStyle>
 
 #include <cmath>
+
+namespace moxsdk {
 
 Button::Button(QWidget* parent)
     : QAbstractButton(parent)
@@ -286,3 +288,5 @@ void Button::paintEvent(QPaintEvent*)
         painter.drawRoundedRect(bounds.adjusted(inset, inset, -inset, -inset), radius, radius);
     }
 }
+
+} // namespace moxsdk

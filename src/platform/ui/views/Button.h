@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/list/DragHandOff.h"
+#include "ReaderMoxSDK/platform/ui/list/DragHandOff.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -10,6 +10,8 @@
 #include <QPixmap>
 
 #include <functional>
+
+namespace moxsdk {
 
 // A phone button: per state a title, title colour, image, background colour
 // and background image; a selected state; an integer tag to tell buttons of
@@ -99,3 +101,5 @@ private:
     TapHandler m_tapHandler;
     DragHandOff m_dragHandOff { this };
 };
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
-#include "Carousel.h"
+#include "ReaderMoxSDK/platform/ui/views/Carousel.h"
 
-#include "ui/PlatformUI.h"
+#include "ReaderMoxSDK/platform/ui/PlatformUI.h"
 
 #include <QMouseEvent>
+
+namespace moxsdk {
 
 namespace {
 constexpr int kSlideMs = 300;
@@ -164,3 +166,5 @@ void Carousel::mouseReleaseEvent(QMouseEvent* event)
     if (delegate && delegate->shouldHighlightItem(this, m_current))
         delegate->didSelectItem(this, m_current);
 }
+
+} // namespace moxsdk

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "CarouselDataSource.h"
+#include "ReaderMoxSDK/platform/ui/views/CarouselDataSource.h"
 
-#include "ui/Animation.h"
-#include "ui/ClockTimer.h"
-#include "ui/list/DragHandOff.h"
-#include "ui/list/ReusableViewPool.h"
-#include "ui/list/WeakInterface.h"
+#include "ReaderMoxSDK/platform/ui/Animation.h"
+#include "ReaderMoxSDK/platform/ui/ClockTimer.h"
+#include "ReaderMoxSDK/platform/ui/list/DragHandOff.h"
+#include "ReaderMoxSDK/platform/ui/list/ReusableViewPool.h"
+#include "ReaderMoxSDK/platform/ui/list/WeakInterface.h"
 
 #include <QPointer>
 #include <QWidget>
+
+namespace moxsdk {
 
 // Pages of items side by side, one in view: dragged sideways, or sliding on
 // its own at an interval. Endless scrolling wraps from the last item to the
@@ -70,3 +72,5 @@ private:
     QPoint m_pressPos;
     DragHandOff m_dragHandOff { this, Qt::Horizontal };
 };
+
+} // namespace moxsdk

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace moxsdk {
+
 class Carousel;
 class ReusableView;
 
@@ -18,3 +20,5 @@ public:
     virtual bool shouldHighlightItem(Carousel* carousel, int index) { return true; }
     virtual void didSelectItem(Carousel* carousel, int index) { }
 };
+
+} // namespace moxsdk

@@ -1,9 +1,11 @@
-#include "GradientView.h"
+#include "ReaderMoxSDK/platform/ui/views/GradientView.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
+
+namespace moxsdk {
 
 GradientView::GradientView(QWidget* parent)
     : QWidget(parent)
@@ -49,3 +51,5 @@ void GradientView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), gradient);
 }
+
+} // namespace moxsdk

@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QWidget>
 
+namespace moxsdk {
+
 // A view filled with a linear gradient. Points are in unit coordinates of
 // the view ((0, 0) top left, (1, 1) bottom right); locations spread the
 // colours evenly when not given.
@@ -28,3 +30,5 @@ private:
     QPointF m_start { 0.5, 0 };
     QPointF m_end { 0.5, 1 };
 };
+
+} // namespace moxsdk

@@ -1,8 +1,10 @@
-#include "PopupMenu.h"
+#include "ReaderMoxSDK/platform/ui/views/PopupMenu.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+namespace moxsdk {
 
 namespace {
 constexpr int kMargin = 8;
@@ -96,3 +98,5 @@ void PopupMenu::paintEvent(QPaintEvent*)
             painter.fillRect(QRect(row.left() + 8, row.top(), row.width() - 16, 1), QColor(255, 255, 255, 40));
     }
 }
+
+} // namespace moxsdk

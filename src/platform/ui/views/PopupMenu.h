@@ -1,12 +1,14 @@
 #pragma once
 
-#include "ui/list/WeakInterface.h"
+#include "ReaderMoxSDK/platform/ui/list/WeakInterface.h"
 
 #include <QIcon>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+
+namespace moxsdk {
 
 class PopupMenu;
 
@@ -49,3 +51,5 @@ private:
     QRect m_panel;
     int m_arrowX = 0;
 };
+
+} // namespace moxsdk

@@ -1,4 +1,4 @@
-#include "Slider.h"
+#include "ReaderMoxSDK/platform/ui/views/Slider.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace moxsdk {
 
 namespace {
 constexpr qreal kTrackHeight = 2;
@@ -155,3 +157,5 @@ void Slider::paintEvent(QPaintEvent*)
     painter.setPen(QPen(QColor(0, 0, 0, 30), 0.5));
     painter.drawEllipse(thumb.adjusted(1, 1, -1, -1));
 }
+
+} // namespace moxsdk

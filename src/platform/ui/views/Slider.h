@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace moxsdk {
+
 // A phone slider: a thin track, filled in the minimum-track colour up to the
 // thumb and in the maximum-track colour beyond, and a round thumb or a thumb
 // image. Only a drag that starts on the thumb moves it. Like a control's
@@ -62,3 +64,5 @@ private:
     QColor m_maximumTrackColor = QColor(0xE5, 0xE5, 0xEA);
     QPixmap m_thumbImage;
 };
+
+} // namespace moxsdk

@@ -1,11 +1,13 @@
-#include "TextField.h"
+#include "ReaderMoxSDK/platform/ui/views/TextField.h"
 
-#include "foundation/NotificationCenter.h"
+#include "ReaderMoxSDK/platform/foundation/NotificationCenter.h"
 
 #include <QAction>
 #include <QFocusEvent>
 #include <QPainter>
 #include <QPixmap>
+
+namespace moxsdk {
 
 namespace {
 
@@ -136,3 +138,5 @@ void TextField::updateClearButton()
 {
     m_clearAction->setVisible(m_clearButtonMode == ClearButtonMode::WhileEditing && m_editing && !text().isEmpty());
 }
+
+} // namespace moxsdk

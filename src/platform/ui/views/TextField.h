@@ -1,13 +1,15 @@
 #pragma once
 
-#include "TextFieldDelegate.h"
+#include "ReaderMoxSDK/platform/ui/views/TextFieldDelegate.h"
 
-#include "ui/list/WeakInterface.h"
+#include "ReaderMoxSDK/platform/ui/list/WeakInterface.h"
 
 #include <QLineEdit>
 #include <QString>
 
 class QAction;
+
+namespace moxsdk {
 
 // Posted on the default NotificationCenter when a text field starts
 // editing, where a phone would bring up its keyboard.
@@ -57,3 +59,5 @@ private:
     QAction* m_clearAction;
     bool m_editing = false;
 };
+
+} // namespace moxsdk

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace moxsdk {
+
 class TextField;
 
 // What a text field asks its owner (usually a screen; held weakly).
@@ -11,3 +13,5 @@ public:
     virtual bool textFieldShouldReturn(TextField* textField) { return true; }
     virtual void textFieldDidBeginEditing(TextField* textField) { }
 };
+
+} // namespace moxsdk

@@ -1,6 +1,8 @@
-#include "TextLines.h"
+#include "ReaderMoxSDK/platform/ui/views/TextLines.h"
 
 #include <QTextOption>
+
+namespace moxsdk {
 
 namespace {
 
@@ -62,3 +64,5 @@ qreal TextLines::height(int count) const
     const Line& last = m_lines[shown - 1];
     return last.y + last.height;
 }
+
+} // namespace moxsdk

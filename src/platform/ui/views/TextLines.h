@@ -1,11 +1,13 @@
 #pragma once
 
-#include "AttributedString.h"
+#include "ReaderMoxSDK/platform/ui/views/AttributedString.h"
 
 #include <QList>
 #include <QStringList>
 
 #include <memory>
+
+namespace moxsdk {
 
 // An attributed text broken into lines at a width, as a label lays it out:
 // word wrapping (a word longer than the line breaks anywhere), hard breaks
@@ -35,3 +37,5 @@ private:
     std::unique_ptr<QTextLayout> m_layout;
     QList<Line> m_lines;
 };
+
+} // namespace moxsdk
