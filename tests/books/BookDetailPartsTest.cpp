@@ -93,8 +93,9 @@ TEST(BookDetailParts, NextChapterIdOnlyFromAnInteger)
         { R"({"nextChapterId": 1e19})", std::nullopt },
         { R"({"nextChapterId": 9.3e18})", std::nullopt },
         { R"({"nextChapterId": 9223372036854775807})", 9223372036854775807 },
-        { R"({"nextChapterId": 0})", std::nullopt },
-        { R"({"nextChapterId": -100100002})", std::nullopt },
+        { R"({"nextChapterId": 0})", 0 },
+        { R"({"nextChapterId": -100100002})", -100100002 },
+        { R"({"nextChapterId": -1e19})", std::nullopt },
         { R"({"nextChapterId": 1.001e8})", 100100000 },
         { R"({})", std::nullopt },
     };
@@ -189,9 +190,9 @@ TEST_F(BookDetailCellTest, ALongIntroductionEndsInReadMoreAndATapAsksToExpand)
     EXPECT_TRUE(cell.lbIntro()->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
-// The expanded chapter's button opens the next chapter only when it has a
-// chapter id; otherwise a tap does nothing.
-TEST_F(BookDetailCellTest, TheNextChapterButtonOpensOnlyAValidChapter)
+// The expanded chapter's button opens the reader for any integer, 0 and
+// below included (the reader's usual opening); otherwise a tap does nothing.
+TEST_F(BookDetailCellTest, TheNextChapterButtonOpensTheReaderForAnyInteger)
 {
     QStringList opened;
     QHRoute::setUrlRouteHandleOver([&](BaseViewController* screen, const QString& url, std::optional<bool>,
@@ -203,7 +204,10 @@ TEST_F(BookDetailCellTest, TheNextChapterButtonOpensOnlyAValidChapter)
         { R"({"chapterName": "第1章", "content": "正文", "nextChapterId": 100100002})", { "moxpath://reader/1001@100100002" } },
         { R"({"chapterName": "第1章", "content": "正文", "nextChapterId": 1e19})", {} },
         { R"({"chapterName": "第1章", "content": "正文", "nextChapterId": "100100002"})", {} },
-        { R"({"chapterName": "第1章", "content": "正文", "nextChapterId": 0})", {} },
+        { R"({"chapterName": "第1章", "content": "正文", "nextChapterId": 0})", { "moxpath://reader/1001@0" } },
+        { R"({"chapterName": "第1章", "content": "正文", "nextChapterId": -3})", { "moxpath://reader/1001@-3" } },
+        { R"({"chapterName": "第1章", "content": "正文", "nextChapterId": 2.5})", {} },
+        { R"({"chapterName": "第1章"})", {} },
     };
     for (const auto& [json, expected] : cases) {
         SCOPED_TRACE(json);

@@ -69,11 +69,11 @@ std::optional<qint64> BookFirstChapterCell::nextChapterId(const QJsonObject& fir
     const QJsonValue value = firstChapter.value(QStringLiteral("nextChapterId"));
     if (!value.isDouble())
         return std::nullopt;
-    // A fraction, a number past the 64-bit range (1e19) or one that is no
-    // chapter (0 or below) names no chapter to open.
+    // A fraction or a number past the 64-bit range (1e19) is no integer; 0
+    // or below is, and the reader takes it as its usual opening.
     const double number = value.toDouble();
     qint64 id = 0;
-    if (std::trunc(number) != number || !JsonMapping::read(value, id) || id <= 0)
+    if (std::trunc(number) != number || !JsonMapping::read(value, id))
         return std::nullopt;
     return id;
 }

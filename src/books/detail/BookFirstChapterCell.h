@@ -41,8 +41,8 @@ public:
     GradientView* ivShadowCover() const { return m_ivShadowCover; }
     Button* btnMore() const { return m_btnMore; }
 
-    // "nextChapterId" of the first chapter, only when it is a chapter id: a
-    // positive integer within the 64-bit range.
+    // "nextChapterId" of the first chapter, only when it holds an integer
+    // within the 64-bit range.
     static std::optional<qint64> nextChapterId(const QJsonObject& firstChapter);
 
     void btnDidClicked();

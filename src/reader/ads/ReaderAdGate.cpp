@@ -180,6 +180,7 @@ void ReaderAdGate::showUnlockPrompt(Completion completion)
     setHint(prompt, QStringLiteral("观看视频广告，可免费阅读") + durationText(ReadAdConfig::period()), kColor4A);
     prompt->cover(m_reader->view());
     m_prompt = prompt;
+    emit coversReaderChanged();
     QPointer<ReaderAdGate> self(this);
     prompt->btnClose()->setTapHandler([self, completion](Button*) {
         if (self)
@@ -205,6 +206,7 @@ void ReaderAdGate::confirm(Completion completion)
         m_prompt->deleteLater();
     }
     m_prompt = nullptr;
+    emit coversReaderChanged();
     if (!NetworkReachability::isCellular()) {
         requestReward(std::move(completion));
         return;
@@ -253,12 +255,18 @@ void ReaderAdGate::showThanks()
     setHint(thanks, QStringLiteral("感谢您的支持，您可继续免费阅读") + durationText(ReadAdConfig::period()), kColor4A);
     thanks->setTopOfLbHint(0);
     thanks->cover(m_reader->view());
+    m_thanks = thanks;
+    emit coversReaderChanged();
     QPointer<UnlockAdView> weakThanks(thanks);
-    const auto dismiss = [weakThanks](Button*) {
+    const auto dismiss = [self = QPointer<ReaderAdGate>(this), weakThanks](Button*) {
         if (!weakThanks)
             return;
         weakThanks->hide();
         weakThanks->deleteLater();
+        if (self && self->m_thanks == weakThanks) {
+            self->m_thanks = nullptr;
+            emit self->coversReaderChanged();
+        }
     };
     thanks->btnClose()->setTapHandler(dismiss);
     thanks->btnConfirm()->setTapHandler(dismiss);

@@ -45,10 +45,16 @@ public:
 
     // The unlock prompt on screen, if any.
     UnlockAdView* unlockPrompt() const { return m_prompt; }
+    // The unlock prompt or its thanks card lies over the pages.
+    bool coversReader() const { return m_prompt || m_thanks; }
     ReaderNewDayAlertView* newDayAlert() const { return m_newDayAlert; }
 
     // "30分钟", "1分钟30秒", "45秒"; empty for 0.
     static QString durationText(qint64 period);
+
+signals:
+    // An unlock card was laid over the pages or taken away.
+    void coversReaderChanged();
 
 private:
     static BookReaderViewControllerAdDelegate* adDelegate();
@@ -62,6 +68,7 @@ private:
 
     QPointer<BookReaderViewController> m_reader;
     QPointer<UnlockAdView> m_prompt;
+    QPointer<UnlockAdView> m_thanks;
     QPointer<ReaderNewDayAlertView> m_newDayAlert;
     qint64 m_carriedSeconds = 0;
     qint64 m_readingAtBaseline = 0;

@@ -328,6 +328,11 @@ void ReaderCoverView::executeAddBookShelf(bool add)
     BookReaderViewController* reader = pageVC();
     if (!reader)
         return;
+    // The re-post of a shelved book moves its bookmark on the server: never
+    // to a place the reader does not show (no chapter yet, or no page of its
+    // text).
+    if (!add && !reader->readingPositionView())
+        return;
     QHReadContentView* shown = reader->currentContentView();
     const QHReadChapterPtr chapter = reader->currentChapter();
     const qint64 pageIndex = shown ? shown->page()->index() : 0;

@@ -10,11 +10,11 @@
 #include "ReaderMoxSDK/reader/menu/ReaderCoverView.h"
 #include "ReaderMoxSDK/reader/page/QHReadContentView.h"
 #include "ReaderMoxSDK/reader/page/ReaderHintHeaderFooterView.h"
+#include "ReaderMoxSDK/reader/screen/ReaderAutoReading.h"
 
 #include "ReaderMoxSDK/pxreader/PXPageViewController.h"
 
 #include "ReaderMoxSDK/core/archive/ArchiveBook.h"
-#include "ReaderMoxSDK/platform/foundation/DispatchQueue.h"
 #include "ReaderMoxSDK/platform/ui/DelayedTask.h"
 #include "ReaderMoxSDK/core/network/NetWorkManger.h"
 #include "ReaderMoxSDK/core/route/QHRoute.h"
@@ -71,6 +71,10 @@ void BookReaderViewController::currentView(PXPageViewController*, QWidget* didCh
     // chapter, is a chapter change.
     const bool chapterChanged = !m_reportedChapter
         || m_reportedChapter->chapterModel().chapterId != pageView->chapter()->chapterModel().chapterId;
+    // The unlock check comes first, before the new chapter reaches the
+    // record, the menu's progress and the prefetch.
+    if (chapterChanged && m_adGate)
+        m_adGate->chapterChanged();
     if (m_currentContentView != pageView) {
         m_endPageOpenedFrom = nullptr;
         ReaderContentAds::pageShown(pageView->page()->segment());
@@ -81,46 +85,34 @@ void BookReaderViewController::currentView(PXPageViewController*, QWidget* didCh
     const QHReadChapterPtr chapter = currentChapter();
     if (chapter->chaterContentModel() && !chapter->operating())
         updateReadRecord();
-    if (chapterChanged)
+    if (chapterChanged) {
+        if (m_coverView)
+            m_coverView->updateReadingProgress();
         preloadChapterContent();
-    if (chapterChanged && m_adGate)
-        m_adGate->chapterChanged();
-    if (m_coverView)
-        m_coverView->updateReadingProgress();
-    keepAutoReading();
+    }
+    m_autoReading->keepReading();
 }
 
-void BookReaderViewController::keepAutoReading()
+QHReadContentView* BookReaderViewController::readingPositionView() const
 {
-    // On the next turn: the reveal may be taking a page over right now, and
-    // goes on by itself then.
-    DispatchQueue::main().async([self = QPointer<BookReaderViewController>(this)] {
-        if (!self || self->m_autoReadingPaused)
-            return;
-        PXPageViewController* controller = self->pageViewController();
-        PXGraduallyShowView* gradual = controller->graduallyView();
-        QHReadContentView* shown = self->currentContentView();
-        if (!gradual || !shown || shown->page()->operating() || shown->chapter()->operating())
-            return;
-        const bool revealing = gradual->shownViews().size() > 1;
-        if (controller->speed() > 0 && revealing)
-            return;
-        controller->setSpeed(kAutoReadingSpeed);
-    });
+    QHReadContentView* pageView = currentContentView();
+    // The title alone while the text loads, a page being laid out anew or a
+    // failed load is no place in the book.
+    if (!pageView || !pageView->chapter()->chaterContentModel() || pageView->page()->operating()
+        || pageView->page()->netErrorCallback())
+        return nullptr;
+    return pageView;
 }
 
 void BookReaderViewController::updateReadRecord()
 {
     if (!m_readModel || !m_readModel->bookListModel)
         return;
-    QHReadContentView* pageView = currentContentView();
+    QHReadContentView* pageView = readingPositionView();
     if (!pageView)
         return;
     const QHReadPagePtr page = pageView->page();
     const QHReadChapterPtr chapter = pageView->chapter();
-    // A page of a chapter without its text is no reading position.
-    if (!chapter->chaterContentModel() || page->netErrorCallback())
-        return;
     ReaderRecordModel record;
     record.progress = page->progress();
     record.pageNum = page->index();
@@ -154,7 +146,7 @@ void BookReaderViewController::pegesDidChanged(const QHReadChapterPtr& chapter)
         return;
     const QHReadPagePtr page = pageView->page();
     updateReadRecord();
-    keepAutoReading();
+    m_autoReading->keepReading();
     if (!chapter->chaterContentModel() || m_config->transitionStyle() != TransitionStyle::verticalScroll)
         return;
     // The scroll container keeps its own copies of the page views: show the

@@ -5,6 +5,7 @@
 #include "ReaderMoxSDK/reader/settings/QHReadConfig.h"
 #include "ReaderMoxSDK/reader/menu/ReaderCoverView.h"
 #include "ReaderMoxSDK/reader/page/QHReadContentView.h"
+#include "ReaderMoxSDK/reader/screen/ReaderAutoReading.h"
 
 #include "ReaderMoxSDK/pxreader/PXPageViewController.h"
 
@@ -18,13 +19,11 @@ void BookReaderViewController::tapGestureRecognizerAction(QPoint position)
         // A tap pauses the reading and brings the menu, the way out of this
         // style; with the menu closed again the next tap reads on.
         if (pageViewController()->speed() > 0) {
-            m_autoReadingPaused = true;
-            pageViewController()->setSpeed(0);
+            m_autoReading->pause();
             if (m_coverView)
                 m_coverView->showAutoReadView();
         } else {
-            m_autoReadingPaused = false;
-            keepAutoReading();
+            m_autoReading->readOn();
         }
         return;
     }
@@ -60,10 +59,7 @@ QHReadContentView* BookReaderViewController::steppingContentView()
 void BookReaderViewController::seekToNextPage(bool animated)
 {
     QHReadContentView* pageView = steppingContentView();
-    // With no page on screen nothing was read to the end.
-    if (!pageView)
-        return;
-    const QHReadPage::Neighbour next = pageView->page()->nextPage();
+    const QHReadPage::Neighbour next = pageView ? pageView->page()->nextPage() : QHReadPage::Neighbour();
     if (next.page && next.chapter) {
         pageViewController()->setView(makeContentView(next.page, next.chapter, false), Direction::forward, animated);
         return;

@@ -6,6 +6,7 @@
 #include "ReaderMoxSDK/reader/menu/ReaderCoverView.h"
 #include "ReaderMoxSDK/reader/page/ReaderHintHeaderFooterView.h"
 #include "ReaderMoxSDK/reader/reports/ReaderReadingReports.h"
+#include "ReaderMoxSDK/reader/screen/ReaderAutoReading.h"
 
 #include "ReaderMoxSDK/pxreader/PXPageViewController.h"
 
@@ -59,6 +60,7 @@ std::optional<qint64> detailBookId(ViewController* screen)
 
 BookReaderViewController::BookReaderViewController(const QVariantMap& params, const RouteCaptures& captures)
     : m_config(std::make_unique<QHReadConfig>())
+    , m_autoReading(new ReaderAutoReading(this))
 {
     const QVariant chapterId = params.value(QStringLiteral("chapterId"));
     m_chapterId = decimal(chapterId.typeId() == QMetaType::QString ? chapterId.toString() : QStringLiteral("0")).value_or(0);
@@ -208,6 +210,7 @@ void BookReaderViewController::viewDidLoad()
     m_coverView->show();
     m_coverView->updateStatus();
     m_adGate = new ReaderAdGate(this);
+    connect(m_adGate, &ReaderAdGate::coversReaderChanged, m_autoReading, &ReaderAutoReading::visibilityChanged);
     m_adGate->showAlertForNewDay([gate = QPointer<ReaderAdGate>(m_adGate)] {
         if (gate)
             gate->showRewardedVideoAd();
@@ -414,7 +417,7 @@ void BookReaderViewController::reload(bool clearCache)
 
     // A new container of automatic reading starts reading again.
     if (pageViewController()->transitionStyle() != m_config->transitionStyle())
-        m_autoReadingPaused = false;
+        m_autoReading->readOn();
     placePageViewController();
     if (clearCache)
         m_readChapterCache.clear();
@@ -483,6 +486,7 @@ void BookReaderViewController::viewDidAppear(bool animated)
     m_bookShelfModel = WCDBManager::selectBook(m_bookId);
     m_endPageOpenedFrom = nullptr;
     startReadingTime();
+    m_autoReading->visibilityChanged();
 }
 
 void BookReaderViewController::viewDidDisappear(bool animated)
@@ -490,6 +494,7 @@ void BookReaderViewController::viewDidDisappear(bool animated)
     // The host's did-disappear report counts the visit that ends here.
     BaseViewController::viewDidDisappear(animated);
     stopReadingTime();
+    m_autoReading->visibilityChanged();
     if (!m_readModel)
         return;
     m_readModelUnsaved = false;

@@ -24,6 +24,7 @@ class QHReadContentView;
 
 class PXPageViewController;
 class ReaderAdGate;
+class ReaderAutoReading;
 class ReaderCoverView;
 class ReaderHintHeaderFooterView;
 class ReaderReadingReports;
@@ -87,6 +88,9 @@ public:
     // The page view last reported current, else the last one shown.
     QHReadContentView* currentContentView() const;
     QHReadChapterPtr currentChapter() const;
+    // The page view on screen when it shows a place in the book: a laid-out
+    // page of a chapter with its text.
+    QHReadContentView* readingPositionView() const;
     // The fixed page header and footer of the vertical-scroll style.
     ReaderHintHeaderFooterView* hintHeaderFooterView() const;
     PXPageViewController* pageViewController();
@@ -164,10 +168,6 @@ private:
     void preloadChapterContent();
     void openEndPage(QWidget* from);
 
-    // Automatic reading runs while its style is on and no tap paused it,
-    // from a laid-out page (a page still loading has no page after it yet).
-    void keepAutoReading();
-
     // Steps.
     // The page a step goes on from: the one a turn under way goes to, else
     // the current one; so quick steps each turn a page.
@@ -199,7 +199,7 @@ private:
     QPointer<ReaderCoverView> m_coverView;
     ReaderAdGate* m_adGate = nullptr;
     QPointer<PXPageViewController> m_pageViewController;
-    bool m_autoReadingPaused = false;
+    ReaderAutoReading* m_autoReading;
     // The page view the end-of-book page was opened from: once per arrival.
     QPointer<QWidget> m_endPageOpenedFrom;
 };

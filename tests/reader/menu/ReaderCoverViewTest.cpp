@@ -1,6 +1,7 @@
 #include "../screen/ReaderScreenFixture.h"
 
 #include "ManualClock.h"
+#include "SyntheticMouse.h"
 
 #include "ReaderMoxSDK/reader/menu/ReaderBottomView.h"
 #include "ReaderMoxSDK/reader/menu/ReaderCoverView.h"
@@ -9,6 +10,9 @@
 #include "ReaderMoxSDK/reader/views/ReaderChapterName.h"
 
 #include "ReaderMoxSDK/core/db/WCDBManager.h"
+#include "ReaderMoxSDK/core/screens/SpaceView.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/core/shelf/ShelfWrites.h"
 #include "ReaderMoxSDK/platform/ui/AlertController.h"
 #include "ReaderMoxSDK/platform/ui/Animation.h"
 #include "ReaderMoxSDK/platform/ui/Toast.h"
@@ -17,6 +21,7 @@
 #include "ReaderMoxSDK/platform/ui/views/Button.h"
 #include "ReaderMoxSDK/platform/ui/views/Slider.h"
 
+#include <QJsonDocument>
 #include <QPushButton>
 
 namespace moxsdk {
@@ -225,6 +230,72 @@ TEST_F(ReaderCoverViewTest, BackWithAndWithoutTheShelfOffer)
         if (c.failureToast) {
             ASSERT_TRUE(waitFor([&] { return Toast::currentToast(navigation->view()) != nullptr; }));
             EXPECT_EQ(Toast::currentToast(navigation->view())->text(), QStringLiteral("加入书架失败"));
+        }
+        drainMainQueue();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir(FileSystemPaths::caches() + QStringLiteral("/MoxSdkTables")).removeRecursively();
+        QDir(SdkPaths::kSdkRootPath()).removeRecursively();
+    }
+}
+
+// A shelved book left through the menu moves its server bookmark only to a
+// page of the text on screen: with no chapter shown (the catalogue failed)
+// or no page of its text (failed, or still on its way), the service keeps
+// the place it has.
+TEST_F(ReaderCoverViewTest, LeavingMovesTheServerBookmarkOnlyToAPageOfTheText)
+{
+    const QString listPath = QStringLiteral("/lisToRead/sdk/mox-demo/chapter/%1/list/").arg(kBookId);
+    const QString contentPath = QStringLiteral("/lisToRead/sdk/mox-demo/chapter/%1/%2/content/").arg(kBookId).arg(chapterIdOf(4));
+    struct Case {
+        const char* name;
+        QJsonObject fault;
+        std::function<bool(BookReaderViewController*)> shown;
+        std::optional<qint64> postedChapter;
+    };
+    const Case cases[] = {
+        { "the catalogue failed", { { "path", listPath }, { "code", 500 }, { "msg", "" } },
+            [](BookReaderViewController* r) { return spaceView(r->view()) && spaceView(r->view())->isVisible(); }, std::nullopt },
+        { "the chapter's text failed", { { "path", contentPath }, { "malformed", true } },
+            [](BookReaderViewController* r) { return r->currentContentView() && r->currentContentView()->page()->netErrorCallback(); },
+            std::nullopt },
+        { "the chapter's text on its way", { { "path", contentPath }, { "delayMs", 2000 } },
+            [](BookReaderViewController* r) { return r->currentChapter() && r->currentChapter()->operating(); }, std::nullopt },
+        { "a page of the text", {}, [](BookReaderViewController* r) { return pageReady(r); }, chapterIdOf(4) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.reset();
+        if (!c.fault.isEmpty())
+            service.setFault(c.fault);
+        BookShelfDBModel row;
+        row.bookId = kBookId;
+        WCDBManager::insertBook(row);
+        reader = openReader({ { "chapterId", QString::number(chapterIdOf(4)) } });
+        ASSERT_TRUE(waitFor([&] { return c.shown(reader); }));
+        cover = reader->coverView();
+
+        // The menu as a user brings it, over whatever stands for the pages.
+        SyntheticMouse(reader->view()).click(reader->view()->rect().center());
+        clock.advance(kFadeMs);
+        ASSERT_EQ(alpha(cover), 1);
+        QWidget* back = cover->topView()->buttonArray().at(0);
+        SyntheticMouse(reader->view()).click(back->mapTo(reader->view(), back->rect().center()));
+        EXPECT_TRUE(readerLeft());
+
+        bool settled = false;
+        QObject waiting;
+        ShelfWrites::shared().afterWritesSent(&waiting, [&] { settled = true; });
+        ASSERT_TRUE(waitFor([&] { return settled; }));
+        QList<QJsonObject> posted;
+        for (const QJsonValue& request : service.requests()) {
+            if (request.toObject().value(QStringLiteral("path")).toString().contains(QStringLiteral("/collect/book/")))
+                posted.append(QJsonDocument::fromJson(request.toObject().value(QStringLiteral("body")).toString().toUtf8()).object());
+        }
+        if (!c.postedChapter) {
+            EXPECT_TRUE(posted.isEmpty()) << "a bookmark was posted";
+        } else {
+            ASSERT_EQ(posted.size(), 1);
+            EXPECT_EQ(posted.first().value("bookmarkChapter").toObject().value("chapterId").toInteger(), *c.postedChapter);
         }
         drainMainQueue();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -271,6 +271,8 @@ TEST_F(BookReaderOpeningTest, TheStartPageFollowsTheAskedChapterOrTheRecord)
     const Case cases[] = {
         { "resume", {}, chapterIdOf(3), 2 },
         { "the recorded chapter asked for", { { "chapterId", QString::number(chapterIdOf(3)) } }, chapterIdOf(3), 2 },
+        { "chapter 0 resumes", { { "chapterId", "0" } }, chapterIdOf(3), 2 },
+        { "a chapter below 0 resumes", { { "chapterId", "-101100002" } }, chapterIdOf(3), 2 },
         { "another chapter", { { "chapterId", QString::number(chapterIdOf(5)) } }, chapterIdOf(5), 0 },
         { "a chapter the catalogue lacks", { { "chapterId", "999" } }, chapterIdOf(1), 0 },
     };

@@ -1,9 +1,17 @@
 #include "ReaderScreenFixture.h"
 
+#include "ads/ReaderHostFakes.h"
+
+#include "ReaderMoxSDK/reader/menu/ReaderBottomView.h"
+#include "ReaderMoxSDK/reader/menu/ReaderCoverView.h"
+
 #include "ReaderMoxSDK/core/screens/SpaceView.h"
 #include "ReaderMoxSDK/core/screens/SpaceViews.h"
 
 #include "SyntheticMouse.h"
+
+#include "ReaderMoxSDK/platform/ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/views/Slider.h"
 
 #include <QPushButton>
 
@@ -12,6 +20,19 @@ namespace moxsdk {
 namespace {
 
 class BookReaderPageFlowTest : public ReaderScreenFixture { };
+
+// The host's rewarded-ad offer, asked at every unlock check: it runs what
+// the test watches, and offers no video.
+class CheckWatchingHost : public FakeReaderHost {
+public:
+    bool canShowRewardAd(ViewController*) override
+    {
+        if (atCheck)
+            atCheck();
+        return false;
+    }
+    std::function<void()> atCheck;
+};
 
 TEST_F(BookReaderPageFlowTest, TurningThroughAChapterBoundaryBothWaysAndReopeningAtTheSamePage)
 {
@@ -231,6 +252,61 @@ TEST_F(BookReaderPageFlowTest, ARightTapWithNoPageShownDeclaresNothing)
     reader->seekToNextPage(true);
     EXPECT_TRUE(openedAddresses.isEmpty());
     ASSERT_TRUE(waitForPage(reader));
+}
+
+// Moving to the next chapter by the menu's button: the unlock check runs
+// while the reading record and the menu's progress still name the chapter
+// left; both follow the new chapter right after it.
+TEST_F(BookReaderPageFlowTest, OnAChapterChangeTheUnlockCheckComesFirst)
+{
+    CheckWatchingHost host;
+    host.offersNewDay = false;
+    BookReaderViewController* reader = openReader({ { "chapterId", QString::number(chapterIdOf(5)) } });
+    ASSERT_TRUE(waitForPage(reader));
+    ASSERT_TRUE(waitFor([&] { return reader->readModel()->readerRecord.has_value(); }));
+    // The next chapter laid out beforehand, so that its first page comes with its text.
+    const QHReadChapterPtr next = reader->currentChapter()->nextChapter();
+    next->firstPage();
+    ASSERT_TRUE(waitFor([&] { return next->pageArray().size() > 1 && !next->operating(); }));
+
+    Slider* slider = reader->coverView()->bottomView()->slider();
+    struct AtCheck {
+        qint64 recordedChapter;
+        qreal progress;
+    };
+    QList<AtCheck> checks;
+    host.atCheck = [&] { checks.append({ reader->readModel()->readerRecord->chapterListModel->chapterId, slider->value() }); };
+
+    tap(reader, Zone::Middle);
+    ASSERT_TRUE(turned(reader, [&] {
+        QTest::mouseClick(reader->coverView()->bottomView()->buttonSwithChapter().at(1), Qt::LeftButton);
+    }));
+    ASSERT_EQ(position(reader).chapterId, chapterIdOf(6));
+    ASSERT_EQ(checks.size(), 1);
+    EXPECT_EQ(checks.first().recordedChapter, chapterIdOf(5));
+    EXPECT_FLOAT_EQ(checks.first().progress, 5.0f / 40.0f);
+    EXPECT_EQ(reader->readModel()->readerRecord->chapterListModel->chapterId, chapterIdOf(6));
+    EXPECT_FLOAT_EQ(slider->value(), 6.0f / 40.0f);
+    EXPECT_TRUE(waitFor([&] { return contentRequests(chapterIdOf(7)) == 1; })) << "the new neighbour is fetched";
+}
+
+// With the book loaded but no page on screen (an archived book without its
+// chapters, the catalogue failing), the next-page step opens the end page.
+TEST_F(BookReaderPageFlowTest, TheNextPageStepWithNoPageShownOpensTheEndPageOfALoadedBook)
+{
+    ReaderModel archived;
+    BookListModel book;
+    book.bookId = kBookId;
+    book.bookName = QStringLiteral("星河剑冢");
+    archived.bookListModel = book;
+    ArchiveBook(kBookId).readKeyedArchiver(archived);
+    service.setFault({ { "path", QStringLiteral("/lisToRead/sdk/mox-demo/chapter/%1/list/").arg(kBookId) }, { "code", 500 }, { "msg", "" } });
+    BookReaderViewController* reader = openReader();
+    ASSERT_TRUE(waitFor([&] { return spaceView(reader->view()) && spaceView(reader->view())->isVisible(); }));
+    ASSERT_TRUE(reader->readModel().has_value());
+    ASSERT_EQ(reader->currentContentView(), nullptr);
+    reader->seekToNextPage(true);
+    EXPECT_EQ(openedAddresses, QStringList { QStringLiteral("moxpath://endpage/1011") });
 }
 
 } // namespace

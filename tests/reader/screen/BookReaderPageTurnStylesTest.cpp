@@ -1,8 +1,10 @@
 #include "ReaderScreenFixture.h"
 
+#include "ApplicationStates.h"
 #include "SyntheticMouse.h"
 #include "ads/ReaderHostFakes.h"
 
+#include "ReaderMoxSDK/reader/ads/ReaderAdGate.h"
 #include "ReaderMoxSDK/reader/ads/ReaderNewDayAlertView.h"
 #include "ReaderMoxSDK/reader/ads/ReaderShowAdType.h"
 #include "ReaderMoxSDK/reader/menu/ReaderCoverView.h"
@@ -12,6 +14,7 @@
 #include "ReaderMoxSDK/pxreader/PXGraduallyShowView.h"
 #include "ReaderMoxSDK/pxreader/PXReaderView.h"
 
+#include "ReaderMoxSDK/core/ads/ReadAdConfig.h"
 #include "ReaderMoxSDK/core/screens/SpaceView.h"
 #include "ReaderMoxSDK/core/screens/SpaceViews.h"
 #include "ReaderMoxSDK/platform/ui/AlertController.h"
@@ -324,6 +327,86 @@ TEST_F(BookReaderPageTurnStylesTest, AFailedOpeningKeepsThePopUpClosableAndAWayO
     }
     EXPECT_TRUE(stepUntil([&] { return navigation->topViewController() != reader; })) << "the reader was left";
     UserDefaults::standard().removeObject(ReaderShowAdType::kNeedShowNewDayKey);
+}
+
+// Automatic reading turns no page unseen: under another screen of the kit,
+// with the app inactive or under the unlock card it stops where it stands,
+// a page reported meanwhile (a chapter handed over, a theme change) does not
+// start it again, and it reads on once the reader is seen again.
+TEST_F(BookReaderPageTurnStylesTest, AutomaticReadingPausesWhileTheReaderIsUnseen)
+{
+    FakeReaderHost host;
+    host.offersNewDay = false;
+    ScopedApplicationState active;
+    const auto clearGating = [] {
+        for (const QString& key : { ReadAdConfig::kStorageKey, ReadAdConfig::kReadIntervalSecondKey, ReadAdConfig::kPeriodPreviousDateKey,
+                 ReaderShowAdType::kNeedShowNewDayKey, ReaderShowAdType::kInitialDelayKey })
+            UserDefaults::standard().removeObject(key);
+    };
+    const auto unlockCard = [](BookReaderViewController* reader) -> UnlockAdView* {
+        for (UnlockAdView* card : reader->view()->findChildren<UnlockAdView*>()) {
+            if (card->isVisible())
+                return card;
+        }
+        return nullptr;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(BookReaderViewController*)> hide;
+        std::function<void(BookReaderViewController*)> show;
+    };
+    const Case cases[] = {
+        { "another screen over the reader", [&](BookReaderViewController*) { navigation->pushViewController(new ViewController, false); },
+            [&](BookReaderViewController*) { navigation->popViewController(false); } },
+        { "the app inactive", [](BookReaderViewController*) { ScopedApplicationState::moveTo(Qt::ApplicationInactive); },
+            [](BookReaderViewController*) { ScopedApplicationState::moveTo(Qt::ApplicationActive); } },
+        { "the unlock prompt and its thanks card",
+            [&](BookReaderViewController* reader) {
+                // A minute read, then the next chapter: the first unlock of the day is due.
+                clock->advance(61 * 1000);
+                reader->seekToNextChapter();
+                ASSERT_NE(reader->adGate()->unlockPrompt(), nullptr);
+            },
+            [&](BookReaderViewController* reader) {
+                QTest::mouseClick(reader->adGate()->unlockPrompt()->btnConfirm(), Qt::LeftButton);
+                host.answerReward(true);
+                UnlockAdView* thanks = unlockCard(reader);
+                ASSERT_NE(thanks, nullptr);
+                QTest::mouseClick(thanks->btnConfirm(), Qt::LeftButton);
+            } },
+    };
+    storeStyle(8);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearGating();
+        UserDefaults::standard().setDictionary(ReadAdConfig::kStorageKey, { { "initialDelay", 60 }, { "period", 1800 } });
+        BookReaderViewController* reader = openReader({ { "chapterId", QString::number(chapterIdOf(11)) } });
+        ASSERT_TRUE(ready(reader));
+        ASSERT_TRUE(stepUntil([&] { return reader->pageViewController()->speed() > 0; })) << "reading starts by itself";
+        const qint64 pageMs = 2 * 240 * qint64(reader->pageViewController()->view()->height() + 2);
+
+        c.hide(reader);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(ready(reader));
+        ASSERT_TRUE(redrawn(reader, [&] { reader->reload(false); }));
+        const Position hidden = position(reader);
+        for (int step = 0; step < 4; ++step) {
+            drainMainQueue();
+            clock->advance(pageMs / 2);
+        }
+        EXPECT_EQ(position(reader), hidden) << "no page turned unseen";
+        EXPECT_EQ(reader->pageViewController()->speed(), 0);
+        EXPECT_EQ(reader->readModel()->readerRecord->chapterListModel->chapterId, hidden.chapterId);
+        EXPECT_EQ(reader->readModel()->readerRecord->pageNum, hidden.index);
+
+        c.show(reader);
+        if (HasFatalFailure())
+            return;
+        EXPECT_TRUE(stepUntil([&] { return position(reader).index == hidden.index + 1; }, 1000)) << "reading goes on";
+        closeReaderForgettingIt();
+    }
+    clearGating();
 }
 
 } // namespace
