@@ -96,7 +96,29 @@ void ShelfSync::listArrived(ShelfListCompleteness completeness)
         return;
     }
     const ShelfListScope scope { m_userId, m_writesSince->bookIds };
-    finish(WCDBManager::filterRemoveLocalBook(m_pages.entries(), completeness, scope) == ShelfReconciliation::Reconciled);
+    switch (WCDBManager::filterRemoveLocalBook(m_pages.entries(), completeness, scope)) {
+    case ShelfReconciliation::Reconciled:
+        finish(true);
+        break;
+    case ShelfReconciliation::Failed:
+        finish(false);
+        break;
+    case ShelfReconciliation::OtherUser:
+        handOverToCurrentUser();
+        break;
+    }
+}
+
+void ShelfSync::handOverToCurrentUser()
+{
+    if (running() == this)
+        running() = nullptr;
+    const QList<Waiter> waiters = std::move(m_waiters);
+    for (const Waiter& waiter : waiters) {
+        if (waiter.context)
+            start(m_loadingView, m_isRefresh, waiter.context, waiter.completion);
+    }
+    deleteLater();
 }
 
 void ShelfSync::finish(bool listed)

@@ -32,7 +32,8 @@ class ResponData;
 // kReadings times in all; the last list leaves the books of such changes
 // as they are on the device.
 //
-// A list of a device user who is no longer the current one changes nothing.
+// A list of a device user who is no longer the current one changes nothing;
+// the screens that waited for it are handed to a sync of the current user.
 //
 // One sync runs at a time: a start while one runs joins it, and every
 // screen that joined is told of its end. A sync owns itself: it runs to its
@@ -67,6 +68,7 @@ private:
     void pageArrived(const ResponData& respon);
     void listArrived(ShelfListCompleteness completeness);
     void finish(bool listed);
+    void handOverToCurrentUser();
 
     qint64 m_userId = 0;
     QPointer<QWidget> m_loadingView;
