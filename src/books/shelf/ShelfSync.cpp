@@ -91,6 +91,7 @@ void ShelfSync::pageArrived(const ResponData& respon)
 
 void ShelfSync::listArrived(ShelfListCompleteness completeness)
 {
+    // A write sent meanwhile may be missing from this list.
     if (m_writesSince->any && m_readings < kReadings) {
         begin();
         return;

@@ -16,9 +16,9 @@ ShelfReconciler::ShelfReconciler(StepGate gate)
 ShelfReconciliation ShelfReconciler::reconcile(
     const QList<BookShelfDBModel>& serverRows, ShelfListCompleteness completeness, const ShelfListScope& scope) const
 {
-    const auto& user = UserManager::shared().sdkuser();
     if (scope.userId && *scope.userId != UserManager::shared().currentUserId())
         return ShelfReconciliation::OtherUser;
+    const auto& user = UserManager::shared().sdkuser();
     QList<qint64> removed;
     {
         ObjectTable<BookShelfDBModel> table;
