@@ -318,6 +318,35 @@ TEST_F(ShelfReconciliationTest, RowsAreRemovedOnlyForTheirOwnUser)
     EXPECT_EQ(table.select()->size(), 3);
 }
 
+// Books a shelf write changed while the list was on its way keep their rows
+// as they are: not removed when missing (10), not refreshed when listed (11).
+TEST_F(ShelfReconciliationTest, BooksLeftAloneKeepTheirRows)
+{
+    const ShelfListScope scope { 7, { 10, 11 } };
+    EXPECT_EQ(WCDBManager::filterRemoveLocalBook(serverShelf(), ShelfListCompleteness::Complete, scope),
+        ShelfReconciliation::Reconciled);
+    EXPECT_EQ(bookIds(WCDBManager::selectAllBooks()), (QList<qint64> { 10, 11, 13 }));
+    EXPECT_TRUE(QFileInfo::exists(m_folders[0]));
+    EXPECT_FALSE(QFileInfo::exists(m_folders[2]));
+    EXPECT_EQ(WCDBManager::selectBook(11)->updateTimeValue, 1000) << "not refreshed";
+    EXPECT_TRUE(WCDBManager::selectBook(11)->isRead);
+}
+
+// A list read for another device user than the current one changes nothing,
+// whether it is whole or not.
+TEST_F(ShelfReconciliationTest, ListOfAnotherUserChangesNothing)
+{
+    for (ShelfListCompleteness completeness : { ShelfListCompleteness::Complete, ShelfListCompleteness::Partial }) {
+        EXPECT_EQ(WCDBManager::filterRemoveLocalBook(serverShelf(), completeness, { 8, {} }),
+            ShelfReconciliation::OtherUser);
+        EXPECT_EQ(bookIds(WCDBManager::selectAllBooks()), (QList<qint64> { 10, 11, 12 }));
+        EXPECT_FALSE(WCDBManager::selectBook(13));
+        EXPECT_EQ(WCDBManager::selectBook(20)->userId, 8);
+        for (const QString& folder : m_folders)
+            EXPECT_TRUE(QFileInfo::exists(folder));
+    }
+}
+
 TEST_F(ShelfReconciliationTest, FailureAtAnyStepLeavesTheOldShelf)
 {
     // Steps: two deletes (10, 12), then two upserts (11, 13).

@@ -8,8 +8,10 @@
 #include "ReaderMoxSDK/books/shelf/BookShelfViewController.h"
 
 #include "ReaderMoxSDK/core/archive/SdkPaths.h"
+#include "ReaderMoxSDK/core/db/WCDBManager.h"
 #include "ReaderMoxSDK/platform/foundation/FileSystemPaths.h"
 #include "ReaderMoxSDK/core/shelf/AddBookShelf.h"
+#include "ReaderMoxSDK/platform/ui/TabBar.h"
 #include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
 #include "ReaderMoxSDK/platform/ui/views/Button.h"
 #include "ReaderMoxSDK/core/user/UserManager.h"
@@ -64,6 +66,20 @@ protected:
         QHReadContentView* view = reader->currentContentView();
         return view ? view->chapter()->chapterModel().chapterId : 0;
     }
+    int shelfListRequests()
+    {
+        int count = 0;
+        for (const QJsonValue& request : service.requests()) {
+            if (request.toObject().value(QStringLiteral("path")).toString().contains(QStringLiteral("/collect/book/list/")))
+                ++count;
+        }
+        return count;
+    }
+    void clickTab(int index)
+    {
+        Button* tab = tabBar()->tabBar()->button(index);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, tab->mapTo(window.get(), tab->rect().center()));
+    }
     void click(QWidget* widget)
     {
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() / 2, widget->height() / 2));
@@ -110,6 +126,41 @@ TEST_F(ShelfAfterReadingTest, ShelfShowsTheCountOfTheBookmarkPostedOnLeaving)
     drainMainQueue();
     EXPECT_EQ(firstStatus(), QStringLiteral("37章未读"));
     EXPECT_EQ(shelf()->bookshelfs().value(0).chapterId, chapterIdOf(3));
+}
+
+// The shelf's list is asked for, answered late; meanwhile the user reads
+// the book one chapter on and leaves, which posts the new bookmark. That
+// list, older than the bookmark, does not put the old chapter back: the
+// shelf ends on the new chapter and the service's new count.
+TEST_F(ShelfAfterReadingTest, ListAskedBeforeTheBookmarkDoesNotUndoIt)
+{
+    bool posted = false;
+    AddBookShelf::post({ kBookId, chapterIdOf(2), 0 }, nullptr, [&](bool added) { posted = added; });
+    ASSERT_TRUE(waitFor([&] { return posted; }));
+    kit().openTavSdkFromViewController(host);
+    ASSERT_NE(shelf(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return firstStatus() == QStringLiteral("38章未读"); }));
+
+    service.setFault({ { "path", "/union/mox-demo/collect/book/list/" }, { "delayMs", 1500 } });
+    const int listsBefore = shelfListRequests();
+    clickTab(1);
+    ASSERT_TRUE(waitFor([&] { return tabBar()->selectedIndex() == 1; }));
+    clickTab(0);
+    ASSERT_TRUE(waitFor([&] { return shelfListRequests() == listsBefore + 1; }));
+
+    click(shelf()->collectionView()->cellForItem({ 0, 0 }));
+    ASSERT_TRUE(waitFor([&] { return pageReady(reader()); }, 10000));
+    showReaderBars(reader());
+    click(reader()->coverView()->bottomView()->buttonSwithChapter().at(1));
+    ASSERT_TRUE(waitFor([&] { return pageReady(reader()) && chapterOnScreen(reader()) == chapterIdOf(3); }, 10000));
+    showReaderBars(reader());
+    click(reader()->coverView()->topView()->buttonArray().at(0));
+    ASSERT_TRUE(waitFor([&] { return outer()->topViewController() == tabBar(); }));
+
+    ASSERT_TRUE(waitFor([&] { return firstStatus() == QStringLiteral("37章未读"); }, 8000)) << firstStatus().toStdString();
+    drainMainQueue();
+    EXPECT_EQ(shelf()->bookshelfs().value(0).chapterId, chapterIdOf(3));
+    EXPECT_EQ(WCDBManager::selectBook(kBookId)->chapterId, chapterIdOf(3));
 }
 
 } // namespace moxsdk

@@ -184,13 +184,15 @@ void BookManageViewController::executeDel()
     if (m_selectedArray.isEmpty())
         return;
     // The books of this request; the selection may change while it runs.
-    const QList<BookShelfDBModel> sent = m_selectedArray;
+    QList<qint64> sent;
     QStringList bookIds;
-    for (const BookShelfDBModel& book : sent)
+    for (const BookShelfDBModel& book : std::as_const(m_selectedArray)) {
+        sent.append(book.bookId);
         bookIds.append(QString::number(book.bookId));
+    }
     const RequestDelBook request(UserManager::shared().currentUserId(), 0, bookIds.join(QLatin1Char(',')));
     QPointer<BookManageViewController> self(this);
-    ShelfWrites::shared().send(request, view(), false, [self, sent](const ResponData& respon) {
+    ShelfWrites::shared().send(request, sent, view(), false, [self, sent](const ResponData& respon) {
         if (respon.data != QJsonValue(true) || !self)
             return;
         // The service has dropped the books; success is told once the device
@@ -201,26 +203,27 @@ void BookManageViewController::executeDel()
     });
 }
 
-bool BookManageViewController::executeRemoveLocal(const QList<BookShelfDBModel>& removed)
+bool BookManageViewController::executeRemoveLocal(const QList<qint64>& removed)
 {
-    QList<qint64> bookIds;
-    QList<IndexPath> rows;
-    for (const BookShelfDBModel& book : removed) {
-        const int row = indexOfBook(m_dataArray, book.bookId);
-        // Taken off by an earlier answer: already gone from the device.
-        if (row < 0)
-            return true;
-        bookIds.append(book.bookId);
-        rows.append(IndexPath { 0, row });
-    }
-    if (!ShelfBookRemoval::removeBooks(bookIds))
+    // A removal answered earlier may have taken some of these books off
+    // already; the others go all the same.
+    if (!ShelfBookRemoval::removeBooks(removed))
         return false;
-    for (qint64 bookId : std::as_const(bookIds)) {
-        m_dataArray.removeAt(indexOfBook(m_dataArray, bookId));
+    QList<IndexPath> rows;
+    for (qint64 bookId : removed) {
+        const int row = indexOfBook(m_dataArray, bookId);
+        if (row >= 0)
+            rows.append(IndexPath { 0, row });
+    }
+    for (qint64 bookId : removed) {
+        const int row = indexOfBook(m_dataArray, bookId);
+        if (row >= 0)
+            m_dataArray.removeAt(row);
         m_selectedArray.removeIf([bookId](const BookShelfDBModel& book) { return book.bookId == bookId; });
     }
     updateBtnDel();
-    m_manageTv->deleteRows(rows);
+    if (!rows.isEmpty())
+        m_manageTv->deleteRows(rows);
     return true;
 }
 

@@ -51,7 +51,7 @@ protected:
 private:
     // Takes the books the service removed off the list and the device; false
     // when the device's shelf could not be changed (the list stays as it was).
-    bool executeRemoveLocal(const QList<BookShelfDBModel>& removed);
+    bool executeRemoveLocal(const QList<qint64>& removed);
     Button* barButton(int tag, const QString& normalTitle, const QString& selectedTitle);
     void toggleEditing();
     void toggleAll();

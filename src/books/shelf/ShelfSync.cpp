@@ -4,10 +4,7 @@
 #include "ReaderMoxSDK/core/network/NetWorkManger.h"
 #include "ReaderMoxSDK/core/network/requests/RequestBookShelfList.h"
 #include "ReaderMoxSDK/core/screens/ListDecoding.h"
-#include "ReaderMoxSDK/core/shelf/ShelfWrites.h"
 #include "ReaderMoxSDK/core/user/UserManager.h"
-
-#include <algorithm>
 
 namespace moxsdk {
 
@@ -22,14 +19,6 @@ QPointer<ShelfSync>& ShelfSync::running()
 {
     static QPointer<ShelfSync> sync;
     return sync;
-}
-
-QList<qint64> ShelfSync::localBookIds()
-{
-    QList<qint64> ids;
-    for (const BookShelfDBModel& row : WCDBManager::selectAllBooks().value_or(QList<BookShelfDBModel>()))
-        ids.append(row.bookId);
-    return ids;
 }
 
 void ShelfSync::start(QWidget* loadingView, bool isRefresh, QObject* context, Completion completion)
@@ -63,7 +52,9 @@ void ShelfSync::begin()
     ShelfWrites::shared().afterWritesSent(this, [self] {
         if (!self)
             return;
-        self->m_localAtStart = localBookIds();
+        ++self->m_readings;
+        self->m_pages.clear();
+        self->m_writesSince = ShelfWrites::shared().noteWritesFromNow();
         self->requestPage();
     });
 }
@@ -85,36 +76,50 @@ void ShelfSync::pageArrived(const ResponData& respon)
         finish(false);
         return;
     }
-    const ShelfListPages::Next next = m_pages.add(*page, ListDecoding::total(respon), ListDecoding::hasMore(respon));
-    if (next == ShelfListPages::Next::AskNextPage) {
+    switch (m_pages.add(*page, ListDecoding::total(respon), ListDecoding::hasMore(respon))) {
+    case ShelfListPages::Next::AskNextPage:
         requestPage();
-        return;
+        break;
+    case ShelfListPages::Next::Complete:
+        listArrived(ShelfListCompleteness::Complete);
+        break;
+    case ShelfListPages::Next::Partial:
+        listArrived(ShelfListCompleteness::Partial);
+        break;
     }
-    // Only a complete list removes books, so only it must hold the new ones.
-    if (next == ShelfListPages::Next::Complete && restartForBooksAddedMeanwhile())
-        return;
-    const ShelfListCompleteness completeness = next == ShelfListPages::Next::Complete
-        ? ShelfListCompleteness::Complete
-        : ShelfListCompleteness::Partial;
-    finish(WCDBManager::filterRemoveLocalBook(m_pages.entries(), completeness) == ShelfReconciliation::Reconciled);
 }
 
-bool ShelfSync::restartForBooksAddedMeanwhile()
+void ShelfSync::listArrived(ShelfListCompleteness completeness)
 {
-    const QList<qint64> local = localBookIds();
-    const QList<BookShelfModel>& entries = m_pages.entries();
-    for (qint64 bookId : local) {
-        const bool listed = std::any_of(entries.cbegin(), entries.cend(),
-            [bookId](const BookShelfModel& entry) { return entry.book && entry.book->bookId == bookId; });
-        if (!listed && !m_localAtStart.contains(bookId)) {
-            // These pages may predate the book on the server too.
-            m_localAtStart = local;
-            m_pages.clear();
-            requestPage();
-            return true;
-        }
+    // A write sent meanwhile may be missing from this list.
+    if (m_writesSince->any && m_readings < kReadings) {
+        begin();
+        return;
     }
-    return false;
+    const ShelfListScope scope { m_userId, m_writesSince->bookIds };
+    switch (WCDBManager::filterRemoveLocalBook(m_pages.entries(), completeness, scope)) {
+    case ShelfReconciliation::Reconciled:
+        finish(true);
+        break;
+    case ShelfReconciliation::Failed:
+        finish(false);
+        break;
+    case ShelfReconciliation::OtherUser:
+        handOverToCurrentUser();
+        break;
+    }
+}
+
+void ShelfSync::handOverToCurrentUser()
+{
+    if (running() == this)
+        running() = nullptr;
+    const QList<Waiter> waiters = std::move(m_waiters);
+    for (const Waiter& waiter : waiters) {
+        if (waiter.context)
+            start(m_loadingView, m_isRefresh, waiter.context, waiter.completion);
+    }
+    deleteLater();
 }
 
 void ShelfSync::finish(bool listed)

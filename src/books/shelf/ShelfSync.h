@@ -2,12 +2,16 @@
 
 #include "ReaderMoxSDK/books/shelf/ShelfListPages.h"
 
+#include "ReaderMoxSDK/core/db/ShelfListCompleteness.h"
+#include "ReaderMoxSDK/core/shelf/ShelfWrites.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace moxsdk {
 
@@ -22,11 +26,14 @@ class ResponData;
 //
 // The first page is asked for once the shelf changes sent before the sync
 // (a bookmark posted by the reader on leaving, an add, a removal) have been
-// answered, so the list holds them.
+// answered, so the list holds them. A change sent while the pages were on
+// their way may be missing from them (and a book added meanwhile would be
+// removed): then the list is asked again once it is answered, at most
+// kReadings times in all; the last list leaves the books of such changes
+// as they are on the device.
 //
-// A book put on the device shelf while the pages were on their way (the
-// detail page adds the row once the service took the book) may be missing
-// from them: then the sync starts over instead of removing it.
+// A list of a device user who is no longer the current one changes nothing;
+// the screens that waited for it are handed to a sync of the current user.
 //
 // One sync runs at a time: a start while one runs joins it, and every
 // screen that joined is told of its end. A sync owns itself: it runs to its
@@ -35,6 +42,7 @@ class ShelfSync : public QObject {
     Q_OBJECT
 public:
     static constexpr int kPageSize = ShelfListPages::kPageSize;
+    static constexpr int kReadings = 3;
     // listed: every page arrived and the table now holds the books listed
     // (and, with a complete list, only those).
     using Completion = std::function<void(bool listed)>;
@@ -54,20 +62,22 @@ private:
     static QPointer<ShelfSync>& running();
 
     void join(QWidget* loadingView, bool isRefresh, QObject* context, Completion completion);
+    // Reads the list once the shelf changes sent so far have been answered.
     void begin();
     void requestPage();
     void pageArrived(const ResponData& respon);
-    bool restartForBooksAddedMeanwhile();
+    void listArrived(ShelfListCompleteness completeness);
     void finish(bool listed);
-    static QList<qint64> localBookIds();
+    void handOverToCurrentUser();
 
     qint64 m_userId = 0;
     QPointer<QWidget> m_loadingView;
     bool m_isRefresh = false;
     QList<Waiter> m_waiters;
     ShelfListPages m_pages;
-    // The user's books on the device when the first page was asked for.
-    QList<qint64> m_localAtStart;
+    int m_readings = 0;
+    // The shelf changes sent since the list's first page was asked for.
+    std::shared_ptr<const ShelfWrites::WritesSince> m_writesSince;
 };
 
 } // namespace moxsdk

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QSet>
+
+#include <optional>
+
 namespace moxsdk {
 
 // Whether a server shelf list handed to the reconciliation holds every entry
@@ -11,11 +15,23 @@ enum class ShelfListCompleteness {
     Partial,
 };
 
+// Whose server shelf a list is, and which books it may not touch.
+struct ShelfListScope {
+    // The device user the list was read for (0: none); absent: whoever is
+    // current. Once another user is current the list changes nothing.
+    std::optional<qint64> userId;
+    // Books whose entries a shelf write changed while the list was on its
+    // way: the list neither removes nor refreshes their rows.
+    QSet<qint64> leftAlone;
+};
+
 enum class ShelfReconciliation {
     // The listed books are stored; with a complete list the others are gone.
     Reconciled,
     // The store could not be written: the old shelf is kept whole.
     Failed,
+    // The list is another device user's than the current one: nothing changed.
+    OtherUser,
 };
 
 } // namespace moxsdk

@@ -14,8 +14,10 @@ ShelfReconciler::ShelfReconciler(StepGate gate)
 }
 
 ShelfReconciliation ShelfReconciler::reconcile(
-    const QList<BookShelfDBModel>& serverRows, ShelfListCompleteness completeness) const
+    const QList<BookShelfDBModel>& serverRows, ShelfListCompleteness completeness, const ShelfListScope& scope) const
 {
+    if (scope.userId && *scope.userId != UserManager::shared().currentUserId())
+        return ShelfReconciliation::OtherUser;
     const auto& user = UserManager::shared().sdkuser();
     QList<qint64> removed;
     {
@@ -33,12 +35,15 @@ ShelfReconciliation ShelfReconciler::reconcile(
         }
         for (const BookShelfDBModel& row : serverRows)
             removed.removeOne(row.bookId);
+        removed.removeIf([&scope](qint64 bookId) { return scope.leftAlone.contains(bookId); });
 
         for (qint64 bookId : std::as_const(removed)) {
             if (!passGate() || !table.remove(usersShelfRowOfBook(user->userId, bookId)))
                 return ShelfReconciliation::Failed;
         }
         for (const BookShelfDBModel& row : serverRows) {
+            if (scope.leftAlone.contains(row.bookId))
+                continue;
             if (!passGate() || !upsertShelfRow(table, row))
                 return ShelfReconciliation::Failed;
         }

@@ -46,13 +46,13 @@ void WCDBManager::insertBook(const std::optional<BookShelfDBModel>& bookModel)
 }
 
 ShelfReconciliation WCDBManager::filterRemoveLocalBook(
-    const QList<BookShelfModel>& list, ShelfListCompleteness completeness)
+    const QList<BookShelfModel>& list, ShelfListCompleteness completeness, const ShelfListScope& scope)
 {
     QList<BookShelfDBModel> serverRows;
     serverRows.reserve(list.size());
     for (const BookShelfModel& entry : list)
         serverRows.append(BookShelfDBModel(entry));
-    return ShelfReconciler().reconcile(serverRows, completeness);
+    return ShelfReconciler().reconcile(serverRows, completeness, scope);
 }
 
 void WCDBManager::updateReadTime(std::optional<qint64> bookId)

@@ -26,7 +26,8 @@ public:
     // Reconciles the current user's rows with the server shelf `list`.
     // Removes anything only when the caller says the list is Complete (every
     // page of the server shelf, the pages agreeing); see ShelfReconciler.
-    static ShelfReconciliation filterRemoveLocalBook(const QList<BookShelfModel>& list, ShelfListCompleteness completeness);
+    static ShelfReconciliation filterRemoveLocalBook(
+        const QList<BookShelfModel>& list, ShelfListCompleteness completeness, const ShelfListScope& scope = {});
     static void updateReadTime(std::optional<qint64> bookId);
     static void insertHistory(const std::optional<BrowseHistory>& browse);
     // The 20 most recently opened books, newest first.

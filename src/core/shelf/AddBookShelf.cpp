@@ -39,7 +39,7 @@ QString document(const Bookmark& bookmark)
 
 std::shared_ptr<RequestTask> post(const Bookmark& bookmark, QWidget* loadingView, Completion completion)
 {
-    return ShelfWrites::shared().send(RequestAddBookShelf(document(bookmark)), loadingView, false,
+    return ShelfWrites::shared().send(RequestAddBookShelf(document(bookmark)), { bookmark.bookId }, loadingView, false,
         [completion = std::move(completion)](const ResponData& respon) {
             if (completion)
                 completion(respon.result() == ResponResult::success);

@@ -8,11 +8,18 @@ ShelfWrites& ShelfWrites::shared()
     return writes;
 }
 
-std::shared_ptr<RequestTask> ShelfWrites::send(
-    const RequestProtocol& request, QWidget* loadingView, bool isRefresh, NetWorkManger::Callback callback)
+std::shared_ptr<RequestTask> ShelfWrites::send(const RequestProtocol& request, const QList<qint64>& bookIds,
+    QWidget* loadingView, bool isRefresh, NetWorkManger::Callback callback)
 {
     const quint64 write = ++m_lastWrite;
     m_onTheirWay.insert(write);
+    m_notes.removeIf([](const std::weak_ptr<WritesSince>& note) { return note.expired(); });
+    for (const std::weak_ptr<WritesSince>& weak : std::as_const(m_notes)) {
+        const std::shared_ptr<WritesSince> note = weak.lock();
+        note->any = true;
+        for (qint64 bookId : bookIds)
+            note->bookIds.insert(bookId);
+    }
     return NetWorkManger::request(request, loadingView, isRefresh,
         [this, write, callback = std::move(callback)](const ResponData& respon) {
             // Counted as answered before the caller acts on it, so a reading
@@ -31,6 +38,13 @@ void ShelfWrites::afterWritesSent(QObject* context, std::function<void()> then)
         return;
     }
     m_waiters.append({ m_lastWrite, context, std::move(then) });
+}
+
+std::shared_ptr<const ShelfWrites::WritesSince> ShelfWrites::noteWritesFromNow()
+{
+    auto note = std::make_shared<WritesSince>();
+    m_notes.append(note);
+    return note;
 }
 
 void ShelfWrites::answered(quint64 write)

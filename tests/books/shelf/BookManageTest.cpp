@@ -4,11 +4,14 @@
 #include "ReaderMoxSDK/books/shelf/BookManageViewController.h"
 #include "ReaderMoxSDK/books/shelf/BookShelfViewController.h"
 
+#include "ReaderMoxSDK/platform/ui/NavigationBar.h"
 #include "ReaderMoxSDK/platform/ui/NavigationItem.h"
 #include "ReaderMoxSDK/platform/ui/Toast.h"
 #include "ReaderMoxSDK/platform/ui/ToastView.h"
+#include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
 #include "ReaderMoxSDK/platform/ui/list/TableView.h"
 #include "ReaderMoxSDK/platform/ui/views/Button.h"
+#include "ReaderMoxSDK/platform/ui/views/PopupMenu.h"
 
 #include <QLabel>
 
@@ -239,6 +242,86 @@ TEST_F(BookManageTest, ShelfShownWhileADeleteIsOnItsWayShowsItsOutcome)
     EXPECT_EQ(shelfRowIds(), QList<qint64>({ 1002 }));
     EXPECT_FALSE(hasArchive(1001));
     EXPECT_EQ(shelfListOffsets().size(), 2);
+}
+
+// A second removal sent before the first is answered, with a book of the
+// first in it: each answer takes its own books off the device, whichever
+// comes first, and the toast tells that they are gone.
+TEST_F(BookManageTest, TwoRemovalsOnTheirWayAtOnceEachRemoveTheirBooks)
+{
+    const struct {
+        const char* name;
+        int firstDelayMs;
+        int secondDelayMs;
+    } cases[] = {
+        { "answered in the order sent", 300, 600 },
+        { "the later removal answered first", 900, 0 },
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        service().reset();
+        QDir(FileSystemPaths::caches() + QStringLiteral("/MoxSdkTables")).removeRecursively();
+        QDir(SdkPaths::kSdkRootPath()).removeRecursively();
+        shelveBooks({ 1001, 1002, 1003 });
+        const QString removal = QStringLiteral("/union/mox-demo/collect/book/remove/");
+        service().setFault({ { "path", removal }, { "params", QJsonObject { { "bookIds", "1001" } } },
+            { "delayMs", testCase.firstDelayMs } });
+        service().setFault({ { "path", removal }, { "params", QJsonObject { { "bookIds", "1001,1002" } } },
+            { "delayMs", testCase.secondDelayMs } });
+        showManage();
+
+        clickRow(0);
+        QTest::mouseClick(manage->btnDel(), Qt::LeftButton);
+        clickRow(1);
+        ASSERT_EQ(deleteTitle(), QStringLiteral("删除(2)"));
+        QTest::mouseClick(manage->btnDel(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return serverShelfIds() == QList<qint64>({ 1003 }); }));
+        ASSERT_TRUE(waitFor([&] { return manage->dataArray().size() == 1; }, 3000));
+        drainMainQueue();
+
+        EXPECT_EQ(shelfRowIds(), QList<qint64>({ 1003 }));
+        EXPECT_FALSE(hasArchive(1001));
+        EXPECT_FALSE(hasArchive(1002));
+        EXPECT_TRUE(hasArchive(1003));
+        EXPECT_EQ(manage->manageTv()->numberOfRows(0), 1);
+        EXPECT_EQ(deleteTitle(), QStringLiteral("删除"));
+        ASSERT_NE(Toast::currentToast(manage->view()), nullptr);
+        EXPECT_EQ(Toast::currentToast(manage->view())->text(), QStringLiteral("删除成功"));
+    }
+}
+
+// The shelf's sync has asked for the list (answered late) when the user
+// removes a book in batch management and comes back: that list, older than
+// the removal, does not bring the book back on the device.
+TEST_F(BookManageTest, ListAskedBeforeARemovalDoesNotBringTheBookBack)
+{
+    shelveBooks({ 1001, 1002 });
+    service().setFault({ { "path", "/union/mox-demo/collect/book/list/" }, { "delayMs", 1500 } });
+    auto* shelf = new BookShelfViewController;
+    NavigationController* navigation = showInNavigation(shelf);
+    ASSERT_TRUE(waitFor([&] { return shelfListOffsets().size() == 1; }));
+
+    QTest::mouseClick(shelf->btnMore(), Qt::LeftButton);
+    PopupMenu* menu = shelf->dropMenu();
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->rowRect(int(menu->titles().indexOf(QStringLiteral("批量管理")))).center());
+    manage = qobject_cast<BookManageViewController*>(navigation->topViewController());
+    ASSERT_NE(manage, nullptr);
+    ASSERT_TRUE(waitFor([&] { return manage->view()->isVisible(); }));
+    clickRow(0);
+    QTest::mouseClick(manage->btnDel(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return manage->dataArray().size() == 1; }));
+    QTest::mouseClick(navigation->navigationBar()->backButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return navigation->topViewController() == shelf; }));
+
+    ASSERT_TRUE(waitFor([&] { return shelfListOffsets().size() == 2; }, 4000));
+    ASSERT_TRUE(waitFor([&] { return shelf->bookshelfs().size() == 1; }, 4000));
+    drainMainQueue();
+    EXPECT_EQ(serverShelfIds(), QList<qint64>({ 1002 }));
+    EXPECT_EQ(shelfRowIds(), QList<qint64>({ 1002 }));
+    EXPECT_EQ(shelf->bookshelfs().at(0).bookId, 1002);
+    EXPECT_EQ(shelf->collectionView()->numberOfItems(0), 2) << "the book and the add tile";
+    EXPECT_FALSE(hasArchive(1001));
 }
 
 } // namespace moxsdk

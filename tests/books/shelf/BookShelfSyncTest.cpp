@@ -1,6 +1,7 @@
 #include "ShelfFixture.h"
 
 #include "ReaderMoxSDK/books/shelf/BookShelfViewController.h"
+#include "ReaderMoxSDK/books/shelf/ShelfSync.h"
 
 #include "ReaderMoxSDK/core/screens/SpaceViews.h"
 #include "ReaderMoxSDK/platform/ui/list/CollectionView.h"
@@ -300,6 +301,68 @@ TEST_F(BookShelfSyncTest, AppearanceDuringASyncJoinsIt)
     drainMainQueue();
     EXPECT_EQ(shelfListOffsets(), QStringList({ "0" }));
     delete second;
+}
+
+// Shelf writes sent while each reading of the list was on its way: the sync
+// reads the list again a bounded number of times, then takes the last list
+// in but leaves the written book's row as it is on the device.
+TEST_F(BookShelfSyncTest, WritesDuringEveryReadingLeaveTheirBooksAlone)
+{
+    putOnServerShelf({ 1001, 1002 });
+    putOnLocalShelf(1001);
+    putOnLocalShelf(1002);
+    service().setFault({ { "path", "/union/mox-demo/collect/book/list/" }, { "delayMs", 300 } });
+    BookShelfViewController* shelf = showShelf();
+    for (int reading = 1; reading <= ShelfSync::kReadings; ++reading) {
+        ASSERT_TRUE(waitFor([&] { return shelfListOffsets().size() == reading; })) << reading;
+        putOnServerShelf({ 1001 });
+    }
+    // The book no write touched is refreshed by the last list.
+    ASSERT_TRUE(waitFor([&] { return WCDBManager::selectBook(1002)->bookName != QStringLiteral("本地1002"); }));
+    drainMainQueue();
+
+    EXPECT_EQ(shelfListOffsets().size(), ShelfSync::kReadings);
+    EXPECT_EQ(WCDBManager::selectBook(1001)->bookName, QStringLiteral("本地1001")) << "left as it was";
+    EXPECT_EQ(shelfRowIds(), QList<qint64>({ 1001, 1002 }));
+    EXPECT_EQ(shelf->bookshelfs().size(), 2);
+}
+
+// The device user changes while the shelf's list is on its way: that list,
+// the earlier user's, changes no row or archive of either user, and the
+// shelf syncs the current user's shelf instead.
+TEST_F(BookShelfSyncTest, ListOfAnEarlierUserChangesNothing)
+{
+    constexpr qint64 kLaterUser = 8;
+    putOnServerShelf({ 1001 });
+    putOnLocalShelf(1001);
+    putOnLocalShelf(1002);
+    setCurrentUser(kLaterUser);
+    putOnServerShelf({ 2001 });
+    putOnLocalShelf(2001, kLaterUser);
+    setCurrentUser(kUserId);
+    service().setFault({ { "path", "/union/mox-demo/collect/book/list/" }, { "delayMs", 300 } });
+
+    BookShelfViewController* shelf = showShelf();
+    ASSERT_TRUE(waitFor([&] { return shelfListOffsets().size() == 1; }));
+    setCurrentUser(kLaterUser);
+
+    ASSERT_TRUE(waitFor([&] {
+        return shelf->bookshelfs().size() == 1 && shelf->bookshelfs().at(0).bookId == 2001
+            && shelf->bookshelfs().at(0).bookName != QStringLiteral("本地2001");
+    }));
+    drainMainQueue();
+    EXPECT_EQ(shelfRowIds(kLaterUser), QList<qint64>({ 2001 }));
+    EXPECT_TRUE(hasArchive(2001, kLaterUser));
+    EXPECT_EQ(shelfRowIds(kUserId), QList<qint64>({ 1001, 1002 }));
+    EXPECT_TRUE(hasArchive(1002, kUserId));
+    EXPECT_EQ(WCDBManager::selectBook(1001)->bookName, QStringLiteral("本地1001"));
+    QStringList users;
+    for (const QJsonValue& request : service().requests()) {
+        const QJsonObject object = request.toObject();
+        if (object.value(QStringLiteral("path")).toString().contains(QStringLiteral("/collect/book/list/")))
+            users.append(object.value(QStringLiteral("params")).toObject().value(QStringLiteral("userId")).toString());
+    }
+    EXPECT_EQ(users, QStringList({ "7", "8" }));
 }
 
 } // namespace moxsdk
