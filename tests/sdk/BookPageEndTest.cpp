@@ -28,9 +28,11 @@ public:
     QWidget* readerEndAdView(ViewController*, const QVariantMap&, std::function<void(QSize)> rendered) override
     {
         callbacks.append(std::move(rendered));
-        return new QLabel(QStringLiteral("书末广告"));
+        views.append(new QLabel(QStringLiteral("书末广告")));
+        return views.last();
     }
     QList<std::function<void(QSize)>> callbacks;
+    QList<QPointer<QWidget>> views;
 };
 
 class BookPageEndTest : public KitFixture {
@@ -140,6 +142,40 @@ TEST_F(BookPageEndTest, TheHostsAdvertisementTakesItsFirstUsableSize)
     EXPECT_DOUBLE_EQ(page->adHeight(), 250.0 / 300 * (kScreenWidth() - 30));
     ads->callbacks.last()(QSize(300, 100));
     EXPECT_DOUBLE_EQ(page->adHeight(), 250.0 / 300 * (kScreenWidth() - 30)) << "only the first size counts";
+    page->pageEndCv()->layoutIfNeeded();
+    EXPECT_NEAR(page->pageEndCv()->frame({ ElementKind::Cell, { 2, 0 } })->height(), page->adHeight(), 1e-6);
+    ReusableView* slot = cell(page, 2, 0);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).size(), 1) << "one host view in the slot";
+}
+
+TEST_F(BookPageEndTest, ASizeFromAViewThePageLetGoChangesNothing)
+{
+    auto ads = std::make_shared<FakeEndAds>();
+    kit().setReaderAdDelegate(ads);
+    BookPageEndViewController* page = openEndPage(QStringLiteral("moxpath://endpage/1001"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitFor([&] { return page->booksArray().size() == 6; }));
+    ASSERT_NE(cell(page, 2, 0), nullptr);
+    ASSERT_FALSE(ads->callbacks.isEmpty());
+    const std::function<void(QSize)> former = ads->callbacks.last();
+    const QPointer<QWidget> formerView = ads->views.last();
+
+    // A pull-down before the host rendered: the advertisement cell asks
+    // again and lets the view it showed go.
+    const qsizetype asked = ads->callbacks.size();
+    QSignalSpy loaded(page->loader(), &PagedListLoader::pageLoaded);
+    page->refreshData();
+    ASSERT_TRUE(waitFor([&] { return loaded.count() == 1; }));
+    ASSERT_NE(cell(page, 2, 0), nullptr);
+    ASSERT_GT(ads->callbacks.size(), asked);
+    EXPECT_TRUE(waitFor([&] { return formerView.isNull(); }));
+
+    // That view's size comes late, after the new request.
+    former(QSize(300, 100));
+    EXPECT_EQ(page->adHeight(), 0.01);
+    ads->callbacks.last()(QSize(300, 250));
+    EXPECT_DOUBLE_EQ(page->adHeight(), 250.0 / 300 * (kScreenWidth() - 30));
     page->pageEndCv()->layoutIfNeeded();
     EXPECT_NEAR(page->pageEndCv()->frame({ ElementKind::Cell, { 2, 0 } })->height(), page->adHeight(), 1e-6);
     ReusableView* slot = cell(page, 2, 0);

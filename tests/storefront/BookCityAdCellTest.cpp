@@ -1,9 +1,13 @@
+#include "ManualClock.h"
 #include "StorefrontFixture.h"
+#include "SyntheticMouse.h"
 
 #include "ReaderMoxSDK/storefront/cells/BookCityAdCell.h"
 
 #include "ReaderMoxSDK/core/host/AdDelegates.h"
 #include "ReaderMoxSDK/core/utils/ScreenConstants.h"
+
+#include "ReaderMoxSDK/platform/ui/DelayedTask.h"
 
 namespace moxsdk {
 
@@ -16,6 +20,9 @@ public:
     bool offersViews = true;
     // A host that knows its size at once reports it during the request.
     std::optional<QSize> reportsAtOnce;
+    // A host that renders late reports this size so long after the request,
+    // on the platform clock, whatever became of its view.
+    std::optional<std::pair<QSize, qint64>> reportsAfterMs;
     QList<RenderSuccess> callbacks;
     QList<QPointer<QWidget>> views;
 
@@ -34,6 +41,10 @@ public:
         views.append(view);
         if (reportsAtOnce && callbacks.last())
             callbacks.last()(*reportsAtOnce);
+        if (reportsAfterMs && callbacks.last()) {
+            DelayedTask::schedule(reportsAfterMs->second, this,
+                [report = callbacks.last(), size = reportsAfterMs->first] { report(size); });
+        }
         return view;
     }
 };
@@ -104,7 +115,7 @@ TEST_F(BookCityAdCellTest, TheHostsViewFillsTheSlotAndIsCachedInTheModule)
     cell.updateAdHeight = [&](double height) { reported.append(height); };
     ASSERT_EQ(ads.views.size(), 1);
     EXPECT_EQ(cell.adView(), ads.views.first().data());
-    EXPECT_EQ(module->adView, ads.views.first().data());
+    EXPECT_EQ(module->adView.data(), ads.views.first().data());
     EXPECT_EQ(cell.adView()->geometry(), cell.rect());
     EXPECT_EQ(module->adHeight, 0.01);
 
@@ -141,7 +152,7 @@ TEST_F(BookCityAdCellTest, UnusableOrLateReportsChangeNothing)
     EXPECT_EQ(cell.bkModel()->adHeight, 0.01);
 }
 
-TEST_F(BookCityAdCellTest, AReusedCellLetsGoOfTheFormerModulesViewOnce)
+TEST_F(BookCityAdCellTest, AReusedCellHandsTheFormerModulesViewBackToItsModule)
 {
     BookCityAdCell cell(host->view());
     auto first = adModule();
@@ -161,15 +172,60 @@ TEST_F(BookCityAdCellTest, AReusedCellLetsGoOfTheFormerModulesViewOnce)
     cell.setBkModel(adModule());
     EXPECT_EQ(taggedViews(&cell), 0) << "a module whose host offers no view shows nothing of the former";
     EXPECT_EQ(cell.adView(), nullptr);
-    EXPECT_TRUE(waitFor([&] { return firstView.isNull(); })) << "the view no longer shown is let go";
-    EXPECT_EQ(first->adView, nullptr);
+    drainMainQueue();
+    ASSERT_TRUE(firstView) << "the former module keeps its view";
+    EXPECT_EQ(first->adView.data(), firstView.data());
+    EXPECT_TRUE(firstView->isHidden());
+    EXPECT_NE(firstView->parentWidget(), &cell);
 
-    // The former module asks again when it is shown again.
+    // Shown again, the former module shows its view without asking again.
     ads.offersViews = true;
     cell.setBkModel(first);
-    EXPECT_EQ(ads.callbacks.size(), 3);
-    EXPECT_EQ(cell.adView(), ads.views.last().data());
+    EXPECT_EQ(ads.callbacks.size(), 2);
+    EXPECT_EQ(cell.adView(), firstView.data());
+    EXPECT_FALSE(firstView->isHidden());
     EXPECT_EQ(taggedViews(&cell), 1);
+
+    // The view goes with its module.
+    cell.setBkModel(adModule(QStringLiteral("five_book")));
+    first.reset();
+    EXPECT_TRUE(waitFor([&] { return firstView.isNull(); }));
+}
+
+TEST_F(BookCityAdCellTest, AViewRenderedWhileItsCellShowsAnotherModuleOpensItsSlotWhenShownAgain)
+{
+    BookCityAdCell cell(host->view());
+    const auto first = adModule();
+    const auto second = adModule(QStringLiteral("sdk_advert_bold"));
+    // The height reports the list gets, by the module it configured the cell for.
+    QList<std::pair<QString, double>> reported;
+    auto configure = [&](const std::shared_ptr<BookCityModel>& module, const QString& name) {
+        cell.prepareForReuse();
+        cell.setBkModel(module);
+        cell.updateAdHeight = [&reported, name](double height) { reported.append({ name, height }); };
+    };
+    configure(first, QStringLiteral("first"));
+    QPointer<QWidget> firstView = cell.adView();
+    configure(second, QStringLiteral("second"));
+    ASSERT_EQ(ads.callbacks.size(), 2);
+
+    const double opened = 250.0 / 300 * (kScreenWidth() - 30);
+    ads.callbacks.first()(QSize(300, 250));
+    EXPECT_DOUBLE_EQ(first->adHeight, opened);
+    drainMainQueue();
+    EXPECT_TRUE(reported.isEmpty()) << "the cell shows another module, whose slot has not changed";
+
+    configure(first, QStringLiteral("first"));
+    EXPECT_EQ(cell.adView(), firstView.data());
+    EXPECT_TRUE(reported.isEmpty()) << "not while the list configures the cell";
+    ASSERT_TRUE(waitFor([&] { return !reported.isEmpty(); }));
+    EXPECT_EQ(reported, (QList<std::pair<QString, double>> { { QStringLiteral("first"), opened } }));
+
+    // The list laid the slot out: showing the module again reports nothing.
+    configure(first, QStringLiteral("first"));
+    drainMainQueue();
+    EXPECT_EQ(reported.size(), 1);
+    EXPECT_EQ(ads.callbacks.size(), 2);
 }
 
 TEST_F(BookCityAdCellTest, AHostThatRendersLateIsAskedOnceAndItsViewOpensTheSlot)
@@ -269,6 +325,62 @@ TEST_F(BookCityAdCellTest, AHostReportingItsSizeDuringTheRequestAlsoOpensItsSlot
     ASSERT_FALSE(ads.views.isEmpty());
     EXPECT_EQ(cell->adView(), ads.views.first().data()) << "the rendered view is kept, not asked for again";
     EXPECT_EQ(ads.views.size(), 1);
+}
+
+TEST_F(BookCityAdCellTest, ScrollingTheStoreFrontDownAndUpAsksOncePerModuleAndLateViewsOpenTheirSlots)
+{
+    ManualClock clock;
+    const QSize rendered(375, 100);
+    ads.reportsAfterMs = std::pair { rendered, qint64(3000) };
+    auto* page = showPage(BookCityType::bkSelected);
+    CollectionView* list = page->bookCityCv();
+    auto adModules = [page] {
+        BookCityModules found;
+        for (const std::shared_ptr<BookCityModel>& module : page->bookCityModels()) {
+            if (module->moduleType.startsWith(QStringLiteral("sdk_advert")))
+                found.append(module);
+        }
+        return found;
+    };
+    ASSERT_EQ(adModules().size(), 2);
+
+    // The user flicks the list with the mouse, 400 ms a flick, twelve times
+    // from one end to the other, the host rendering each view 3 s after it
+    // gave it.
+    SyntheticMouse mouse(window.get());
+    const QPointF centre = list->viewport()->mapTo(window.get(), QPointF(list->viewport()->rect().center()));
+    for (int pass = 0; pass < 12; ++pass) {
+        const bool down = pass % 2 == 0;
+        for (int flick = 0; flick < 80; ++flick) {
+            const qreal y = list->contentOffset().y();
+            const qreal left = down ? list->maximumContentOffset().y() - y : y - list->minimumContentOffset().y();
+            // Short of the end: a smaller move would be a tap.
+            if (left < 20)
+                break;
+            const qreal distance = std::min<qreal>(left, 300) * (down ? 1 : -1);
+            mouse.drag(centre + QPointF(0, distance / 2), centre - QPointF(0, distance / 2), 6);
+            clock.advance(400);
+            drainMainQueue();
+        }
+    }
+    EXPECT_TRUE(opened.isEmpty()) << "no flick was taken for a tap";
+    EXPECT_LT(list->contentOffset().y(), list->minimumContentOffset().y() + 20) << "the passes ended at the top";
+
+    EXPECT_EQ(ads.views.size(), 2) << "one request per module, however often its cell was reused";
+    const double opened = double(rendered.height()) / rendered.width() * (kScreenWidth() - 30);
+    const BookCityModules modules = adModules();
+    for (const std::shared_ptr<BookCityModel>& module : modules) {
+        const int section = int(page->bookCityModels().indexOf(module));
+        ASSERT_TRUE(module->adView.data()) << section;
+        EXPECT_TRUE(ads.views.contains(module->adView.data())) << section;
+        EXPECT_DOUBLE_EQ(module->adHeight, opened) << section;
+        EXPECT_NEAR(list->frame({ ElementKind::Cell, { section, 0 } })->height(), opened, 1e-6) << section;
+        auto* cell = qobject_cast<BookCityAdCell*>(shown(page, ElementKind::Cell, section));
+        ASSERT_NE(cell, nullptr) << section;
+        EXPECT_EQ(cell->adView(), module->adView.data()) << section;
+        EXPECT_TRUE(cell->adView()->isVisible()) << section;
+        EXPECT_EQ(cell->adView()->height(), qRound(opened)) << section;
+    }
 }
 
 } // namespace

@@ -26,8 +26,8 @@ void BookDetailAdCell::setBookdetail(std::shared_ptr<BookDetailModel> bookdetail
 
 void BookDetailAdCell::prepareForReuse()
 {
-    // The view stays with the cell: the page hands it the same module again
-    // when it reloads the row.
+    // The view stays in the cell until the cell is given a module: most
+    // often the list hands it the same one again.
     m_bookdetail.reset();
     updateAdHeight = nullptr;
 }

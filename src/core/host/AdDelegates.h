@@ -16,8 +16,7 @@ class ViewController;
 
 // The advertisement requests of the kit's screens, answered by the facade,
 // which forwards them to the host's ad delegate when the host implements the
-// matching message. A view they return is held as ReaderAdDelegate.h says:
-// the asking slot owns it and deletes it when it shows another or goes.
+// matching message. A view they return is held as ReaderAdDelegate.h says.
 
 using RenderSuccess = std::function<void(QSize)>;
 // A parameter dictionary the receiver may change and the caller keeps.

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "ReaderMoxSDK/core/host/HostAdView.h"
 #include "ReaderMoxSDK/core/models/BookListModel.h"
-
-#include <QPointer>
-#include <QWidget>
 
 namespace moxsdk {
 
@@ -14,8 +12,8 @@ public:
     std::optional<BookListModel> data;
     // 0.01 marks an advertisement slot that has not reported a height yet.
     double adHeight = 0.01;
-    // The host's advertisement view of the detail page's ad cell; never in JSON.
-    QPointer<QWidget> adView;
+    // The host's advertisement view of the slot, kept by the module.
+    HostAdView adView;
 
     template <typename Self, typename Visitor>
     static void mapFields(Self& self, Visitor& v)

@@ -148,9 +148,9 @@ ReusableView* BookPageEndViewController::cellForItem(CollectionView* collectionV
 
 void BookPageEndViewController::configureAdCell(ReusableView* cell)
 {
-    // A view left from an earlier use goes; the host is asked again. It goes
-    // later, as the host's views do: its own render report may be what
-    // reloaded this cell.
+    // A view left from an earlier use is let go, and its size reports count
+    // no more; the host is asked again. It goes later, as the host's views
+    // do: its own render report may be what reloaded this cell.
     for (QWidget* child : cell->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->property("tag").toInt() == HostAdSlot::kAdViewTag) {
             child->hide();
@@ -158,22 +158,36 @@ void BookPageEndViewController::configureAdCell(ReusableView* cell)
             child->deleteLater();
         }
     }
+    m_adView = nullptr;
     BookEndViewControllerAdDelegate* delegate = adDelegate();
     if (!delegate)
         return;
+    struct Request {
+        bool answered = false;
+        QPointer<QWidget> view;
+        std::optional<QSize> reportedEarly;
+    };
+    auto request = std::make_shared<Request>();
     QPointer<BookPageEndViewController> self(this);
-    QWidget* adView = delegate->bookEndShowAdView(this, std::nullopt, [self](QSize size) {
-        if (self)
+    QWidget* adView = delegate->bookEndShowAdView(this, std::nullopt, [self, request](QSize size) {
+        if (!request->answered)
+            request->reportedEarly = size;
+        else if (self && request->view && request->view == self->m_adView)
             self->adRendered(size);
     });
+    request->answered = true;
+    request->view = adView;
     if (!adView)
         return;
+    m_adView = adView;
     adView->setProperty("tag", HostAdSlot::kAdViewTag);
     adView->setParent(cell);
     auto* layout = cell->layout() ? cell->layout() : new QVBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(adView);
     adView->show();
+    if (request->reportedEarly)
+        adRendered(*request->reportedEarly);
 }
 
 void BookPageEndViewController::adRendered(QSize size)

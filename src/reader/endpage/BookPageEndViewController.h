@@ -68,6 +68,8 @@ private:
     qint64 m_bookId = 0;
     // 0.01 until the host's view reports its rendered size.
     double m_adHeight = 0.01;
+    // The host's view the advertisement cell shows; only its size counts.
+    QPointer<QWidget> m_adView;
     QList<BookListModel> m_booksArray;
     QPointer<PagedListLoader> m_loader;
 };

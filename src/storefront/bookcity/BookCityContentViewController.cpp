@@ -115,14 +115,9 @@ void BookCityContentViewController::sendNetworkRequest(std::function<void(const 
 
 void BookCityContentViewController::showPage(const QList<BookCityModel>& modules, const PageRequest& request)
 {
-    if (request.isFirstPage()) {
-        // The host's views of the former modules go with them.
-        for (const std::shared_ptr<BookCityModel>& old : std::as_const(m_bookCityModels)) {
-            if (old->adView)
-                old->adView->deleteLater();
-        }
+    // The host's views of the former modules go with them.
+    if (request.isFirstPage())
         m_bookCityModels.clear();
-    }
     for (const BookCityModel& module : modules)
         m_bookCityModels.append(std::make_shared<BookCityModel>(module));
     m_bookCityCv->reloadData();

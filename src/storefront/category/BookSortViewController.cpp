@@ -114,10 +114,6 @@ void BookSortViewController::refreshData()
 void BookSortViewController::showModules(const QList<BookCityModel>& modules)
 {
     // The host's views of the former modules go with them.
-    for (const std::shared_ptr<BookCityModel>& old : std::as_const(m_bookCityModels)) {
-        if (old->adView)
-            old->adView->deleteLater();
-    }
     m_bookCityModels.clear();
     for (const BookCityModel& module : modules)
         m_bookCityModels.append(std::make_shared<BookCityModel>(module));

@@ -38,8 +38,8 @@ void BookCityAdCell::setBkModel(std::shared_ptr<BookCityModel> bkModel)
 
 void BookCityAdCell::prepareForReuse()
 {
-    // The view stays with the cell: the list hands it the same module again
-    // when it reloads the section.
+    // The view stays in the cell until the cell is given a module: most
+    // often the list hands it the same one again.
     m_bkModel.reset();
     updateAdHeight = nullptr;
 }

@@ -22,8 +22,8 @@ public:
 
     explicit BookCityAdCell(QWidget* parent = nullptr);
 
-    // Called after the host reported a usable rendered size for the module
-    // this cell asked for, with the slot height.
+    // Called with the slot height when the view the cell shows has a
+    // rendered height the list has not laid out yet.
     std::function<void(double)> updateAdHeight;
 
     const std::shared_ptr<BookCityModel>& bkModel() const { return m_bkModel; }

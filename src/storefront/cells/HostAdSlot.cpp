@@ -8,35 +8,28 @@
 namespace moxsdk {
 
 namespace {
-// Set on a host view while a slot shows it.
-constexpr const char* kHeldProperty = "moxHostAdHeld";
 // Set on a cell to the slot inside it, cleared when the slot goes (before
 // the cell deletes its children).
 constexpr const char* kSlotProperty = "moxHostAdSlot";
 } // namespace
 
+std::optional<HostAdSlot::Record> HostAdSlot::WeakRecord::lock() const
+{
+    Record record { adHeight.lock(), adView.lock() };
+    if (!record.adHeight || !record.adView)
+        return std::nullopt;
+    return record;
+}
+
 // One request to the host, kept by its render handler.
 struct HostAdSlot::Request {
-    std::weak_ptr<double> adHeight;
-    std::weak_ptr<QPointer<QWidget>> adView;
+    WeakRecord module;
     qreal slotWidth = 0;
     // Set once the host's call has returned, with the view it gave.
     bool answered = false;
     QPointer<QWidget> view;
     // A size the host reported during its call.
     std::optional<double> reportedEarly;
-
-    // Stores the height in the asking module while it still records the
-    // view this request got.
-    bool recordHeight(double height) const
-    {
-        const auto recorded = adView.lock();
-        const auto stored = adHeight.lock();
-        if (!view || !recorded || !stored || *recorded != view)
-            return false;
-        *stored = height;
-        return true;
-    }
 };
 
 HostAdSlot::HostAdSlot(QWidget* cell, std::function<void(double)> heightReported)
@@ -48,6 +41,7 @@ HostAdSlot::HostAdSlot(QWidget* cell, std::function<void(double)> heightReported
 
 HostAdSlot::~HostAdSlot()
 {
+    // A view the cell still shows goes at once with it, as its child.
     m_cell->setProperty(kSlotProperty, QVariant());
 }
 
@@ -58,10 +52,26 @@ HostAdSlot* HostAdSlot::holderOf(QWidget* view)
     return slot && slot->view() == view ? slot : nullptr;
 }
 
-void HostAdSlot::reportHeight(QWidget* view, double height)
+void HostAdSlot::reportHeight(const Record& module)
 {
-    if (HostAdSlot* holder = holderOf(view))
-        holder->m_heightReported(height);
+    HostAdSlot* holder = holderOf(module.adView->data());
+    module.adView->setHeightPending(!holder);
+    if (holder)
+        holder->m_heightReported(*module.adHeight);
+}
+
+void HostAdSlot::reportHeightLater(const Record& module)
+{
+    // The list is still configuring the cell: the slot opens on the next
+    // turn, once the list has set the cell up.
+    const WeakRecord weak { module.adHeight, module.adView };
+    QMetaObject::invokeMethod(
+        module.adView->data(),
+        [weak] {
+            if (const std::optional<Record> module = weak.lock(); module && module->adView->heightPending())
+                reportHeight(*module);
+        },
+        Qt::QueuedConnection);
 }
 
 std::optional<double> HostAdSlot::slotHeight(QSize rendered, qreal slotWidth)
@@ -79,40 +89,37 @@ QWidget* HostAdSlot::view() const
 
 void HostAdSlot::present(const Record& module, qreal slotWidth)
 {
-    if (m_recordedIn.lock() != module.adView)
+    QWidget* kept = module.adView->data();
+    if (view() != kept)
         release();
-    if (QWidget* recorded = *module.adView) {
-        show(recorded, module);
+    if (!kept)
+        kept = ask(module, slotWidth);
+    if (!kept)
         return;
-    }
+    show(kept);
+    if (module.adView->heightPending())
+        reportHeightLater(module);
+}
+
+QWidget* HostAdSlot::ask(const Record& module, qreal slotWidth)
+{
     BookCellAdDelegate* delegate = KitHost::shared().bookCellAdDelegate;
     if (!delegate)
-        return;
+        return nullptr;
     auto request = std::make_shared<Request>();
-    request->adHeight = module.adHeight;
-    request->adView = module.adView;
+    request->module = { module.adHeight, module.adView };
     request->slotWidth = slotWidth;
     QWidget* given = delegate->bookCellShowAdView(from(), std::nullopt, renderHandler(request));
     request->answered = true;
     request->view = given;
-    if (!given) {
-        release();
-        return;
+    if (!given)
+        return nullptr;
+    module.adView->reset(given);
+    if (request->reportedEarly) {
+        *module.adHeight = *request->reportedEarly;
+        module.adView->setHeightPending(true);
     }
-    *module.adView = given;
-    show(given, module);
-    if (!request->reportedEarly || !request->recordHeight(*request->reportedEarly))
-        return;
-    // The host knew its size during the call, while the list was still
-    // configuring the cell: the slot opens on the next turn, once the list
-    // has set the cell up.
-    QMetaObject::invokeMethod(
-        given,
-        [request] {
-            if (request->view)
-                reportHeight(request->view, *request->reportedEarly);
-        },
-        Qt::QueuedConnection);
+    return given;
 }
 
 RenderSuccess HostAdSlot::renderHandler(const std::shared_ptr<Request>& request)
@@ -126,22 +133,20 @@ RenderSuccess HostAdSlot::renderHandler(const std::shared_ptr<Request>& request)
             request->reportedEarly = height;
             return;
         }
-        // A report for a view let go, or for a module the list dropped,
+        // A report for a view that went, or for a module the list dropped,
         // changes nothing.
-        if (!request->recordHeight(*height))
+        const std::optional<Record> module = request->module.lock();
+        if (!module || !request->view || module->adView->data() != request->view)
             return;
-        reportHeight(request->view, *height);
+        *module->adHeight = *height;
+        reportHeight(*module);
     };
 }
 
-void HostAdSlot::show(QWidget* view, const Record& module)
+void HostAdSlot::show(QWidget* view)
 {
-    if (view != m_view)
-        release();
     m_view = view;
-    m_recordedIn = module.adView;
     view->setProperty("tag", kAdViewTag);
-    view->setProperty(kHeldProperty, true);
     if (view->parentWidget() != m_cell)
         view->setParent(m_cell);
     view->setGeometry(m_cell->rect());
@@ -151,28 +156,13 @@ void HostAdSlot::show(QWidget* view, const Record& module)
 void HostAdSlot::release()
 {
     QWidget* held = view();
-    const std::weak_ptr<QPointer<QWidget>> recordedIn = m_recordedIn;
     m_view = nullptr;
-    m_recordedIn.reset();
     if (!held)
         return;
-    held->setProperty(kHeldProperty, false);
+    // Back to its module, which keeps it out of sight until it is shown
+    // again (or deletes it when the module goes).
     held->hide();
     held->setParent(nullptr);
-    // A reload hands the list's modules to its cells in any order: another
-    // cell may take the view up for its module in this same turn. One that
-    // nobody took up by the next turn goes, and its module asks again.
-    QPointer<QWidget> released(held);
-    QMetaObject::invokeMethod(
-        held,
-        [released, recordedIn] {
-            if (!released || released->property(kHeldProperty).toBool())
-                return;
-            if (const auto recorded = recordedIn.lock(); recorded && *recorded == released)
-                *recorded = nullptr;
-            released->deleteLater();
-        },
-        Qt::QueuedConnection);
 }
 
 ViewController* HostAdSlot::from()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReaderMoxSDK/core/host/AdDelegates.h"
+#include "ReaderMoxSDK/core/host/HostAdView.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -14,14 +15,13 @@ namespace moxsdk {
 class ViewController;
 
 // The host's advertisement view inside one list cell, held by the rule of
-// ReaderAdDelegate.h: the cell owns the one view it holds and lets it go when
-// it is given another module or goes; a view let go that no other cell takes
-// up for its module within the same turn is deleted. The module records its
-// view and rendered height weakly, so the same module shown again - by this
-// cell or another - shows the same view without asking the host; a module
-// whose view was deleted asks again. A view that has not reported its size
-// yet is shown all the same and not asked for again; its size opens the slot
-// when it comes.
+// ReaderAdDelegate.h: the view belongs to the module that asked for it, and
+// the cell only shows it. A cell given another module hands the view back to
+// its module, so a module shown again - by this cell or another - shows the
+// same view without asking the host; the host is asked again only for a
+// module whose view went with a cell. A view that has not reported its size
+// yet is shown all the same; its size opens the slot when it comes, or, if
+// no cell shows the view then, when its module is next shown.
 class HostAdSlot {
 public:
     // Marks the host's view inside the cell.
@@ -29,8 +29,8 @@ public:
     // The height of a slot whose view has not reported its size.
     static constexpr double kNotRendered = 0.01;
 
-    // heightReported is called with the slot height when the host reports the
-    // size of the view the cell shows.
+    // heightReported is called with the slot height when the view the cell
+    // shows has a rendered height the list has not laid out yet.
     HostAdSlot(QWidget* cell, std::function<void(double)> heightReported);
     ~HostAdSlot();
     HostAdSlot(const HostAdSlot&) = delete;
@@ -43,7 +43,8 @@ public:
     {
         present(Record { { module, &module->adHeight }, { module, &module->adView } }, slotWidth);
     }
-    // Lets go of the view the cell holds: the cell shows nothing now.
+    // Hands the view the cell shows back to its module: the cell shows
+    // nothing now.
     void release();
 
     // The view the cell shows; none while empty.
@@ -59,24 +60,32 @@ private:
     // The module's own fields, shared with the module's lifetime.
     struct Record {
         std::shared_ptr<double> adHeight;
-        std::shared_ptr<QPointer<QWidget>> adView;
+        std::shared_ptr<HostAdView> adView;
+    };
+    struct WeakRecord {
+        std::weak_ptr<double> adHeight;
+        std::weak_ptr<HostAdView> adView;
+        std::optional<Record> lock() const;
     };
     struct Request;
 
     void present(const Record& module, qreal slotWidth);
+    QWidget* ask(const Record& module, qreal slotWidth);
     static RenderSuccess renderHandler(const std::shared_ptr<Request>& request);
-    void show(QWidget* view, const Record& module);
+    void show(QWidget* view);
     // The slot showing the view now, which need not be the one that asked
     // for it: cells trade views when the list reloads.
     static HostAdSlot* holderOf(QWidget* view);
-    static void reportHeight(QWidget* view, double height);
+    // Tells the list, through the slot showing the module's view, that the
+    // slot has a height to lay out; with no slot showing it, the module
+    // keeps it pending for its next showing.
+    static void reportHeight(const Record& module);
+    static void reportHeightLater(const Record& module);
     ViewController* from();
 
     QWidget* m_cell;
     std::function<void(double)> m_heightReported;
     QPointer<QWidget> m_view;
-    // The module slot that records m_view, cleared when the view is let go.
-    std::weak_ptr<QPointer<QWidget>> m_recordedIn;
     QPointer<ViewController> m_fallbackFrom;
 };
 
