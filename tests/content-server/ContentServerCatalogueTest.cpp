@@ -183,7 +183,8 @@ TEST_F(ContentServerCatalogueTest, WebPagesAreServedFromTheirOwnFolderOnly)
 TEST_F(ContentServerCatalogueTest, BannerAndGuidanceImagesHaveTheirSlotsShape)
 {
     // The cells fill their slots with these images: a banner is 375 × 130,
-    // a home guidance tile's image 103 × 40 (and carries its own title).
+    // a home guidance tile's image 103 × 40 (without text: the cell shows
+    // the tile's title under it).
     const struct {
         const char* kind;
         const char* moduleType;

@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QUrl>
 
 #include <functional>
 
@@ -252,6 +254,29 @@ TEST_F(ContentServerControlTest, ShelfKeepsStatePerUser)
     EXPECT_EQ(removed.value("data"), QJsonValue(true));
     EXPECT_TRUE(shelf(1).isEmpty());
     EXPECT_EQ(shelf(2).size(), 1);
+}
+
+// A second service started on the port of a running one does not share it:
+// it says so and ends, and the running one keeps every request.
+TEST_F(ContentServerControlTest, ASecondServiceOnAPortInUseFailsToStart)
+{
+    const int port = QUrl(service().baseUrl()).port();
+    QProcess second;
+    second.setStandardOutputFile(QProcess::nullDevice());
+    second.start(QStringLiteral(MOXSDK_CONTENT_SERVER_PATH),
+                 { "--port", QString::number(port), "--data", QStringLiteral(MOXSDK_DATA_DIR) });
+    if (!second.waitForFinished(10000)) {
+        second.kill();
+        second.waitForFinished();
+        FAIL() << "the second service runs on the port in use";
+    }
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardError().contains(QStringLiteral("127.0.0.1:%1: the port is in use").arg(port).toUtf8()));
+
+    for (int i = 0; i < 8; ++i)
+        rankBooks().send(service());
+    EXPECT_EQ(service().requests().size(), 8);
 }
 
 } // namespace moxsdk

@@ -1,10 +1,12 @@
 #include "ReaderMoxSDK/core/analytics/AnalyticsClient.h"
+#include "ReaderMoxSDK/core/analytics/EventFileQueue.h"
 
 #include "LocalContentService.h"
 #include "ManualClock.h"
 #include "WaitFor.h"
 
 #include <QJsonDocument>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -14,11 +16,13 @@ namespace moxsdk {
 
 namespace {
 
-QStringList namesOf(const QJsonArray& events)
+// Names of the events of a collector's log or of a queue.
+template <typename Events>
+QStringList namesOf(const Events& events)
 {
     QStringList names;
-    for (const QJsonValue& event : events)
-        names.append(event.toObject().value(QStringLiteral("event")).toString());
+    for (const auto& event : events)
+        names.append(QJsonValue(event).toObject().value(QStringLiteral("event")).toString());
     return names;
 }
 
@@ -110,6 +114,25 @@ TEST_F(AnalyticsDelivery, UnsentEventsSurviveARestart)
     endOutage();
     AnalyticsClient restarted(m_configuration);
     EXPECT_TRUE(collectorReceived({ QStringLiteral("add_bookshelf"), QStringLiteral("search_click") }));
+}
+
+TEST_F(AnalyticsDelivery, EventsOnTheirWayAsTheProcessEndsAreSentOnTheNextStart)
+{
+    // The process's client goes with its application object; one event is
+    // tracked as the main loop ends, one while the application object goes.
+    QProcess app;
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(QStringLiteral(MOXSDK_ANALYTICS_EXIT_APP_PATH), { m_configuration.queueFilePath });
+    ASSERT_TRUE(app.waitForFinished(30000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
+    const QStringList tracked { QStringLiteral("show_book"), QStringLiteral("$AppEnd"), QStringLiteral("read_exit") };
+    const EventFileQueue kept(m_configuration.queueFilePath, m_configuration.maxQueuedEvents);
+    const QStringList keptNames = namesOf(kept.head(kept.size()));
+    EXPECT_EQ(keptNames, tracked) << qPrintable(keptNames.join(QLatin1Char(' ')));
+
+    AnalyticsClient restarted(m_configuration);
+    EXPECT_TRUE(collectorReceived(tracked)) << qPrintable(QJsonDocument(m_service.collected()).toJson());
 }
 
 } // namespace moxsdk

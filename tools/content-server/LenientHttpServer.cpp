@@ -166,6 +166,18 @@ private:
 
 } // namespace
 
+LenientHttpServer::LenientHttpServer()
+{
+    // The library's default adds SO_REUSEPORT, with which a second service
+    // binds the same port and silently takes part of the requests.
+    // SO_REUSEADDR alone still lets a restart reuse a port whose old
+    // connections linger.
+    set_socket_options([](socket_t sock) {
+        const int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+}
+
 bool LenientHttpServer::waitForRequest(socket_t sock) const
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(keep_alive_timeout_sec_);

@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     }
     const int boundPort = server.bind(parser.value(hostOption), port);
     if (boundPort <= 0) {
-        std::fprintf(stderr, "cannot listen on port %d\n", port);
+        std::fprintf(stderr, "cannot listen on 127.0.0.1:%d: the port is in use or not allowed\n", port);
         return 1;
     }
     if (parser.isSet(portFileOption)) {

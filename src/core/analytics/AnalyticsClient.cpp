@@ -5,6 +5,7 @@
 #include "ReaderMoxSDK/platform/ui/Clock.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QPointer>
 
 namespace moxsdk {
@@ -30,12 +31,20 @@ const QString kElementContentProperty = QStringLiteral("$element_content");
 AnalyticsClient::AnalyticsClient(const AnalyticsConfiguration& configuration, QObject* parent)
     : QObject(parent)
     , m_autoTrackEvents(configuration.autoTrackEvents)
-    , m_uploader(new AnalyticsUploader(configuration))
 {
-    m_thread.setObjectName(QStringLiteral("analytics"));
-    m_uploader->moveToThread(&m_thread);
+    auto uploader = std::make_unique<AnalyticsUploader>(configuration);
+    m_uploader = uploader.get();
+    m_thread.reset(QThread::create([uploader = std::move(uploader)]() mutable {
+        QEventLoop().exec();
+        // Events submitted after the loop's last turn stay on disk for the
+        // next start.
+        uploader->takeSubmitted();
+        uploader.reset();
+    }));
+    m_thread->setObjectName(QStringLiteral("analytics"));
+    m_uploader->moveToThread(m_thread.get());
     connect(m_uploader, &AnalyticsUploader::uploadFinished, this, &AnalyticsClient::uploadFinished);
-    m_thread.start();
+    m_thread->start();
 
     // Events left from an earlier run go out first.
     QMetaObject::invokeMethod(m_uploader, &AnalyticsUploader::flush);
@@ -48,18 +57,16 @@ AnalyticsClient::AnalyticsClient(const AnalyticsConfiguration& configuration, QO
             if (!m_autoTrackEvents.testFlag(AnalyticsConfiguration::AppEnd))
                 return;
             // Wait until the event is on disk: the process is about to end.
-            const QJsonObject event = makeEvent(kAppEndEvent, {});
-            QMetaObject::invokeMethod(
-                m_uploader, [uploader = m_uploader, event] { uploader->enqueue(event); }, Qt::BlockingQueuedConnection);
+            m_uploader->submit(makeEvent(kAppEndEvent, {}));
+            QMetaObject::invokeMethod(m_uploader, &AnalyticsUploader::takeSubmitted, Qt::BlockingQueuedConnection);
         });
     }
 }
 
 AnalyticsClient::~AnalyticsClient()
 {
-    QMetaObject::invokeMethod(m_uploader, [uploader = m_uploader] { delete uploader; }, Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
+    m_thread->quit();
+    m_thread->wait();
 }
 
 AnalyticsClient* AnalyticsClient::sharedInstance()
@@ -100,8 +107,7 @@ QJsonObject AnalyticsClient::makeEvent(const QString& event, const QVariantMap& 
 
 void AnalyticsClient::track(const QString& event, const QVariantMap& properties)
 {
-    QMetaObject::invokeMethod(
-        m_uploader, [uploader = m_uploader, object = makeEvent(event, properties)] { uploader->enqueue(object); });
+    m_uploader->submit(makeEvent(event, properties));
 }
 
 void AnalyticsClient::trackViewScreen(const QString& screenName, const QString& title)

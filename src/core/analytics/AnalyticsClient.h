@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QVariantMap>
 
+#include <memory>
+
 namespace moxsdk {
 
 class AnalyticsUploader;
@@ -50,8 +52,11 @@ private:
     QJsonObject makeEvent(const QString& event, const QVariantMap& properties) const;
 
     const AnalyticsConfiguration::AutoTrackEvents m_autoTrackEvents;
-    QThread m_thread;
+    // Owned by the worker thread's run, which deletes it on that thread as
+    // the thread ends: that needs no event delivery, so it also works once
+    // the application object has gone.
     AnalyticsUploader* m_uploader = nullptr;
+    std::unique_ptr<QThread> m_thread;
     QVariantMap m_superProperties;
     QString m_loginId;
 };

@@ -47,6 +47,26 @@ EventFileQueue& AnalyticsUploader::queue()
     return *m_queue;
 }
 
+void AnalyticsUploader::submit(const QJsonObject& event)
+{
+    QMutexLocker locker(&m_submittedLock);
+    m_submitted.append(event);
+    // One wake-up takes all that arrive before it runs.
+    if (m_submitted.size() == 1)
+        QMetaObject::invokeMethod(this, &AnalyticsUploader::takeSubmitted, Qt::QueuedConnection);
+}
+
+void AnalyticsUploader::takeSubmitted()
+{
+    QList<QJsonObject> events;
+    {
+        QMutexLocker locker(&m_submittedLock);
+        events.swap(m_submitted);
+    }
+    for (const QJsonObject& event : std::as_const(events))
+        enqueue(event);
+}
+
 void AnalyticsUploader::enqueue(const QJsonObject& event)
 {
     queue().append(event);

@@ -4,6 +4,8 @@
 #include "ReaderMoxSDK/core/analytics/EventFileQueue.h"
 
 #include <QJsonObject>
+#include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -17,7 +19,10 @@ namespace moxsdk {
 
 // Lives on the analytics worker thread: keeps the event queue and posts it
 // to the collector in batches (a JSON array per POST). A failed upload keeps
-// the events and retries later with a growing delay.
+// the events and retries later with a growing delay. Events are handed over
+// through a locked list rather than as posted calls, so those submitted while
+// the process ends, when no posted call is delivered any more, still reach
+// the disk.
 class AnalyticsUploader : public QObject {
     Q_OBJECT
 
@@ -25,14 +30,19 @@ public:
     explicit AnalyticsUploader(const AnalyticsConfiguration& configuration);
     ~AnalyticsUploader() override;
 
+    // Any thread: the event waits in memory until the worker takes it.
+    void submit(const QJsonObject& event);
+    // Worker thread, or any thread once the worker has stopped: keeps the
+    // submitted events in the queue on disk.
+    void takeSubmitted();
     // Worker thread only.
-    void enqueue(const QJsonObject& event);
     void flush();
 
 signals:
     void uploadFinished(bool succeeded, int eventCount);
 
 private:
+    void enqueue(const QJsonObject& event);
     void send();
     void uploadDone(bool succeeded, int eventCount);
     void scheduleFlush(int delayMs);
@@ -45,6 +55,8 @@ private:
     QTimer m_timer;
     QPointer<QNetworkReply> m_reply;
     int m_failures = 0;
+    QMutex m_submittedLock;
+    QList<QJsonObject> m_submitted;
 };
 
 } // namespace moxsdk

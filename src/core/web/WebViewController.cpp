@@ -53,14 +53,6 @@ void WebViewController::setReqUrl(const QString& reqUrl)
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return;
     m_webview->load(url);
-    // WebEngine has no per-request time-out: the screen keeps its own. The
-    // latest request's wait replaces the earlier one's; when it ends, a load
-    // still running is stopped, which ends the indicators like a failure.
-    m_loadTimeout.cancel();
-    m_loadTimeout = DelayedTask::schedule(kLoadTimeoutMs, this, [this] {
-        if (m_activeLoads > 0)
-            m_webview->stop();
-    });
     Toast::hideAllToasts(view());
     Toast::showActivity(view());
     m_progress->setValue(0);
@@ -76,12 +68,19 @@ void WebViewController::loadingChanged(const QWebEngineLoadingInfo& info)
 {
     if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
         ++m_activeLoads;
+        // WebEngine has no per-request time-out: the screen keeps its own,
+        // counted from the start of each load (a link followed in the page
+        // too), as only one runs at a time. When it ends, the load is
+        // stopped, which ends the indicators like a failure.
+        m_loadTimeout.cancel();
+        m_loadTimeout = DelayedTask::schedule(kLoadTimeoutMs, this, [this] { m_webview->stop(); });
         return;
     }
     m_activeLoads = std::max(0, m_activeLoads - 1);
     // A failed load also ends the indicators (they would spin forever), but
     // not while a newer load that replaced it is still running.
     if (m_activeLoads == 0) {
+        m_loadTimeout.cancel();
         if (m_progress)
             m_progress->hide();
         if (isViewLoaded())

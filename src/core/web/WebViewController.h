@@ -22,8 +22,8 @@ class WebViewController : public BaseViewController {
     // Settable by name on a screen made through the class registry.
     Q_PROPERTY(QString reqUrl READ reqUrl WRITE setReqUrl)
 public:
-    // A load still running this long after the screen asked for it is
-    // stopped, as a request's own time-out would end it.
+    // A load still running this long after it started is stopped, as a
+    // request's own time-out would end it.
     static constexpr qint64 kLoadTimeoutMs = 60 * 1000;
 
     explicit WebViewController(QObject* parent = nullptr);

@@ -8,6 +8,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -18,8 +19,8 @@ namespace {
 
 constexpr int kPageWaitMs = 30000;
 
-// Serves a few fixed HTML pages over 127.0.0.1, and one address that never
-// answers.
+// Serves a few fixed HTML pages over 127.0.0.1 (one links to the next), and
+// one address that never answers.
 class PageServer : public QObject {
 public:
     PageServer()
@@ -45,6 +46,8 @@ private:
         QByteArray body;
         if (path == "/second")
             body = "<html><head><title>第二页</title></head><body>second</body></html>";
+        else if (path == "/linked")
+            body = "<html><head><title>链接页</title></head><body><a id=\"next\" href=\"/hang\">next</a></body></html>";
         else
             body = "<html><body>no title</body></html>";
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\nContent-Length: "
@@ -134,6 +137,28 @@ TEST(WebViewController, ALoadStillRunningAfterSixtySecondsEndsAsATimeOut)
     EXPECT_TRUE(screen.isLoadingIndicatorVisible());
     clock.advance(WebViewController::kLoadTimeoutMs / 2);
     EXPECT_TRUE(waitFor([&] { return !screen.isLoadingIndicatorVisible(); }, kPageWaitMs));
+}
+
+TEST(WebViewController, ALinkFollowedLateHasItsOwnSixtySeconds)
+{
+    ManualClock clock;
+    PageServer server;
+    WebViewController screen;
+    QWebEnginePage* page = screen.webview()->page();
+    screen.setReqUrl(server.url("/linked"));
+    ASSERT_TRUE(waitFor([&] { return screen.title() == "链接页"; }, kPageWaitMs));
+
+    // The link is followed one second before the first load's 60 s end.
+    clock.advance(WebViewController::kLoadTimeoutMs - 1000);
+    page->runJavaScript(QStringLiteral("document.getElementById('next').click()"));
+    ASSERT_TRUE(waitFor([&] { return server.requestCount("/hang") == 1; }, kPageWaitMs));
+    ASSERT_TRUE(page->isLoading());
+    clock.advance(WebViewController::kLoadTimeoutMs - 1);
+    drainMainQueue();
+    EXPECT_TRUE(page->isLoading()) << "still loading just before its own time-out";
+
+    clock.advance(1);
+    EXPECT_TRUE(waitFor([&] { return !page->isLoading(); }, kPageWaitMs));
 }
 
 } // namespace
