@@ -23,8 +23,9 @@ HostApp::HostApp(qint64 bookId, QObject* parent)
     ReaderTavSDK& kit = ReaderTavSDK::shared();
     kit.setReaderLifecycleDelegate(m_lifecycleDelegate);
     kit.setReaderAdDelegate(m_adDelegate);
-    kit.configRead(60, [sink](const QVariantMap& report) { sink(describe(QStringLiteral("reading cycle"), report)); });
-    kit.configReadQuit([sink](const QVariantMap& report) { sink(describe(QStringLiteral("reading quit"), report)); });
+    // Bound to this object: the kit never calls them once the host went.
+    kit.configRead(60, this, [sink](const QVariantMap& report) { sink(describe(QStringLiteral("reading cycle"), report)); });
+    kit.configReadQuit(this, [sink](const QVariantMap& report) { sink(describe(QStringLiteral("reading quit"), report)); });
 
     m_hostScreen = new HostScreen(bookId);
     m_hostScreen->tabBarItem()->setTitle(QStringLiteral("首页"));
@@ -47,13 +48,9 @@ HostApp::~HostApp()
 {
     // The kit's screens go with the window and still report (the reader its
     // reading time): from here on the log is the console's alone, since the
-    // host screen goes before the kit's stack that it presents. Then the kit
-    // keeps no handler that reaches this object.
+    // host screen goes before the kit's stack that it presents.
     m_hostScreen = nullptr;
     m_window.reset();
-    ReaderTavSDK& kit = ReaderTavSDK::shared();
-    kit.configRead(0, {});
-    kit.configReadQuit({});
 }
 
 void HostApp::showEmbeddedHome()

@@ -27,6 +27,8 @@
 #include "ReaderMoxSDK/core/settings/KitSettings.h"
 #include "ReaderMoxSDK/core/user/UserManager.h"
 
+#include <QCoreApplication>
+
 namespace moxsdk {
 
 const double ReaderMoxSDKVersionNumber = 202104260930.0;
@@ -60,6 +62,10 @@ void ReaderTavSDK::installInKit()
     SdkHost::setShared(this);
     // The reader's reading spans follow the application's state.
     ApplicationStateNotifier::install();
+    // Connected after the notifier: the open readers have sent their quit
+    // reports on its will-terminate notification when the handlers go.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QObject::connect(application, &QCoreApplication::aboutToQuit, application, [this] { closeHostHandlers(); });
     KitHost& host = KitHost::shared();
     host.placeholderDelegate = this;
     host.readerAdDelegate = this;
@@ -211,13 +217,41 @@ std::optional<QVariantMap> ReaderTavSDK::infoDictionary() const
 
 void ReaderTavSDK::configRead(qint64 cycle, ReadHandler handler)
 {
+    configRead(cycle, nullptr, std::move(handler));
+}
+
+void ReaderTavSDK::configRead(qint64 cycle, const QObject* context, ReadHandler handler)
+{
     m_readCycle = cycle;
-    m_readCycleHandler = std::move(handler);
+    m_readCycleHandler = { std::move(handler), context, context != nullptr };
 }
 
 void ReaderTavSDK::configReadQuit(ReadHandler handler)
 {
-    m_readQuitHandler = std::move(handler);
+    configReadQuit(nullptr, std::move(handler));
+}
+
+void ReaderTavSDK::configReadQuit(const QObject* context, ReadHandler handler)
+{
+    m_readQuitHandler = { std::move(handler), context, context != nullptr };
+}
+
+ReaderTavSDK::ReadHandler ReaderTavSDK::HostHandler::callable() const
+{
+    if (!bound || !handler)
+        return handler;
+    if (!context)
+        return {};
+    return [handler = handler, context = context](const QVariantMap& report) {
+        if (context)
+            handler(report);
+    };
+}
+
+void ReaderTavSDK::closeHostHandlers()
+{
+    m_readCycleHandler = {};
+    m_readQuitHandler = {};
 }
 
 } // namespace moxsdk

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "ReaderMoxSDK/core/host/SdkHost.h"
-
 #include "ReaderMoxSDK/core/host/AdDelegates.h"
+#include "ReaderMoxSDK/core/host/SdkHost.h"
+// The host places getHomePageVc()'s page with this header alone.
+#include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 
@@ -17,8 +19,6 @@ namespace moxsdk {
 extern const double ReaderMoxSDKVersionNumber;
 extern const char ReaderMoxSDKVersionString[];
 
-class BaseViewController;
-class ViewController;
 namespace kit {
 class TabBarController;
 }
@@ -85,11 +85,14 @@ public:
     QWidget* bookCellShowAdView(
         ViewController* from, const std::optional<QVariantMap>& parameter, RenderSuccess renderSuccess) override;
 
-    // The kit calls the handlers as long as they are set: a host that goes
-    // before the kit's screens clears them (an empty handler) first. The
-    // delegates below need no such step.
+    // The reading-time handlers. Given a context object, as Qt's connect
+    // takes one, a handler is never called once that object is destroyed.
+    // The quit report of an open reader goes out at the application's
+    // aboutToQuit; after that the kit calls neither handler.
     void configRead(qint64 cycle, ReadHandler handler);
+    void configRead(qint64 cycle, const QObject* context, ReadHandler handler);
     void configReadQuit(ReadHandler handler);
+    void configReadQuit(const QObject* context, ReadHandler handler);
 
     // Held weakly: they vanish with the host's objects.
     std::shared_ptr<ReaderAdDelegate> readerAdDelegate() const override { return m_readerAdDelegate.lock(); }
@@ -109,11 +112,23 @@ public:
     QString contactService() const override { return m_contactService; }
     const std::optional<QVariantMap>& options() const { return m_options; }
     qint64 readCycle() const override { return m_readCycle; }
-    ReadHandler readCycleHandler() const override { return m_readCycleHandler; }
-    ReadHandler readQuitHandler() const override { return m_readQuitHandler; }
+    ReadHandler readCycleHandler() const override { return m_readCycleHandler.callable(); }
+    ReadHandler readQuitHandler() const override { return m_readQuitHandler.callable(); }
 
 private:
+    // A host handler with the object it lives with, if the host gave one.
+    struct HostHandler {
+        ReadHandler handler;
+        QPointer<const QObject> context;
+        bool bound = false;
+        // None once the context is gone; else the handler, which checks
+        // its context again when called.
+        ReadHandler callable() const;
+    };
+
     void installInKit();
+    // The application quits: no host handler is called from here on.
+    void closeHostHandlers();
     // The host's ad delegate when it implements the message.
     std::shared_ptr<ReaderAdDelegate> adDelegateFor(ReaderAdDelegate::Message message) const;
     void startUsageAnalytics();
@@ -127,8 +142,8 @@ private:
     QString m_contactService = QStringLiteral("https://kefu.readermox.example/chat/index.htm");
     std::optional<QVariantMap> m_options;
     qint64 m_readCycle = 0;
-    ReadHandler m_readCycleHandler;
-    ReadHandler m_readQuitHandler;
+    HostHandler m_readCycleHandler;
+    HostHandler m_readQuitHandler;
 };
 
 } // namespace moxsdk

@@ -8,6 +8,8 @@
 
 #include "ReaderMoxSDK/platform/ui/views/Button.h"
 
+#include <QVBoxLayout>
+
 namespace moxsdk {
 
 namespace {
@@ -165,6 +167,61 @@ const QList<AppearanceCase> kCases = {
             };
         },
         events("B.willDisappear B.didDisappear A.willAppear A.didAppear") },
+    { "child placed in the layout of a shown screen",
+        [](Window& window, QStringList& log) -> Action {
+            auto* root = screen("R", log);
+            window.setRootViewController(root);
+            auto* layout = new QVBoxLayout(root->view());
+            return [root, layout, &log] {
+                auto* child = screen("C", log);
+                root->addChild(child);
+                layout->addWidget(child->view());
+            };
+        },
+        events("C.willAppear C.didAppear") },
+    { "child added after its view was placed in a shown screen",
+        [](Window& window, QStringList& log) -> Action {
+            auto* root = screen("R", log);
+            window.setRootViewController(root);
+            return [root, &log] {
+                auto* child = screen("C", log);
+                child->view()->setParent(root->view());
+                root->addChild(child);
+            };
+        },
+        events("C.willAppear C.didAppear") },
+    { "child placed inside a view placed later",
+        [](Window& window, QStringList& log) -> Action {
+            auto* root = screen("R", log);
+            window.setRootViewController(root);
+            return [root, &log] {
+                auto* frame = new QWidget;
+                auto* child = screen("C", log);
+                root->addChild(child);
+                child->view()->setParent(frame);
+                frame->setParent(root->view());
+                frame->show();
+            };
+        },
+        events("C.willAppear C.didAppear") },
+    { "child of a shown screen whose view is not placed",
+        [](Window& window, QStringList& log) -> Action {
+            auto* root = screen("R", log);
+            window.setRootViewController(root);
+            return [root, &log] { root->addChild(screen("C", log)); };
+        },
+        {} },
+    { "child placed in a covered tab",
+        [](Window& window, QStringList& log) -> Action {
+            auto* covered = screen("B", log);
+            window.setRootViewController(tabs({ screen("A", log), covered }));
+            return [covered, &log] {
+                auto* child = screen("C", log);
+                covered->addChild(child);
+                child->view()->setParent(covered->view());
+            };
+        },
+        {} },
     { "animated push ends after the slide",
         [](Window& window, QStringList& log) -> Action {
             auto* nav = navigation({ screen("A", log) });

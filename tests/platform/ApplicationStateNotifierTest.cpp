@@ -2,6 +2,8 @@
 #include "ReaderMoxSDK/platform/foundation/NotificationCenter.h"
 #include "ReaderMoxSDK/platform/ui/ApplicationStateNotifier.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -48,6 +50,18 @@ TEST(ApplicationStateNotifier, PostsTheStateChangesQtReports)
             ScopedApplicationState::moveTo(state);
         EXPECT_EQ(posted, c.expected);
     }
+}
+
+TEST(ApplicationStateNotifier, PostsWillTerminateWhenTheApplicationIsAboutToQuit)
+{
+    ApplicationStateNotifier::install();
+    QObject observer;
+    int terminations = 0;
+    NotificationCenter::defaultCenter().addObserver(
+        &observer, ApplicationWillTerminateNotification, [&terminations](const Notification&) { ++terminations; });
+    // What the application emits when its event loop ends.
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+    EXPECT_EQ(terminations, 1);
 }
 
 } // namespace moxsdk

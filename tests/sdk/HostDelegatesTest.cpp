@@ -5,6 +5,7 @@
 #include "ReaderMoxSDK/core/screens/BaseViewController.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QTemporaryDir>
 
 #include <set>
@@ -189,6 +190,41 @@ TEST_F(LifecycleReportTest, StoreFrontContentPageReportsItsOwnTitle)
             << c.name << ": the page's own title, never the table's";
         host->dismiss(false);
     }
+}
+
+// The host adds the embedded page as a child of its shown screen and puts its
+// view in its own layout: the page reports as it does inside a tab bar, and
+// leaves with its reports when the host takes it out again.
+TEST_F(LifecycleReportTest, EmbeddedPagePlacedInAShownHostScreenReports)
+{
+    auto delegate = std::make_shared<FakeLifecycleDelegate>(std::set<Message> {
+        Message::ViewWillAppear, Message::ViewDidAppear, Message::ViewWillDisappear, Message::ViewDidDisappear });
+    kit().setReaderLifecycleDelegate(delegate);
+    ASSERT_TRUE(host->isAppeared());
+    auto* layout = new QVBoxLayout(host->view());
+    layout->addWidget(new QLabel(QStringLiteral("宿主标题")));
+
+    BaseViewController* home = kit().getHomePageVc();
+    ASSERT_NE(home, nullptr);
+    host->addChild(home);
+    EXPECT_TRUE(delegate->reports.isEmpty()) << "not on screen before its view is placed";
+    layout->addWidget(home->view(), 1);
+    const auto messages = [&] {
+        QList<Message> received;
+        for (const Report& report : std::as_const(delegate->reports)) {
+            EXPECT_EQ(report.screen, QStringLiteral("BookCityContentViewController"));
+            EXPECT_EQ(report.parameter.value("type"), QStringLiteral("bookCityContent"));
+            received.append(report.message);
+        }
+        return received;
+    };
+    EXPECT_EQ(messages(), (QList<Message> { Message::ViewWillAppear, Message::ViewDidAppear }));
+    EXPECT_TRUE(waitFor([&] { return home->view()->isVisible(); })) << "shown in the host's layout";
+
+    delegate->reports.clear();
+    home->removeFromParent();
+    std::unique_ptr<BaseViewController> removed(home);
+    EXPECT_EQ(messages(), (QList<Message> { Message::ViewWillDisappear, Message::ViewDidDisappear }));
 }
 
 TEST(PageMap, SixteenEntriesInOrderWithoutTheCategoryIndex)

@@ -1,4 +1,5 @@
 #include "KitFixture.h"
+#include "ManualClock.h"
 
 #include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
 
@@ -130,6 +131,66 @@ TEST_F(HostLifetime, AReaderOutlivingTheFacadeFindsNoHost)
     drainMainQueue();
     EXPECT_EQ(handlerRemains.callsAfterGone, 0);
     EXPECT_EQ(handlerRemains.callsWhileAlive, 0);
+}
+
+// The reading cycles step on the test's clock.
+class HostLifetimeOnClock : public HostLifetime {
+protected:
+    ManualClock clock;
+};
+
+// Handlers bound to a host object, as Qt's connect binds a slot to its
+// receiver: called while that object lives, never once it went.
+TEST_F(HostLifetimeOnClock, HandlersBoundToAHostObjectGoWithIt)
+{
+    HostRemains remains;
+    auto hostObject = std::make_unique<QObject>();
+    kit().configRead(1, hostObject.get(), [&](const QVariantMap&) { remains.called(); });
+    kit().configReadQuit(hostObject.get(), [&](const QVariantMap&) { remains.called(); });
+    ASSERT_NE(openReader(), nullptr);
+    clock.advance(1'000);
+    EXPECT_EQ(remains.callsWhileAlive, 1) << "a reading cycle while the host object lives";
+
+    hostObject.reset();
+    remains.gone = true;
+    EXPECT_FALSE(kit().readCycleHandler());
+    EXPECT_FALSE(kit().readQuitHandler());
+    clock.advance(3'000);
+    window.reset();
+    drainMainQueue();
+    EXPECT_EQ(remains.callsAfterGone, 0);
+}
+
+// A host that quits with the reader open and its handlers still set: the quit
+// report reaches it at aboutToQuit, while it lives; the reader going with the
+// host's window afterwards calls nothing of it.
+TEST_F(HostLifetimeOnClock, TheQuitReportGoesOutAtAboutToQuitAndNothingAfter)
+{
+    HostRemains remains;
+    QList<QVariantMap> quitReports;
+    kit().configRead(1, [&](const QVariantMap&) { remains.called(); });
+    kit().configReadQuit([&](const QVariantMap& report) {
+        remains.called();
+        quitReports.append(report);
+    });
+    BookReaderViewController* reader = openReader();
+    ASSERT_NE(reader, nullptr);
+    clock.advance(2'500);
+    EXPECT_EQ(remains.callsWhileAlive, 2) << "two reading cycles";
+
+    // What the application emits when its event loop ends.
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+    ASSERT_EQ(quitReports.size(), 1);
+    EXPECT_EQ(quitReports.first().value(QStringLiteral("time")).toLongLong(), 2'500);
+    EXPECT_EQ(quitReports.first().value(QStringLiteral("pageInChapter")).toInt(), 1);
+    EXPECT_TRUE(quitReports.first().contains(QStringLiteral("chapterName")));
+
+    remains.gone = true;
+    clock.advance(3'000);
+    window.reset();
+    drainMainQueue();
+    EXPECT_EQ(remains.callsAfterGone, 0);
+    EXPECT_EQ(quitReports.size(), 1);
 }
 
 } // namespace

@@ -26,6 +26,8 @@ ApplicationStateNotifier::ApplicationStateNotifier(QObject* application)
     , m_state(QGuiApplication::applicationState())
 {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &ApplicationStateNotifier::stateChanged);
+    connect(qGuiApp, &QCoreApplication::aboutToQuit, this,
+        [] { NotificationCenter::defaultCenter().post(ApplicationWillTerminateNotification); });
 }
 
 void ApplicationStateNotifier::stateChanged(Qt::ApplicationState state)

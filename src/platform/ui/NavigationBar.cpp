@@ -55,6 +55,11 @@ void NavigationBar::setItem(NavigationItem* item, const QString& screenTitle, bo
     refresh();
 }
 
+NavigationItem* NavigationBar::item() const
+{
+    return m_item;
+}
+
 QString NavigationBar::titleText() const
 {
     return m_titleLabel->text();

@@ -22,7 +22,7 @@ public:
     // tint); the back button appears when the item has no left button, does
     // not hide it, and there is a screen to go back to.
     void setItem(NavigationItem* item, const QString& screenTitle, bool canGoBack);
-    NavigationItem* item() const { return m_item; }
+    NavigationItem* item() const;
 
     QString titleText() const;
     Button* backButton() const { return m_backButton; }

@@ -17,8 +17,9 @@ namespace {
 constexpr const char* kOwnerProperty = "moxOwningViewController";
 }
 
-// Watches the root view for the layout hook. A separate object, so that
-// subclasses filtering events of their own never swallow or double it.
+// Watches the root view for the layout hook and for its placement in a
+// parent's view. A separate object, so that subclasses filtering events of
+// their own never swallow or double it.
 class ViewController::LayoutWatcher final : public QObject {
 public:
     LayoutWatcher(ViewController* controller, QWidget* view)
@@ -36,6 +37,10 @@ public:
             m_laidOut = true;
             m_controller->rootViewLaidOut();
         }
+        // Placed in a parent's view, directly or inside a view placed later.
+        const bool placed = event->type() == QEvent::ParentChange || event->type() == QEvent::Show;
+        if (placed && watched == parent() && m_controller)
+            m_controller->followParentAppearance();
         return false;
     }
 
@@ -135,6 +140,26 @@ void ViewController::addChild(ViewController* child)
     child->m_parentViewController = this;
     m_children.append(child);
     didAddChild(child);
+    child->followParentAppearance();
+}
+
+// A child placed in its parent's view while the parent is on screen (a host
+// adding a kit screen to its shown layout) comes on screen then, as it would
+// have with the parent's own appearance. Containers, which start their
+// children's appearance before placing their views, are not affected.
+void ViewController::followParentAppearance()
+{
+    ViewController* parent = m_parentViewController;
+    if (!parent || !m_view || !parent->isViewLoaded() || m_appearanceState != AppearanceState::Disappeared)
+        return;
+    const AppearanceState parentState = parent->m_appearanceState;
+    if (parentState != AppearanceState::Appearing && parentState != AppearanceState::Appeared)
+        return;
+    if (!parent->m_view->isAncestorOf(m_view) || !parent->childrenReceivingAppearance().contains(this))
+        return;
+    beginAppearanceTransition(true, false);
+    if (parentState == AppearanceState::Appeared)
+        endAppearanceTransition();
 }
 
 void ViewController::removeFromParent()

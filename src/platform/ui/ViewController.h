@@ -52,7 +52,8 @@ public:
 
     ViewController* parentViewController() const { return m_parentViewController; }
     const QList<ViewController*>& childViewControllers() const { return m_children; }
-    // Takes ownership. The caller places the child's view inside its own.
+    // Takes ownership. The caller places the child's view inside its own;
+    // placed while this controller is on screen, the child appears then.
     void addChild(ViewController* child);
     // Gives up the parent (the caller owns the controller again); the view
     // leaves the parent's view and disappears if it was on screen.
@@ -107,6 +108,7 @@ private:
     friend class Window;
     class LayoutWatcher;
     void rootViewLaidOut();
+    void followParentAppearance();
     ViewController* outermostParent();
     const ViewController* outermostParent() const;
     void dismissPresented(bool animated, std::function<void()> completion);

@@ -52,6 +52,11 @@ QList<ViewController*> Window::layers() const
     return chain;
 }
 
+ViewController* Window::rootViewController() const
+{
+    return m_root;
+}
+
 ViewController* Window::topViewController() const
 {
     const QList<ViewController*> chain = layers();

@@ -17,7 +17,7 @@ public:
 
     // Takes ownership; the former root is deleted.
     void setRootViewController(ViewController* controller);
-    ViewController* rootViewController() const { return m_root; }
+    ViewController* rootViewController() const;
     // The screen on top: the last presented one, else the root.
     ViewController* topViewController() const;
 

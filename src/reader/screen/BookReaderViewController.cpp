@@ -26,7 +26,6 @@
 #include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
 #include "ReaderMoxSDK/platform/ui/TapGestureRecognizer.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QJsonObject>
 
@@ -75,12 +74,7 @@ BookReaderViewController::~BookReaderViewController()
 {
     NotificationCenter::defaultCenter().removeObserver(this);
     leaveWithoutDisappearing();
-    if (SdkHost* host = SdkHost::shared()) {
-        // The page views may have gone before the screen (with the whole
-        // stack): the report names the page last reported.
-        if (const SdkHost::ReadHandler handler = host->readQuitHandler())
-            handler(resultMap(m_readedMilliseconds, m_reportedPage, m_reportedChapter));
-    }
+    sendQuitReport();
 }
 
 QString BookReaderViewController::endPageAddress(qint64 bookId)
@@ -195,9 +189,12 @@ void BookReaderViewController::viewDidLoad()
     center.addObserver(this, ApplicationWillResignActiveNotification, [this](const Notification&) { willResignActiveHandler(); });
     center.addObserver(this, ApplicationDidEnterBackgroundNotification, [this](const Notification&) { willResignActiveHandler(); });
     center.addObserver(this, ApplicationDidBecomeActiveNotification, [this](const Notification&) { becomeActive(); });
-    // Quitting need not pass through an inactive state first.
-    if (QCoreApplication* application = QCoreApplication::instance())
-        connect(application, &QCoreApplication::aboutToQuit, this, &BookReaderViewController::leaveWithoutDisappearing);
+    // Quitting need not pass through an inactive state first. The quit report
+    // goes now, while the host's objects all live: the windows may go later.
+    center.addObserver(this, ApplicationWillTerminateNotification, [this](const Notification&) {
+        leaveWithoutDisappearing();
+        sendQuitReport();
+    });
 
     QPointer<BookReaderViewController> self(this);
     DispatchQueue::main().async([self] {
@@ -549,6 +546,18 @@ void BookReaderViewController::leaveWithoutDisappearing()
 {
     stopReadingTime();
     archiveReadModel();
+}
+
+void BookReaderViewController::sendQuitReport()
+{
+    if (m_quitReported)
+        return;
+    m_quitReported = true;
+    SdkHost* host = SdkHost::shared();
+    // The page views may have gone before the screen (with the whole
+    // stack): the report names the page last reported.
+    if (const SdkHost::ReadHandler handler = host ? host->readQuitHandler() : SdkHost::ReadHandler())
+        handler(resultMap(m_readedMilliseconds, m_reportedPage, m_reportedChapter));
 }
 
 void BookReaderViewController::archiveReadModel()

@@ -158,6 +158,9 @@ private:
     // The reader goes without disappearing (the app quits, or the reader
     // goes with its whole stack): reading time and place go to disk.
     void leaveWithoutDisappearing();
+    // The reading report to the host's quit handler, once: when the
+    // application quits or else when the screen is destroyed.
+    void sendQuitReport();
     // The book document with its reading record, when it changed since it
     // was last archived.
     void archiveReadModel();
@@ -189,6 +192,7 @@ private:
     // Clock time since which reading counts; none while off screen or inactive.
     std::optional<qint64> m_readingSince;
     bool m_applicationActive = true;
+    bool m_quitReported = false;
     QPointer<QHReadContentView> m_currentContentView;
     // The page last reported current: for telling chapter changes and for
     // the reading report once the page views are gone.

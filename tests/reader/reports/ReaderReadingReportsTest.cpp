@@ -295,6 +295,7 @@ TEST_F(ReaderReadingReportsTest, PlaceAndReadingTimeKeptWhenTheReaderGoesWithout
             ASSERT_TRUE(archived && archived->readerRecord && archived->readerRecord->chapterListModel);
             EXPECT_EQ(archived->readerRecord->chapterListModel->chapterId, read.chapterId);
             EXPECT_EQ(archived->readerRecord->pageNum, read.index);
+            EXPECT_EQ(host.quitReports.size(), 1) << "the quit report goes while everything lives";
         }
         // The stack goes without a disappearance, as when the host tears its window down.
         delete navigation;
