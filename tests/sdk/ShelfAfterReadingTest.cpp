@@ -84,6 +84,17 @@ protected:
     {
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() / 2, widget->height() / 2));
     }
+    // The book on the service's shelf with its bookmark at chapter 2, and the
+    // shelf tab on screen listing it.
+    void openShelfWithTheBookmarkAtChapter2()
+    {
+    bool posted = false;
+    AddBookShelf::post({ kBookId, chapterIdOf(2), 0 }, nullptr, [&](bool added) { posted = added; });
+    ASSERT_TRUE(waitFor([&] { return posted; }));
+    kit().openTavSdkFromViewController(host);
+    ASSERT_NE(shelf(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return firstStatus() == QStringLiteral("38章未读"); }));
+    }
     void showReaderBars(BookReaderViewController* reader)
     {
         QWidget* pages = reader->view();
@@ -101,12 +112,9 @@ protected:
 // posted, even when the post is slower than the shelf's own request.
 TEST_F(ShelfAfterReadingTest, ShelfShowsTheCountOfTheBookmarkPostedOnLeaving)
 {
-    bool posted = false;
-    AddBookShelf::post({ kBookId, chapterIdOf(2), 0 }, nullptr, [&](bool added) { posted = added; });
-    ASSERT_TRUE(waitFor([&] { return posted; }));
-    kit().openTavSdkFromViewController(host);
-    ASSERT_NE(shelf(), nullptr);
-    ASSERT_TRUE(waitFor([&] { return firstStatus() == QStringLiteral("38章未读"); }));
+    openShelfWithTheBookmarkAtChapter2();
+    if (HasFatalFailure())
+        return;
 
     // The bookmark post answers late; the shelf's list at once.
     service.setFault({ { "path", "/union/mox-demo/collect/book/" }, { "delayMs", 400 } });
@@ -134,12 +142,9 @@ TEST_F(ShelfAfterReadingTest, ShelfShowsTheCountOfTheBookmarkPostedOnLeaving)
 // shelf ends on the new chapter and the service's new count.
 TEST_F(ShelfAfterReadingTest, ListAskedBeforeTheBookmarkDoesNotUndoIt)
 {
-    bool posted = false;
-    AddBookShelf::post({ kBookId, chapterIdOf(2), 0 }, nullptr, [&](bool added) { posted = added; });
-    ASSERT_TRUE(waitFor([&] { return posted; }));
-    kit().openTavSdkFromViewController(host);
-    ASSERT_NE(shelf(), nullptr);
-    ASSERT_TRUE(waitFor([&] { return firstStatus() == QStringLiteral("38章未读"); }));
+    openShelfWithTheBookmarkAtChapter2();
+    if (HasFatalFailure())
+        return;
 
     service.setFault({ { "path", "/union/mox-demo/collect/book/list/" }, { "delayMs", 1500 } });
     const int listsBefore = shelfListRequests();
