@@ -1,4 +1,5 @@
 #include "ReaderMoxSDK/pxreader/RGAsyncLayer.h"
+#include "ReaderMoxSDK/pxreader/RGBitmapPool.h"
 
 #include "ManualQueue.h"
 #include "WaitFor.h"
@@ -156,6 +157,42 @@ TEST_F(RGAsyncLayerTest, DrawStillWaitingWhenCancelledEndsWithoutCallback)
     EXPECT_EQ(view.drawThreadsSeen().size(), 1u) << "the stale draw never starts drawing";
     EXPECT_EQ(view.events, (std::vector<std::string> { "will", "will", "did:true" }));
     EXPECT_EQ(view.installedColor(), QColor(Qt::green));
+}
+
+// Bitmaps the layers let go serve later draws while a layer is left to
+// draw; with the last layer, the pool's memory goes too.
+TEST_F(RGAsyncLayerTest, TheBitmapPoolIsEmptiedWhenTheLastLayerGoes)
+{
+    RGBitmapPool& pool = RGBitmapPool::shared();
+    ASSERT_EQ(pool.size(), 0) << "no layer of another test is left";
+    std::vector<DispatchQueue::Task> releases;
+    const auto drawAgain = [&](TestView& view, QColor color) {
+        view.color = color;
+        view.layer.setNeedsDisplay();
+        drainMainQueue();
+        render().runAll();
+        drainMainQueue();
+        EXPECT_EQ(view.installedColor(), color);
+    };
+    std::vector<std::unique_ptr<TestView>> views;
+    for (int i = 0; i < 2; ++i) {
+        views.push_back(std::make_unique<TestView>());
+        useManualQueue(*views.back());
+        views.back()->layer.setReleaseQueue([&releases](DispatchQueue::Task task) { releases.push_back(std::move(task)); });
+        drawAgain(*views.back(), Qt::red);
+        drawAgain(*views.back(), Qt::blue);
+    }
+    ASSERT_EQ(releases.size(), 2u);
+    releases.back()();
+    releases.pop_back();
+    EXPECT_EQ(pool.size(), 1) << "the replaced bitmap waits for the next draw";
+
+    views.front().reset();
+    EXPECT_EQ(pool.size(), 1) << "a layer is left to draw";
+    views.back().reset();
+    EXPECT_EQ(pool.size(), 0);
+    releases.back()();
+    EXPECT_EQ(pool.size(), 0) << "a bitmap let go after the last layer went is not kept";
 }
 
 TEST_F(RGAsyncLayerTest, DrawsOffTheMainThreadAndInstallsOnIt)
