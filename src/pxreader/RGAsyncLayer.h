@@ -66,6 +66,7 @@ private:
 
     void displayAsync();
     void clearContents();
+    void releaseContents();
     // A draw is handed along by value and always ends on the main thread, so
     // what it holds (the task's captures, the layer's pointer) is never
     // released on a render queue.
