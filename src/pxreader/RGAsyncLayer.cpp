@@ -35,6 +35,8 @@ RGAsyncLayer::RGAsyncLayer(QWidget* view, RGAsyncLayerDelegate* delegate)
 RGAsyncLayer::~RGAsyncLayer()
 {
     m_sentinel->increase();
+    // The next page view's first draw takes the bitmap, already mapped.
+    releaseContents();
 }
 
 void RGAsyncLayer::setContentsScale(qreal contentsScale)
@@ -54,11 +56,16 @@ void RGAsyncLayer::setBackgroundColor(std::optional<QColor> color)
 
 void RGAsyncLayer::setContents(QImage contents)
 {
-    auto old = std::exchange(m_contents, std::move(contents));
-    // A page bitmap is large: let go of it off the main thread, for the next draw.
-    if (!old.isNull())
-        m_releaseQueue([old = std::move(old)]() mutable { RGBitmapPool::shared().recycle(std::move(old)); });
+    releaseContents();
+    m_contents = std::move(contents);
     Q_EMIT contentsChanged();
+}
+
+void RGAsyncLayer::releaseContents()
+{
+    // A page bitmap is large: let go of it off the main thread, for the next draw.
+    if (!m_contents.isNull())
+        m_releaseQueue([old = std::exchange(m_contents, QImage())]() mutable { RGBitmapPool::shared().recycle(std::move(old)); });
 }
 
 void RGAsyncLayer::setRenderQueuePool(std::shared_ptr<RGRenderQueuePool> pool)

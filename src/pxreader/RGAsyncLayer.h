@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReaderMoxSDK/pxreader/RGAsyncLayerDelegate.h"
+#include "ReaderMoxSDK/pxreader/RGBitmapPool.h"
 #include "ReaderMoxSDK/pxreader/RGRenderQueuePool.h"
 #include "ReaderMoxSDK/pxreader/RGSentinel.h"
 
@@ -65,6 +66,7 @@ private:
 
     void displayAsync();
     void clearContents();
+    void releaseContents();
     // A draw is handed along by value and always ends on the main thread, so
     // what it holds (the task's captures, the layer's pointer) is never
     // released on a render queue.
@@ -72,6 +74,7 @@ private:
     static void finish(std::shared_ptr<const Draw> draw, QImage image);
     static void drop(std::shared_ptr<const Draw> draw);
 
+    const RGBitmapPool::User m_bitmapPoolUser;
     QPointer<QWidget> m_view;
     RGAsyncLayerDelegate* m_delegate;
     const std::shared_ptr<RGSentinel> m_sentinel = std::make_shared<RGSentinel>();

@@ -4,10 +4,37 @@
 
 namespace moxsdk {
 
+RGBitmapPool::User::User()
+{
+    shared().addUser();
+}
+
+RGBitmapPool::User::~User()
+{
+    shared().removeUser();
+}
+
 RGBitmapPool& RGBitmapPool::shared()
 {
     static RGBitmapPool pool;
     return pool;
+}
+
+void RGBitmapPool::addUser()
+{
+    const std::lock_guard lock(m_mutex);
+    ++m_users;
+}
+
+void RGBitmapPool::removeUser()
+{
+    std::deque<QImage> released;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (--m_users == 0)
+            released.swap(m_images);
+    }
+    // Freed here, outside the lock.
 }
 
 QImage RGBitmapPool::take(QSize pixels, QImage::Format format)
@@ -32,6 +59,9 @@ void RGBitmapPool::recycle(QImage image)
         return;
     image.setDevicePixelRatio(1);
     const std::lock_guard lock(m_mutex);
+    // A draw that ends after the last layer went: nobody will draw again soon.
+    if (m_users == 0)
+        return;
     m_images.push_back(std::move(image));
     // The oldest goes first: sizes change with the window or the settings.
     if (m_images.size() > kCapacity)

@@ -409,6 +409,30 @@ TEST_P(PagedListFailureTest, LaterPageStepsBackAndKeepsTheRows)
     EXPECT_EQ(probe->books.size(), 32);
 }
 
+TEST_P(PagedListFailureTest, FailedPullDownKeepsTheRowsAndThePullUpGoesOnAfterThem)
+{
+    probe->loader->loadState(QStringLiteral("0"));
+    ASSERT_TRUE(answered(1));
+    pull(probe->footer());
+    ASSERT_TRUE(answered(2));
+    ASSERT_EQ(probe->books.size(), 32);
+
+    setFault(QStringLiteral("0"), GetParam().fault);
+    pull(probe->header());
+    ASSERT_TRUE(answered(3));
+    EXPECT_EQ(probe->sent.value(2).pageNum, 1);
+    EXPECT_EQ(probe->books.size(), 32) << "the rows stay";
+    EXPECT_EQ(probe->pageNum(), 2) << "back to the last page shown";
+    EXPECT_EQ(placeholder(), nullptr);
+
+    service().setFault({ { QStringLiteral("path"), categoryPath(QStringLiteral("0")) } });
+    pull(probe->footer());
+    ASSERT_TRUE(answered(4));
+    EXPECT_EQ(probe->sent.value(3).pageNum, 3) << "the page after the rows, not page 2 again";
+    EXPECT_EQ(probe->books.size(), 32);
+    EXPECT_EQ(probe->footer()->state(), State::NoMoreData);
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, PagedListFailureTest,
     ::testing::Values(FailureCase { "refused", { { "code", 500 }, { "msg", "维护中" } } },
         FailureCase { "malformedJson", { { "malformed", true } } },

@@ -1,6 +1,9 @@
+#include "ManualQueue.h"
+
 #include "ReaderMoxSDK/platform/foundation/Log.h"
 #include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointF>
@@ -11,6 +14,7 @@
 #include <atomic>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <thread>
 
 namespace moxsdk {
@@ -116,6 +120,7 @@ TEST_F(UserDefaultsTest, UnstorableKindsAreRefusedAndKeepTheOldValue)
     EXPECT_FALSE(defaults.setObject(QStringLiteral("key"), QVariant(QPointF(1, 2))));
     EXPECT_FALSE(defaults.setArray(QStringLiteral("key"), QVariantList { QVariant(QPointF(1, 2)) }));
     EXPECT_EQ(defaults.string(QStringLiteral("key")), QStringLiteral("old"));
+    ASSERT_TRUE(defaults.synchronize());
     EXPECT_EQ(UserDefaults(path()).string(QStringLiteral("key")), QStringLiteral("old"));
 }
 
@@ -135,6 +140,7 @@ TEST_F(UserDefaultsTest, ADamagedOrForeignFileReadsAsEmptyAndIsReplacedOnWrite)
         UserDefaults defaults(path());
         EXPECT_FALSE(defaults.object(QStringLiteral("fontSize")).has_value());
         EXPECT_TRUE(defaults.setInteger(QStringLiteral("fontSize"), 18));
+        EXPECT_TRUE(defaults.synchronize());
         EXPECT_EQ(UserDefaults(path()).integer(QStringLiteral("fontSize")), 18);
     }
 }
@@ -143,7 +149,8 @@ TEST_F(UserDefaultsTest, AnUnwritableFileKeepsValuesForThisRunAndReportsIt)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("defaults.cbor")));
     UserDefaults defaults(path());
-    EXPECT_FALSE(defaults.setString(QStringLiteral("key"), QStringLiteral("value")));
+    EXPECT_TRUE(defaults.setString(QStringLiteral("key"), QStringLiteral("value")));
+    EXPECT_FALSE(defaults.synchronize());
     EXPECT_EQ(defaults.string(QStringLiteral("key")), QStringLiteral("value"));
 }
 
@@ -164,7 +171,86 @@ TEST_F(UserDefaultsTest, ABackgroundReaderIsSafeWhileTheMainThreadWrites)
     done = true;
     reader.join();
     EXPECT_TRUE(sawOnlyWholeLists);
+    ASSERT_TRUE(defaults.synchronize());
     EXPECT_EQ(UserDefaults(path()).array(QStringLiteral("list")), QVariantList(199 % 7 + 1, qint64(199)));
+}
+
+// The writer runs only when the test steps it.
+class UserDefaultsWriterTest : public UserDefaultsTest {
+protected:
+    std::optional<QVariant> onDisk(const QString& key) const { return UserDefaults(path()).object(key); }
+
+    std::shared_ptr<ManualQueue> writer = std::make_shared<ManualQueue>(QStringLiteral("writer"));
+};
+
+TEST_F(UserDefaultsWriterTest, ChangesReachTheFileOnTheWriterAndThoseMadeWhileAWriteWaitsGoWithIt)
+{
+    UserDefaults defaults(path(), writer);
+    for (qint64 size = 18; size <= 22; ++size)
+        defaults.setInteger(QStringLiteral("fontSize"), size);
+    defaults.setBoolean(QStringLiteral("isNight"), true);
+    EXPECT_EQ(defaults.integer(QStringLiteral("fontSize")), 22) << "kept at once";
+    EXPECT_FALSE(QFile::exists(path())) << "the caller never waits on the disk";
+    EXPECT_EQ(writer->pending(), 1u);
+
+    ASSERT_TRUE(writer->runOne());
+    EXPECT_EQ(onDisk(QStringLiteral("fontSize")), QVariant(qint64(22)));
+    EXPECT_EQ(onDisk(QStringLiteral("isNight")), QVariant(true));
+
+    defaults.removeObject(QStringLiteral("isNight"));
+    defaults.setInteger(QStringLiteral("fontSize"), 17);
+    EXPECT_EQ(writer->pending(), 1u);
+    writer->runAll();
+    EXPECT_EQ(onDisk(QStringLiteral("fontSize")), QVariant(qint64(17)));
+    EXPECT_FALSE(onDisk(QStringLiteral("isNight")));
+}
+
+TEST_F(UserDefaultsWriterTest, AFailedWriteIsLoggedAndTheNextChangeWritesEverythingAgain)
+{
+    // A folder where the file should be: no write can replace it.
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("defaults.cbor")));
+    UserDefaults defaults(path(), writer);
+    defaults.setInteger(QStringLiteral("fontSize"), 20);
+    testing::internal::CaptureStdout();
+    writer->runAll();
+    const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
+    EXPECT_TRUE(log.contains(QStringLiteral("could not be written"))) << qPrintable(log);
+    EXPECT_TRUE(log.contains(path())) << qPrintable(log);
+    EXPECT_EQ(defaults.integer(QStringLiteral("fontSize")), 20);
+
+    ASSERT_TRUE(QDir(m_dir.path()).rmdir(QStringLiteral("defaults.cbor")));
+    defaults.setBoolean(QStringLiteral("isNight"), true);
+    writer->runAll();
+    EXPECT_EQ(onDisk(QStringLiteral("fontSize")), QVariant(qint64(20))) << "the failed change went out with the next";
+    EXPECT_EQ(onDisk(QStringLiteral("isNight")), QVariant(true));
+}
+
+TEST_F(UserDefaultsWriterTest, WhatIsNotOnDiskYetIsWrittenAtAQuitAndWhenTheStoreGoes)
+{
+    struct Case {
+        const char* name;
+        std::function<void(std::unique_ptr<UserDefaults>&)> end;
+    };
+    const Case cases[] = {
+        { "the application quits", [](std::unique_ptr<UserDefaults>&) {
+             QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+             QCoreApplication::exec();
+         } },
+        { "the store is destroyed", [](std::unique_ptr<UserDefaults>& defaults) { defaults.reset(); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path());
+        auto defaults = std::make_unique<UserDefaults>(path(), writer);
+        defaults->setString(QStringLiteral("SeletedRank"), QStringLiteral("1,11"));
+        defaults->setInteger(QStringLiteral("fontSize"), 24);
+        ASSERT_FALSE(QFile::exists(path()));
+        c.end(defaults);
+        EXPECT_EQ(onDisk(QStringLiteral("SeletedRank")), QVariant(QStringLiteral("1,11")));
+        EXPECT_EQ(onDisk(QStringLiteral("fontSize")), QVariant(qint64(24)));
+        writer->runAll();
+        EXPECT_EQ(onDisk(QStringLiteral("fontSize")), QVariant(qint64(24))) << "the queued write changes nothing";
+    }
 }
 
 TEST(UserDefaults, TheStandardStoreLivesUnderTheKitHome)
@@ -173,6 +259,7 @@ TEST(UserDefaults, TheStandardStoreLivesUnderTheKitHome)
     ASSERT_FALSE(home.isEmpty());
     EXPECT_EQ(UserDefaults::standard().path(), home + QStringLiteral("/Library/Preferences/UserDefaults.cbor"));
     EXPECT_TRUE(UserDefaults::standard().setBoolean(QStringLiteral("readerFollowSystem"), true));
+    EXPECT_TRUE(UserDefaults::standard().synchronize());
     EXPECT_TRUE(QFile::exists(UserDefaults::standard().path()));
 }
 

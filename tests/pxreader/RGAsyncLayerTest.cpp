@@ -1,10 +1,12 @@
 #include "ReaderMoxSDK/pxreader/RGAsyncLayer.h"
+#include "ReaderMoxSDK/pxreader/RGBitmapPool.h"
 
 #include "ManualQueue.h"
 #include "WaitFor.h"
 
 #include <QApplication>
 #include <QThread>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <mutex>
 #include <semaphore>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace moxsdk {
@@ -156,6 +159,50 @@ TEST_F(RGAsyncLayerTest, DrawStillWaitingWhenCancelledEndsWithoutCallback)
     EXPECT_EQ(view.drawThreadsSeen().size(), 1u) << "the stale draw never starts drawing";
     EXPECT_EQ(view.events, (std::vector<std::string> { "will", "will", "did:true" }));
     EXPECT_EQ(view.installedColor(), QColor(Qt::green));
+}
+
+// Bitmaps the layers let go, replaced or with their layer, serve later draws
+// while a layer is left to draw; with the last layer, the pool's memory goes.
+TEST_F(RGAsyncLayerTest, TheBitmapPoolIsEmptiedWhenTheLastLayerGoes)
+{
+    RGBitmapPool& pool = RGBitmapPool::shared();
+    // Bitmaps of other tests' layers still on their way back come first.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+    ASSERT_EQ(pool.size(), 0) << "no layer of another test is left";
+    std::vector<DispatchQueue::Task> releases;
+    const auto runReleases = [&releases] {
+        for (DispatchQueue::Task& release : std::exchange(releases, {}))
+            release();
+    };
+    const auto draw = [&](TestView& view, QColor color) {
+        view.color = color;
+        view.layer.setNeedsDisplay();
+        drainMainQueue();
+        render().runAll();
+        drainMainQueue();
+        EXPECT_EQ(view.installedColor(), color);
+    };
+    std::vector<std::unique_ptr<TestView>> views;
+    for (int i = 0; i < 3; ++i) {
+        views.push_back(std::make_unique<TestView>());
+        useManualQueue(*views.back());
+        views.back()->layer.setReleaseQueue([&releases](DispatchQueue::Task task) { releases.push_back(std::move(task)); });
+        draw(*views.back(), Qt::red);
+    }
+    draw(*views.front(), Qt::blue);
+    runReleases();
+    EXPECT_EQ(pool.size(), 1) << "the replaced bitmap waits for the next draw";
+    views.front().reset();
+    runReleases();
+    EXPECT_EQ(pool.size(), 2) << "so does the bitmap of a layer that went";
+
+    views[1].reset();
+    runReleases();
+    EXPECT_EQ(pool.size(), 3) << "a layer is left to draw";
+    views[2].reset();
+    EXPECT_EQ(pool.size(), 0);
+    runReleases();
+    EXPECT_EQ(pool.size(), 0) << "a bitmap let go after the last layer went is not kept";
 }
 
 TEST_F(RGAsyncLayerTest, DrawsOffTheMainThreadAndInstallsOnIt)
@@ -303,9 +350,9 @@ TEST_F(RGAsyncLayerTest, TaskWithoutDrawingClearsTheContents)
 
 TEST_F(RGAsyncLayerTest, ReplacedContentsAreReleasedOffTheMainThread)
 {
+    std::vector<DispatchQueue::Task> released; // outlives the view, which releases its last bitmap
     TestView view;
     useManualQueue(view);
-    std::vector<DispatchQueue::Task> released;
     view.layer.setReleaseQueue([&released](DispatchQueue::Task task) { released.push_back(std::move(task)); });
     for (int i = 0; i < 2; ++i) {
         view.layer.display();

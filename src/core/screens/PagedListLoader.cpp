@@ -65,8 +65,12 @@ void PagedListLoader::loadState(const QString& stateKey)
     if (!m_screen)
         return;
     m_pullDelay.cancel();
-    m_stateKey = stateKey;
-    m_stateShown = false;
+    // The same query or filter asked again keeps its rows on screen until
+    // the answer; should it fail, the rows still page on.
+    if (stateKey != m_stateKey) {
+        m_stateKey = stateKey;
+        m_stateShown = false;
+    }
     m_screen->setPageNum(1);
     m_screen->setIsRefresh(false);
     send();
@@ -79,6 +83,7 @@ void PagedListLoader::showState(const QString& stateKey, int count)
     m_pullDelay.cancel();
     m_stateKey = stateKey;
     m_stateShown = true;
+    m_lastPageShown = 1;
     ++m_sequence;
     m_pending.reset();
     m_shownCount = count;
@@ -157,6 +162,7 @@ void PagedListLoader::pageTaken(const PageRequest& request, int count, const Res
 {
     RefreshFooter* footer = m_list ? RefreshFooter::of(m_list) : nullptr;
     endRefreshing();
+    m_lastPageShown = request.pageNum;
     if (request.isFirstPage()) {
         m_stateShown = true;
         m_shownCount = count;
@@ -180,7 +186,12 @@ void PagedListLoader::pageTaken(const PageRequest& request, int count, const Res
 
 void PagedListLoader::failed(const PageRequest& request)
 {
-    if (m_screen->pageNum() > 1)
+    // The rows on screen stay, so the next pull-up asks for the page after
+    // them: a failed later page steps back, a failed first page of the list
+    // on screen (asked again, or pulled down) returns to its last page.
+    if (request.isFirstPage() && m_stateShown)
+        m_screen->setPageNum(m_lastPageShown);
+    else if (m_screen->pageNum() > 1)
         m_screen->setPageNum(m_screen->pageNum() - 1);
     endRefreshing();
     if (!hasContent()) {

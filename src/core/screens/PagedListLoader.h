@@ -27,10 +27,12 @@ class ResponData;
 // - page 1 replaces the list, a later page appends; an empty later page puts
 //   the footer into its no-more-data state, page 1 takes it out again;
 // - the header and the footer stop refreshing on every answer taken;
-// - a failed page above 1 steps pageNum back; a failure while the list shows
-//   nothing lays the failure view ("点击重试") over the screen, whose retry
-//   sends the same page again; an empty first page shows the empty view when
-//   the screen gave one.
+// - a failed page above 1 steps pageNum back; a failed first page of the
+//   list still on screen (the same query or filter asked again, a pull-down)
+//   returns pageNum to the last page shown, so a pull-up goes on after the
+//   rows; a failure while the list shows nothing lays the failure view
+//   ("点击重试") over the screen, whose retry sends the same page again; an
+//   empty first page shows the empty view when the screen gave one.
 //
 // An answer that is no list (see ListDecoding) counts as a failure.
 class PagedListLoader : public QObject {
@@ -95,8 +97,9 @@ public:
     // Sends the screen's current page with its current isRefresh: the first
     // load and the retry.
     void load();
-    // A new query, filter or tab: page 1 with the activity indicator. Answers
-    // for the former state are dropped.
+    // A query, filter or tab: page 1 with the activity indicator. Answers
+    // for the former state are dropped. Asked again, the current state
+    // stays shown until its new first page comes.
     void loadState(const QString& stateKey);
     // A new state the screen shows from what it already holds (a cached
     // first page): page 1, the footer out of its no-more-data state, answers
@@ -106,8 +109,9 @@ public:
     void refresh();
     // Pull-up: after 0.1 s, the next page without the activity indicator.
     // Until the current state's first page has been shown (on its way, or
-    // failed) the pull-up ends without a request: the next page belongs to a
-    // list that has not come yet, never to the rows of a former state.
+    // failed for a new state) the pull-up ends without a request: the next
+    // page belongs to a list that has not come yet, never to the rows of a
+    // former state.
     void loadMore();
 
 signals:
@@ -136,6 +140,8 @@ private:
     bool m_readsHasMore = false;
     QString m_stateKey;
     bool m_stateShown = false;
+    // The last page of the current state taken (1 when shown from a cache).
+    int m_lastPageShown = 0;
     quint64 m_sequence = 0;
     // The latest request until its answer comes.
     std::optional<PageRequest> m_pending;

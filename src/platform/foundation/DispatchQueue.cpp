@@ -110,7 +110,14 @@ std::shared_ptr<DispatchQueue> DispatchQueue::serial(const QString& label)
 
 void DispatchQueue::utilityAsync(Task task)
 {
-    QThreadPool::globalInstance()->start(std::move(task), QThread::LowPriority);
+    // The shared pool ends with the application object; what comes later
+    // (a view released at the very end) runs at once.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (!pool) {
+        task();
+        return;
+    }
+    pool->start(std::move(task), QThread::LowPriority);
 }
 
 } // namespace moxsdk

@@ -28,7 +28,8 @@ public:
     // application object is destroyed: tasks still waiting are dropped, later
     // ones refused (see SerialQueue::stop).
     static std::shared_ptr<DispatchQueue> serial(const QString& label);
-    // Shared pool for low-priority work whose order does not matter.
+    // Shared pool for low-priority work whose order does not matter; after
+    // the application object has ended, the task runs at once.
     static void utilityAsync(Task task);
 };
 

@@ -253,6 +253,10 @@ QString QHReadChapter::stripHeading(const QString& text, const QString& chapterN
     static const QRegularExpression spaceRun(QStringLiteral("[\u3000| ]+"));
     const QString repairedName = QString(chapterName).trimmed().replace(spaceRun, QStringLiteral(" "));
     const QString paragraph = QStringLiteral("\u3000\u3000") + repairedName;
+    // Mostly there is none (a re-pagination gets the text on screen, its
+    // heading gone): one scan, not a copy of every line, ahead of the layout.
+    if (!stripped.contains(paragraph))
+        return stripped;
     QStringList lines = stripped.split(QLatin1Char('\n'));
     const qsizetype before = lines.size();
     lines.removeIf([&](const QString& line) { return line == paragraph; });

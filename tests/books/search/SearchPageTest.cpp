@@ -10,6 +10,7 @@
 #include "ReaderMoxSDK/storefront/sections/BookCitySectionHeaderView.h"
 
 #include "ReaderMoxSDK/platform/foundation/KeyedArchiver.h"
+#include "ReaderMoxSDK/core/screens/PagedListLoader.h"
 #include "ReaderMoxSDK/core/screens/SpaceView.h"
 #include "ReaderMoxSDK/core/screens/SpaceViews.h"
 #include "ReaderMoxSDK/core/utils/KitConstants.h"
@@ -308,6 +309,88 @@ TEST_F(SearchPageTest, ResultsPageToTheEndAndANewQueryLoadsAgain)
     const QList<QJsonObject> reports = events(QStringLiteral("search_result"));
     ASSERT_EQ(reports.size(), 6);
     EXPECT_EQ(reports.first().value(QStringLiteral("result_quantity")).toInt(), 32);
+}
+
+// The same query submitted again whose first page fails keeps its rows, and a
+// pull-up goes on after them; a new query whose first page fails pages
+// nothing under the former query's rows.
+TEST_F(SearchPageTest, AQueryAskedAgainWhoseFirstPageFailsStillLoadsMore)
+{
+    struct Case {
+        const char* name;
+        QJsonObject fault;
+        int transferTimeoutMs = 0;
+    };
+    const Case cases[] = {
+        { "service refusal", { { "code", 500 }, { "msg", "维护中" } } },
+        { "HTTP 500 with a broken body", { { "httpStatus", 500 }, { "malformed", true } } },
+        { "time-out", { { "delayMs", 3000 } }, 300 },
+    };
+    BookSearchViewController* page = showPage();
+    SearchResultViewController* results = page->searchResultVC();
+    RefreshFooter* footer = RefreshFooter::of(results->searchResultCv());
+    QSignalSpy failures(results->findChild<PagedListLoader*>(), &PagedListLoader::loadFailed);
+    const auto resultPages = [&](qsizetype from) {
+        QStringList pages;
+        for (const QJsonObject& request : requestsTo(kResultPath).mid(from))
+            pages.append(request.value(QStringLiteral("searchName")).toString() + QLatin1Char(':')
+                + request.value(QStringLiteral("pageNumber")).toVariant().toString());
+        return pages;
+    };
+    // An empty fault clears the query's.
+    const auto setFirstPageFault = [&](const QString& query, QJsonObject fault) {
+        fault.insert(QStringLiteral("path"), kResultPath);
+        fault.insert(QStringLiteral("params"), QJsonObject { { "searchName", query }, { "pageNumber", 1 } });
+        service.setFault(fault);
+    };
+    // Submits what the field holds and waits for its first page to fail.
+    const auto submitFailing = [&](const QString& query) {
+        const qsizetype failed = failures.size();
+        retype(page, query);
+        QTest::keyClick(page->textField(), Qt::Key_Return);
+        return waitFor([&] { return failures.size() > failed; });
+    };
+    const auto distinctBooks = [&] {
+        const QStringList names = namesOf(results->booklists());
+        return QSet<QString>(names.begin(), names.end()).size();
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setFirstPageFault(QStringLiteral(","), {});
+        setFirstPageFault(QStringLiteral("剑"), {});
+        NetWorkManger::setTransferTimeout(c.transferTimeoutMs);
+        retype(page, QStringLiteral(","));
+        QTest::keyClick(page->textField(), Qt::Key_Return);
+        ASSERT_TRUE(waitFor([&] { return results->booklists().size() == 20 && footer->state() == RefreshComponent::State::Idle; }));
+        const qsizetype start = requestsTo(kResultPath).size();
+        setFirstPageFault(QStringLiteral(","), c.fault);
+
+        ASSERT_TRUE(submitFailing(QStringLiteral(",")));
+        EXPECT_EQ(results->booklists().size(), 20) << "the rows stay";
+        EXPECT_EQ(shownPlaceholder(results->view()), nullptr);
+        pullUp(results);
+        ASSERT_TRUE(waitFor([&] { return results->booklists().size() == 32; })) << "the pull-up loads the next page";
+        EXPECT_EQ(distinctBooks(), 32);
+
+        ASSERT_TRUE(submitFailing(QStringLiteral(",")));
+        pullUp(results);
+        ASSERT_TRUE(waitFor([&] { return footer->state() == RefreshComponent::State::NoMoreData; }));
+        EXPECT_EQ(results->booklists().size(), 32) << "the page after the rows, not page 2 again";
+        EXPECT_EQ(distinctBooks(), 32);
+        EXPECT_EQ(resultPages(start), (QStringList { ",:1", ",:2", ",:1", ",:3" }));
+
+        // Another query whose first page fails: no next page under these rows.
+        setFirstPageFault(QStringLiteral("剑"), c.fault);
+        ASSERT_TRUE(submitFailing(QStringLiteral("剑")));
+        const qsizetype sent = requestsTo(kResultPath).size();
+        pullUp(results);
+        ASSERT_EQ(footer->state(), RefreshComponent::State::Refreshing);
+        ASSERT_TRUE(waitFor([&] { return footer->state() != RefreshComponent::State::Refreshing; }));
+        drainMainQueue();
+        EXPECT_EQ(requestsTo(kResultPath).size(), sent);
+        EXPECT_EQ(results->pageNum(), 1);
+    }
 }
 
 // Answers for an earlier query, first page or further page, are dropped once
