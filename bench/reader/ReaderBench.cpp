@@ -57,7 +57,7 @@ public:
         if (view != m_watched) {
             m_watched = view;
             PXReaderView* text = view->drawTextView();
-            QObject::connect(&text->layer(), &RGAsyncLayer::contentsChanged, text,
+            QObject::connect(&text->layer(), &RGAsyncLayer::contentsChanged, &m_context,
                 [this, text] { m_drawnSegment = text->contextData(); });
         }
         const QHReadChapterPtr chapter = view->chapter();
@@ -69,6 +69,9 @@ private:
     QPointer<BookReaderViewController> m_reader;
     QPointer<QHReadContentView> m_watched;
     PXReaderSegmentPtr m_drawnSegment;
+    // The connections end with the watch: a page drawn after the benchmark
+    // has ended must not write into it.
+    QObject m_context;
 };
 
 // Tap on a book to its first page drawn: the reader pushed onto the stack,
@@ -134,7 +137,9 @@ void archiveLongChapter()
 }
 
 // A font-size change on a page of the chapter above: from the new size to the
-// chapter on screen paginated again with it.
+// chapter on screen paginated again with it. Each change starts from a
+// settled page, as a reader's tap does: the draw of the former size is
+// waited for outside the timing, so it does not run beside the next layout.
 void BM_RepaginateAfterFontSizeChange(benchmark::State& state)
 {
     ReaderStage& stage = ReaderStage::shared();
@@ -149,10 +154,14 @@ void BM_RepaginateAfterFontSizeChange(benchmark::State& state)
     for (auto _ : state) {
         reader->config()->setFontSize(startSize + (step++ % 2));
         reader->reload(true);
+        watch.drawn(); // watches the new page view from its start
         spinUntil([&] {
             QHReadContentView* view = reader->currentContentView();
             return view && !view->chapter()->operating() && view->chapter()->pageArray().size() > 1 && view->page()->segment();
         });
+        state.PauseTiming();
+        spinUntil([&] { return watch.drawn(); });
+        state.ResumeTiming();
     }
     state.counters["pages"] = double(reader->currentChapter()->pageArray().size());
     reader->config()->setFontSize(startSize);
