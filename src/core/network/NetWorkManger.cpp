@@ -4,6 +4,7 @@
 #include "ReaderMoxSDK/core/network/RequestFeedback.h"
 #include "ReaderMoxSDK/core/network/SdkCredentials.h"
 #include "ReaderMoxSDK/core/network/TransportDecoding.h"
+#include "ReaderMoxSDK/platform/foundation/ApplicationEnd.h"
 #include "ReaderMoxSDK/platform/foundation/Bundle.h"
 #include "ReaderMoxSDK/platform/foundation/DispatchQueue.h"
 #include "ReaderMoxSDK/platform/foundation/Log.h"
@@ -85,10 +86,13 @@ void handleAnswer(const TransportResponse& respon, const QPointer<QWidget>& view
 
 QNetworkAccessManager& NetWorkManger::manager()
 {
-    // Owned by the application object so it goes before the event loop does.
+    // Goes with the application object, before Qt stops delivering the events
+    // of its connection thread.
     static QPointer<QNetworkAccessManager> shared;
-    if (!shared)
+    if (!shared) {
         shared = new QNetworkAccessManager(QCoreApplication::instance());
+        deleteBeforeApplicationEnds(shared);
+    }
     return *shared;
 }
 

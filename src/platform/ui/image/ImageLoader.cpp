@@ -1,5 +1,6 @@
 #include "ReaderMoxSDK/platform/ui/image/ImageLoader.h"
 
+#include "ReaderMoxSDK/platform/foundation/ApplicationEnd.h"
 #include "ReaderMoxSDK/platform/foundation/AtomicFile.h"
 #include "ReaderMoxSDK/platform/foundation/FileSystemPaths.h"
 
@@ -19,7 +20,13 @@ constexpr int kTransferTimeoutMs = 20000;
 
 ImageLoader& ImageLoader::shared()
 {
-    static ImageLoader* loader = new ImageLoader;
+    // Its network manager goes with the application object, before Qt stops
+    // delivering the events of its connection thread.
+    static QPointer<ImageLoader> loader;
+    if (!loader) {
+        loader = new ImageLoader;
+        deleteBeforeApplicationEnds(loader);
+    }
     return *loader;
 }
 
