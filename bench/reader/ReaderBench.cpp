@@ -34,10 +34,15 @@ namespace {
 constexpr qint64 kBookId = 1011;
 constexpr qint64 kFirstChapterId = kBookId * 100000 + 1;
 
+// Runs the event loop as the application's own would, deferred deletes
+// included: processEvents() alone leaves every page view the reader let go
+// alive, with its bitmap, for the rest of the run.
 void spinUntil(const std::function<bool()>& condition)
 {
-    while (!condition())
+    while (!condition()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Watches the reader's page on screen until its laid-out text has been drawn
@@ -168,17 +173,33 @@ void BM_RepaginateAfterFontSizeChange(benchmark::State& state)
     stage.navigation->popViewController(false);
 }
 
-// The engine alone laying the same chapter out with the reader's configuration.
+// The engine alone laying the same chapter out with the reader's
+// configuration, at the same two sizes in turn. As in the reader, each layout
+// starts after the first page of the former one was drawn (outside the
+// timing), not straight after the former layout with the engine's caches hot.
 void BM_RepaginateBaseline(benchmark::State& state)
 {
     ReaderStage::shared();
     QHReadConfig settings;
     const PXReaderData data(QStringLiteral("第1章\n"), {}, generateChapter(10000));
+    const auto& backend = *TextLayoutBackend::standard();
+    const int startSize = settings.fontSize();
+    int step = 0;
     for (auto _ : state) {
+        settings.setFontSize(startSize + (step++ % 2));
+        PXReaderSegmentList laidOut;
         bool done = false;
-        PXReaderParser::create(data, settings.readConfig())->parse({}, [&](const PXReaderSegmentList&) { done = true; });
+        PXReaderParser::create(data, settings.readConfig())->parse({}, [&](const PXReaderSegmentList& pages) {
+            laidOut = pages;
+            done = true;
+        });
         spinUntil([&] { return done; });
+        state.PauseTiming();
+        if (!laidOut.isEmpty())
+            benchmark::DoNotOptimize(PXReaderSegmentPainter::image(*laidOut.first(), *settings.readConfig(), 2, backend));
+        state.ResumeTiming();
     }
+    settings.setFontSize(startSize);
 }
 
 BENCHMARK(BM_OpenBookToFirstPageDrawn)->Arg(0)->Arg(1)->ArgName("archived")->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -31,6 +31,12 @@ DispatchQueue& PXReaderParser::parserQueue()
     return *queue;
 }
 
+void PXReaderParser::release(PXReaderSegmentList pages)
+{
+    if (!pages.isEmpty())
+        parserQueue().async([pages = std::move(pages)] {});
+}
+
 void PXReaderParser::parse(PlaceholderBlock placeholderBlock, DrawData drawData)
 {
     parseForward(std::move(placeholderBlock), std::move(drawData));

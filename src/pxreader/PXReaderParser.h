@@ -36,6 +36,11 @@ public:
     void parse(PlaceholderBlock placeholderBlock, DrawData drawData);
     void parseForward(PlaceholderBlock placeholderBlock, DrawData drawData);
 
+    // Lets go of laid-out pages on the layout queue, after the layouts queued
+    // so far: freed beside a layout, on another thread, their memory
+    // contends with it.
+    static void release(PXReaderSegmentList pages);
+
     // The queue that runs every parser's layout, labelled "pxreader_parser".
     static DispatchQueue& parserQueue();
 

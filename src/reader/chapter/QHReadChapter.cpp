@@ -18,6 +18,21 @@ QHReadChapter::QHReadChapter(const ChapterList& chapter, BookReaderViewControlle
 {
 }
 
+QHReadChapter::~QHReadChapter()
+{
+    // A re-paginated chapter goes while the layout that replaces it runs:
+    // its text pages are let go on the layout queue, after that layout. Ad
+    // pages hold the host's view factory and go here, on the main thread.
+    if (!m_pageArray)
+        return;
+    PXReaderSegmentList textPages;
+    for (const QHReadPagePtr& page : std::as_const(*m_pageArray)) {
+        if (page->segment() && !page->segment()->placeholders)
+            textPages.append(page->segment());
+    }
+    PXReaderParser::release(std::move(textPages));
+}
+
 BookReaderViewController* QHReadChapter::readVC() const
 {
     return m_readVC;

@@ -42,6 +42,8 @@ public:
         return made;
     }
 
+    ~QHReadChapter();
+
     const ChapterList& chapterModel() const { return m_chapterModel; }
     // The content last received; none before the first answer and after an
     // answer without usable text.

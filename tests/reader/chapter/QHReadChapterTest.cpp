@@ -1,11 +1,17 @@
 #include "ReaderMoxSDK/reader/chapter/QHReadChapter.h"
 #include "ReaderMoxSDK/reader/chapter/QHReadPage.h"
 
+#include "ReaderMoxSDK/pxreader/PXReaderParser.h"
+
+#include "ReaderMoxSDK/platform/foundation/DispatchQueue.h"
+
 #include "WaitFor.h"
 
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <latch>
 
 namespace moxsdk {
 
@@ -304,6 +310,28 @@ TEST_F(QHReadChapterTest, AChapterReleasedWhileLoadingStopsQuietly)
     EXPECT_EQ(page->chapter(), nullptr);
     EXPECT_EQ(page->index(), 0);
     EXPECT_EQ(page->nextPage().page, nullptr);
+}
+
+// A re-paginated chapter goes while the layout of its successor runs: its
+// pages must not be freed beside that layout, nor kept past it.
+TEST_F(QHReadChapterTest, AChapterThatGoesLetsItsPagesGoAfterTheLayoutUnderWay)
+{
+    source.answer = content(QStringLiteral("第一章 初入江湖"), longText(120));
+    QHReadChapterPtr chapter = makeChapter();
+    loaded(chapter, [&] { return chapter->firstPage(); });
+    std::vector<std::weak_ptr<PXReaderSegment>> pages;
+    for (const QHReadPagePtr& page : chapter->pageArray())
+        pages.push_back(page->segment());
+    ASSERT_GT(pages.size(), 2u);
+
+    std::latch layoutUnderWay(1);
+    PXReaderParser::parserQueue().async([&] { layoutUnderWay.wait(); });
+    chapter.reset();
+    const auto alive = [&] { return std::count_if(pages.begin(), pages.end(), [](const auto& page) { return !page.expired(); }); };
+    EXPECT_EQ(alive(), qsizetype(pages.size())) << "freed while the layout runs";
+    layoutUnderWay.count_down();
+    PXReaderParser::parserQueue().sync([] {});
+    EXPECT_EQ(alive(), 0) << "kept after it";
 }
 
 } // namespace
