@@ -1,5 +1,7 @@
 #include "KitFixture.h"
 
+#include "ReaderMoxSDK/books/BooksScreens.h"
+
 #include "ReaderMoxSDK/storefront/bookcity/BookCityContentViewController.h"
 #include "ReaderMoxSDK/storefront/cells/BookCityTopBannerCell.h"
 #include "ReaderMoxSDK/storefront/rank/BookRankViewController.h"
@@ -53,6 +55,12 @@ protected:
     {
         KitFixture::SetUp();
         registerUrlRoute<RoutedDetail>();
+    }
+    // The kit's own detail page again, for the tests after these in one process.
+    void TearDown() override
+    {
+        registerBooksScreens();
+        KitFixture::TearDown();
     }
 };
 
