@@ -353,6 +353,25 @@ TEST_F(BookReaderPageTurnStylesTest, AutomaticReadingPausesWhileTheReaderIsUnsee
         }
         return nullptr;
     };
+    // A minute read, then the next chapter: the first unlock of the day is due.
+    const auto bringPrompt = [&](BookReaderViewController* reader) {
+        clock->advance(61 * 1000);
+        reader->seekToNextChapter();
+        ASSERT_NE(reader->adGate()->unlockPrompt(), nullptr);
+    };
+    const auto confirmPrompt = [](BookReaderViewController* reader) {
+        UnlockAdView* prompt = reader->adGate()->unlockPrompt();
+        ASSERT_NE(prompt, nullptr);
+        QTest::mouseClick(prompt->btnConfirm(), Qt::LeftButton);
+    };
+    // The host's video earns the reward; the thanks card is tapped away.
+    const auto earnReward = [&](BookReaderViewController* reader) {
+        ASSERT_FALSE(host.pendingRewards.isEmpty());
+        host.answerReward(true);
+        UnlockAdView* thanks = unlockCard(reader);
+        ASSERT_NE(thanks, nullptr);
+        QTest::mouseClick(thanks->btnConfirm(), Qt::LeftButton);
+    };
     struct Case {
         const char* name;
         std::function<void(BookReaderViewController*)> hide;
@@ -363,53 +382,30 @@ TEST_F(BookReaderPageTurnStylesTest, AutomaticReadingPausesWhileTheReaderIsUnsee
             [&](BookReaderViewController*) { navigation->popViewController(false); } },
         { "the app inactive", [](BookReaderViewController*) { ScopedApplicationState::moveTo(Qt::ApplicationInactive); },
             [](BookReaderViewController*) { ScopedApplicationState::moveTo(Qt::ApplicationActive); } },
-        { "the unlock prompt and its thanks card",
+        { "the unlock prompt and its thanks card", bringPrompt,
             [&](BookReaderViewController* reader) {
-                // A minute read, then the next chapter: the first unlock of the day is due.
-                clock->advance(61 * 1000);
-                reader->seekToNextChapter();
-                ASSERT_NE(reader->adGate()->unlockPrompt(), nullptr);
-            },
-            [&](BookReaderViewController* reader) {
-                QTest::mouseClick(reader->adGate()->unlockPrompt()->btnConfirm(), Qt::LeftButton);
-                host.answerReward(true);
-                UnlockAdView* thanks = unlockCard(reader);
-                ASSERT_NE(thanks, nullptr);
-                QTest::mouseClick(thanks->btnConfirm(), Qt::LeftButton);
+                confirmPrompt(reader);
+                earnReward(reader);
             } },
         { "the host's rewarded video on its way",
             [&](BookReaderViewController* reader) {
-                clock->advance(61 * 1000);
-                reader->seekToNextChapter();
-                ASSERT_NE(reader->adGate()->unlockPrompt(), nullptr);
-                QTest::mouseClick(reader->adGate()->unlockPrompt()->btnConfirm(), Qt::LeftButton);
+                bringPrompt(reader);
+                confirmPrompt(reader);
                 ASSERT_EQ(host.pendingRewards.size(), 1);
                 ASSERT_EQ(unlockCard(reader), nullptr) << "no card of the kit over the pages";
             },
-            [&](BookReaderViewController* reader) {
-                host.answerReward(true);
-                UnlockAdView* thanks = unlockCard(reader);
-                ASSERT_NE(thanks, nullptr);
-                QTest::mouseClick(thanks->btnConfirm(), Qt::LeftButton);
-            } },
-        { "the unlock prompt, confirmed once the host offers no video any more",
-            [&](BookReaderViewController* reader) {
-                clock->advance(61 * 1000);
-                reader->seekToNextChapter();
-                ASSERT_NE(reader->adGate()->unlockPrompt(), nullptr);
-            },
+            earnReward },
+        { "the unlock prompt, confirmed once the host offers no video any more", bringPrompt,
             [&](BookReaderViewController* reader) {
                 KitHost::shared().readerAdDelegate = nullptr;
-                QTest::mouseClick(reader->adGate()->unlockPrompt()->btnConfirm(), Qt::LeftButton);
+                confirmPrompt(reader);
                 KitHost::shared().readerAdDelegate = &host;
             } },
         { "the mobile-network alert after the confirm",
             [&](BookReaderViewController* reader) {
                 NetworkReachability::setReader([] { return true; });
-                clock->advance(61 * 1000);
-                reader->seekToNextChapter();
-                ASSERT_NE(reader->adGate()->unlockPrompt(), nullptr);
-                QTest::mouseClick(reader->adGate()->unlockPrompt()->btnConfirm(), Qt::LeftButton);
+                bringPrompt(reader);
+                confirmPrompt(reader);
                 ASSERT_TRUE(stepUntil([&] { return reader->presentedViewController() != nullptr; }));
             },
             [&](BookReaderViewController* reader) {
@@ -417,10 +413,7 @@ TEST_F(BookReaderPageTurnStylesTest, AutomaticReadingPausesWhileTheReaderIsUnsee
                 ASSERT_NE(alert, nullptr);
                 QTest::mouseClick(alert->button(1), Qt::LeftButton);
                 ASSERT_TRUE(stepUntil([&] { return host.pendingRewards.size() == 1; }));
-                host.answerReward(true);
-                UnlockAdView* thanks = unlockCard(reader);
-                ASSERT_NE(thanks, nullptr);
-                QTest::mouseClick(thanks->btnConfirm(), Qt::LeftButton);
+                earnReward(reader);
             } },
     };
     const auto restoreNetwork = qScopeGuard([] { NetworkReachability::setReader({}); });
