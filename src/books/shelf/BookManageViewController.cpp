@@ -183,31 +183,33 @@ void BookManageViewController::executeDel()
 {
     if (m_selectedArray.isEmpty())
         return;
-    // The books of this request; the selection may change while it runs.
+    // The books and the device user of this request; the selection, and the
+    // user, may change while it runs.
+    const qint64 userId = UserManager::shared().currentUserId();
     QList<qint64> sent;
     QStringList bookIds;
     for (const BookShelfDBModel& book : std::as_const(m_selectedArray)) {
         sent.append(book.bookId);
         bookIds.append(QString::number(book.bookId));
     }
-    const RequestDelBook request(UserManager::shared().currentUserId(), 0, bookIds.join(QLatin1Char(',')));
+    const RequestDelBook request(userId, 0, bookIds.join(QLatin1Char(',')));
     QPointer<BookManageViewController> self(this);
-    ShelfWrites::shared().send(request, sent, view(), false, [self, sent](const ResponData& respon) {
+    ShelfWrites::shared().send(request, sent, view(), false, [self, userId, sent](const ResponData& respon) {
         if (respon.data != QJsonValue(true) || !self)
             return;
         // The service has dropped the books; success is told once the device
         // has dropped them too.
-        const bool removed = self->executeRemoveLocal(sent);
+        const bool removed = self->executeRemoveLocal(userId, sent);
         Toast::hideAllToasts(self->view());
         Toast::show(self->view(), removed ? kDeletedToast : kLocalRemovalFailedToast);
     });
 }
 
-bool BookManageViewController::executeRemoveLocal(const QList<qint64>& removed)
+bool BookManageViewController::executeRemoveLocal(qint64 userId, const QList<qint64>& removed)
 {
     // A removal answered earlier may have taken some of these books off
     // already; the others go all the same.
-    if (!ShelfBookRemoval::removeBooks(removed))
+    if (!ShelfBookRemoval::removeBooks(userId, removed))
         return false;
     QList<IndexPath> rows;
     for (qint64 bookId : removed) {

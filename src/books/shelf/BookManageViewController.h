@@ -49,9 +49,10 @@ protected:
     void viewDidLoad() override;
 
 private:
-    // Takes the books the service removed off the list and the device; false
-    // when the device's shelf could not be changed (the list stays as it was).
-    bool executeRemoveLocal(const QList<qint64>& removed);
+    // Takes the books the service removed for that device user off the list
+    // and the device; false when the device's shelf could not be changed
+    // (the list stays as it was).
+    bool executeRemoveLocal(qint64 userId, const QList<qint64>& removed);
     Button* barButton(int tag, const QString& normalTitle, const QString& selectedTitle);
     void toggleEditing();
     void toggleAll();

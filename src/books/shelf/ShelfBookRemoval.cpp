@@ -3,15 +3,13 @@
 #include "ReaderMoxSDK/core/archive/ArchiveBook.h"
 #include "ReaderMoxSDK/core/db/ShelfRows.h"
 #include "ReaderMoxSDK/core/db/SqliteTransaction.h"
-#include "ReaderMoxSDK/core/user/UserManager.h"
 
 namespace moxsdk {
 
 namespace ShelfBookRemoval {
 
-bool removeBooks(const QList<qint64>& bookIds)
+bool removeBooks(qint64 userId, const QList<qint64>& bookIds)
 {
-    const qint64 userId = UserManager::shared().currentUserId();
     {
         ObjectTable<BookShelfDBModel> table;
         SqliteTransaction transaction(table.database());
@@ -25,7 +23,7 @@ bool removeBooks(const QList<qint64>& bookIds)
             return false;
     }
     for (qint64 bookId : bookIds)
-        ArchiveBook::removeBook(bookId);
+        ArchiveBook::removeUsersBook(userId, bookId);
     return true;
 }
 

@@ -61,7 +61,12 @@ std::optional<QVariantMap> ArchiveBook::readDictionary() const
 
 void ArchiveBook::removeBook(qint64 bookId)
 {
-    const QString path = currentBookFolder(bookId);
+    removeUsersBook(UserManager::shared().currentUserId(), bookId);
+}
+
+void ArchiveBook::removeUsersBook(qint64 userId, qint64 bookId)
+{
+    const QString path = SdkPaths::bookFolder(userId, bookId);
     const QFileInfo found(path);
     if (path.isEmpty() || !found.exists())
         return;

@@ -51,6 +51,8 @@ public:
 
     // Deletes the current user's folder of the book with everything in it.
     static void removeBook(qint64 bookId);
+    // Deletes that device user's folder of the book, whoever is current.
+    static void removeUsersBook(qint64 userId, qint64 bookId);
 
 private:
     template <typename Model>

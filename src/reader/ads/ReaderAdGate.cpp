@@ -206,7 +206,7 @@ void ReaderAdGate::confirm(Completion completion)
         m_prompt->deleteLater();
     }
     m_prompt = nullptr;
-    emit coversReaderChanged();
+    setUnlockUnderWay(true);
     if (!NetworkReachability::isCellular()) {
         requestReward(std::move(completion));
         return;
@@ -228,14 +228,19 @@ void ReaderAdGate::confirm(Completion completion)
 void ReaderAdGate::requestReward(Completion completion)
 {
     BookReaderViewControllerAdDelegate* delegate = adDelegate();
-    if (!m_reader || !delegate)
+    if (!m_reader || !delegate) {
+        // No video will come to wait for.
+        setUnlockUnderWay(false);
         return;
+    }
     QPointer<ReaderAdGate> self(this);
     delegate->showRewardAd(m_reader, parameter(), [self, completion](bool earned) {
         // What the reward unlocks holds even when the reader has gone.
         completion(earned);
         if (!self || !self->m_reader)
             return;
+        // The thanks card or the prompt takes the pages over from here.
+        self->m_unlockUnderWay = false;
         if (earned) {
             self->showThanks();
             return;
@@ -245,6 +250,14 @@ void ReaderAdGate::requestReward(Completion completion)
         // Reading stays locked: the offer comes back.
         self->showUnlockPrompt(completion);
     });
+}
+
+void ReaderAdGate::setUnlockUnderWay(bool underWay)
+{
+    if (m_unlockUnderWay == underWay)
+        return;
+    m_unlockUnderWay = underWay;
+    emit coversReaderChanged();
 }
 
 void ReaderAdGate::showThanks()

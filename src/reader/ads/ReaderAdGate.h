@@ -45,15 +45,18 @@ public:
 
     // The unlock prompt on screen, if any.
     UnlockAdView* unlockPrompt() const { return m_prompt; }
-    // The unlock prompt or its thanks card lies over the pages.
-    bool coversReader() const { return m_prompt || m_thanks; }
+    // The unlock prompt or its thanks card lies over the pages, or the
+    // confirmed unlock is under way (the mobile-network alert, the host's
+    // video): reading stays held until the host has answered.
+    bool coversReader() const { return m_prompt || m_unlockUnderWay || m_thanks; }
     ReaderNewDayAlertView* newDayAlert() const { return m_newDayAlert; }
 
     // "30分钟", "1分钟30秒", "45秒"; empty for 0.
     static QString durationText(qint64 period);
 
 signals:
-    // An unlock card was laid over the pages or taken away.
+    // An unlock card was laid over the pages or taken away, or a confirmed
+    // unlock started or was answered.
     void coversReaderChanged();
 
 private:
@@ -64,11 +67,13 @@ private:
     void confirm(Completion completion);
     void leaveReader(const Completion& completion);
     void requestReward(Completion completion);
+    void setUnlockUnderWay(bool underWay);
     void showThanks();
 
     QPointer<BookReaderViewController> m_reader;
     QPointer<UnlockAdView> m_prompt;
     QPointer<UnlockAdView> m_thanks;
+    bool m_unlockUnderWay = false;
     QPointer<ReaderNewDayAlertView> m_newDayAlert;
     qint64 m_carriedSeconds = 0;
     qint64 m_readingAtBaseline = 0;

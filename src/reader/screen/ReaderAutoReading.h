@@ -9,7 +9,8 @@ class BookReaderViewController;
 
 // The automatic reading of one reading screen: the gradual reveal turns the
 // pages by itself while its style is on, no tap has paused it and the reader
-// is seen (on screen, the app active, no unlock card over the pages).
+// is seen (on screen, the app active, no unlock card over the pages and no
+// confirmed unlock waiting for the host's video).
 // Anything that hides the reader pauses the reveal where it stands; it goes
 // on once the reader is seen again. Main thread only.
 class ReaderAutoReading : public QObject {

@@ -162,6 +162,53 @@ TEST_F(BookManageTest, DeleteKeepsAnotherUsersRow)
     EXPECT_FALSE(hasArchive(1002));
 }
 
+// The device user changes while a removal is on its way: the answer takes
+// the book off for the user it was sent for (row and archive folder) and
+// leaves the new user's rows and archives alone, also the new user's row of
+// the same book when that user shelved it meanwhile.
+TEST_F(BookManageTest, RemovalAnsweredAfterTheUserChangedTouchesOnlyItsUser)
+{
+    constexpr qint64 kNewUserId = 99;
+    const struct {
+        const char* name;
+        bool newUserShelvesTheBook;
+    } cases[] = {
+        { "the new user has an archive of the book", false },
+        { "the new user shelved the book meanwhile", true },
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        service().reset();
+        QDir(FileSystemPaths::caches() + QStringLiteral("/MoxSdkTables")).removeRecursively();
+        QDir(SdkPaths::kSdkRootPath()).removeRecursively();
+        setCurrentUser(kUserId);
+        shelveBooks({ 1001, 1002 });
+        putOnLocalShelf(1003, kNewUserId);
+        writeArchive(1001, kNewUserId);
+        service().setFault({ { "path", "/union/mox-demo/collect/book/remove/" }, { "delayMs", 300 } });
+        showManage();
+        clickRow(0);
+        QTest::mouseClick(manage->btnDel(), Qt::LeftButton);
+
+        setCurrentUser(kNewUserId);
+        if (testCase.newUserShelvesTheBook)
+            putOnLocalShelf(1001, kNewUserId);
+        ASSERT_TRUE(waitFor([&] { return manage->dataArray().size() == 1; }));
+        drainMainQueue();
+
+        EXPECT_EQ(deletedIds(), QStringLiteral("1001"));
+        EXPECT_EQ(shelfRowIds(kUserId), QList<qint64>({ 1002 }));
+        EXPECT_FALSE(hasArchive(1001, kUserId));
+        EXPECT_TRUE(hasArchive(1002, kUserId));
+        EXPECT_EQ(shelfRowIds(kNewUserId),
+            testCase.newUserShelvesTheBook ? QList<qint64>({ 1001, 1003 }) : QList<qint64>({ 1003 }));
+        EXPECT_TRUE(hasArchive(1001, kNewUserId));
+        EXPECT_TRUE(hasArchive(1003, kNewUserId));
+        ASSERT_NE(Toast::currentToast(manage->view()), nullptr);
+        EXPECT_EQ(Toast::currentToast(manage->view())->text(), QStringLiteral("删除成功"));
+    }
+}
+
 // A refused or unreadable answer removes nothing anywhere.
 TEST_F(BookManageTest, RefusalRemovesNothing)
 {

@@ -17,6 +17,7 @@
 #include "ReaderMoxSDK/core/ads/ReadAdConfig.h"
 #include "ReaderMoxSDK/core/screens/SpaceView.h"
 #include "ReaderMoxSDK/core/screens/SpaceViews.h"
+#include "ReaderMoxSDK/platform/foundation/NetworkReachability.h"
 #include "ReaderMoxSDK/platform/ui/AlertController.h"
 #include "ReaderMoxSDK/platform/ui/ScrollModel.h"
 #include "ReaderMoxSDK/platform/ui/ViewLayer.h"
@@ -24,6 +25,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QWheelEvent>
 
 namespace moxsdk {
@@ -330,7 +332,8 @@ TEST_F(BookReaderPageTurnStylesTest, AFailedOpeningKeepsThePopUpClosableAndAWayO
 }
 
 // Automatic reading turns no page unseen: under another screen of the kit,
-// with the app inactive or under the unlock card it stops where it stands,
+// with the app inactive, under the unlock card or while the unlock it
+// confirmed waits for the host's video it stops where it stands,
 // a page reported meanwhile (a chapter handed over, a theme change) does not
 // start it again, and it reads on once the reader is seen again.
 TEST_F(BookReaderPageTurnStylesTest, AutomaticReadingPausesWhileTheReaderIsUnseen)
@@ -350,6 +353,25 @@ TEST_F(BookReaderPageTurnStylesTest, AutomaticReadingPausesWhileTheReaderIsUnsee
         }
         return nullptr;
     };
+    // A minute read, then the next chapter: the first unlock of the day is due.
+    const auto bringPrompt = [&](BookReaderViewController* reader) {
+        clock->advance(61 * 1000);
+        reader->seekToNextChapter();
+        ASSERT_NE(reader->adGate()->unlockPrompt(), nullptr);
+    };
+    const auto confirmPrompt = [](BookReaderViewController* reader) {
+        UnlockAdView* prompt = reader->adGate()->unlockPrompt();
+        ASSERT_NE(prompt, nullptr);
+        QTest::mouseClick(prompt->btnConfirm(), Qt::LeftButton);
+    };
+    // The host's video earns the reward; the thanks card is tapped away.
+    const auto earnReward = [&](BookReaderViewController* reader) {
+        ASSERT_FALSE(host.pendingRewards.isEmpty());
+        host.answerReward(true);
+        UnlockAdView* thanks = unlockCard(reader);
+        ASSERT_NE(thanks, nullptr);
+        QTest::mouseClick(thanks->btnConfirm(), Qt::LeftButton);
+    };
     struct Case {
         const char* name;
         std::function<void(BookReaderViewController*)> hide;
@@ -360,21 +382,41 @@ TEST_F(BookReaderPageTurnStylesTest, AutomaticReadingPausesWhileTheReaderIsUnsee
             [&](BookReaderViewController*) { navigation->popViewController(false); } },
         { "the app inactive", [](BookReaderViewController*) { ScopedApplicationState::moveTo(Qt::ApplicationInactive); },
             [](BookReaderViewController*) { ScopedApplicationState::moveTo(Qt::ApplicationActive); } },
-        { "the unlock prompt and its thanks card",
+        { "the unlock prompt and its thanks card", bringPrompt,
             [&](BookReaderViewController* reader) {
-                // A minute read, then the next chapter: the first unlock of the day is due.
-                clock->advance(61 * 1000);
-                reader->seekToNextChapter();
-                ASSERT_NE(reader->adGate()->unlockPrompt(), nullptr);
+                confirmPrompt(reader);
+                earnReward(reader);
+            } },
+        { "the host's rewarded video on its way",
+            [&](BookReaderViewController* reader) {
+                bringPrompt(reader);
+                confirmPrompt(reader);
+                ASSERT_EQ(host.pendingRewards.size(), 1);
+                ASSERT_EQ(unlockCard(reader), nullptr) << "no card of the kit over the pages";
+            },
+            earnReward },
+        { "the unlock prompt, confirmed once the host offers no video any more", bringPrompt,
+            [&](BookReaderViewController* reader) {
+                KitHost::shared().readerAdDelegate = nullptr;
+                confirmPrompt(reader);
+                KitHost::shared().readerAdDelegate = &host;
+            } },
+        { "the mobile-network alert after the confirm",
+            [&](BookReaderViewController* reader) {
+                NetworkReachability::setReader([] { return true; });
+                bringPrompt(reader);
+                confirmPrompt(reader);
+                ASSERT_TRUE(stepUntil([&] { return reader->presentedViewController() != nullptr; }));
             },
             [&](BookReaderViewController* reader) {
-                QTest::mouseClick(reader->adGate()->unlockPrompt()->btnConfirm(), Qt::LeftButton);
-                host.answerReward(true);
-                UnlockAdView* thanks = unlockCard(reader);
-                ASSERT_NE(thanks, nullptr);
-                QTest::mouseClick(thanks->btnConfirm(), Qt::LeftButton);
+                auto* alert = qobject_cast<AlertController*>(reader->presentedViewController());
+                ASSERT_NE(alert, nullptr);
+                QTest::mouseClick(alert->button(1), Qt::LeftButton);
+                ASSERT_TRUE(stepUntil([&] { return host.pendingRewards.size() == 1; }));
+                earnReward(reader);
             } },
     };
+    const auto restoreNetwork = qScopeGuard([] { NetworkReachability::setReader({}); });
     storeStyle(8);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
