@@ -3,6 +3,7 @@
 #include "ServiceShelf.h"
 #include "ShelfReadingFixture.h"
 
+#include "ReaderMoxSDK/books/detail/BookDetailViewController.h"
 #include "ReaderMoxSDK/books/shelf/ShelfSync.h"
 #include "ReaderMoxSDK/core/shelf/ShelfWrites.h"
 #include "ReaderMoxSDK/core/user/UserManager.h"
@@ -45,7 +46,7 @@ std::string caseName(const ::testing::TestParamInfo<PlaceCase>& info)
 
 const QString kBookmarkPath = QStringLiteral("/union/mox-demo/collect/book/");
 
-class ReadingPlaceTest : public ShelfReadingFixture, public ::testing::WithParamInterface<PlaceCase> {
+class ReadingPlaceFixture : public ShelfReadingFixture {
 protected:
     void SetUp() override
     {
@@ -169,6 +170,9 @@ protected:
     qint64 m_userId = 0;
 };
 
+class ReadingPlaceTest : public ReadingPlaceFixture, public ::testing::WithParamInterface<PlaceCase> { };
+class HostQuitsWhileReading : public ReadingPlaceFixture { };
+
 } // namespace
 
 TEST_P(ReadingPlaceTest, TheLastPageShownReachesTheShelfAndTheService)
@@ -244,6 +248,46 @@ TEST_P(ReadingPlaceTest, TheLastPageShownReachesTheShelfAndTheService)
     ASSERT_TRUE(bookmark.has_value());
     EXPECT_EQ(bookmark->chapterId, chapterIdOf(3));
     EXPECT_EQ(QHReadPage::indexForProgress(int(bookmark->progress), pageCount), 2) << "progress " << bookmark->progress;
+}
+
+// As a user would: the book's detail page, "加入书架", "开始阅读", four
+// pages on, and the host quits with the reader open. The service's bookmark
+// of the book, now or after the next start, is the page reached.
+TEST_F(HostQuitsWhileReading, AfterAddingFromTheDetailPageTheServiceGetsThePageReached)
+{
+    kit().openTavSdkFromViewController(host, kBookId);
+    BookDetailViewController* detail = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        auto* navigation = qobject_cast<NavigationController*>(window->topViewController());
+        detail = qobject_cast<BookDetailViewController*>(navigation ? navigation->topViewController() : nullptr);
+        return detail && detail->btnAddShelf()->isVisible() && detail->btnAddShelf()->isEnabled();
+    }, 10000));
+    click(detail->btnAddShelf());
+    ASSERT_TRUE(waitFor([&] { return detail->btnAddShelf()->currentTitle() == QStringLiteral("已在书架"); }));
+    click(detail->btnStartRead());
+    BookReaderViewController* reading = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        reading = qobject_cast<BookReaderViewController*>(detail->navigationController()->topViewController());
+        return pageReady(reading);
+    }, 10000));
+    const qint64 chapterId = chapterOnScreen(reading);
+    for (int turn = 0; turn < 4; ++turn) {
+        turnPage(reading);
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_EQ(chapterOnScreen(reading), chapterId) << "four pages within the first chapter";
+    const int pageCount = int(reading->currentChapter()->pageArray().size());
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+    restart();
+    if (HasFatalFailure())
+        return;
+    awaitShelfSync();
+    const std::optional<ServiceBookmark> bookmark = serviceBookmark(m_userId, kBookId);
+    ASSERT_TRUE(bookmark.has_value());
+    EXPECT_EQ(bookmark->chapterId, chapterId);
+    EXPECT_EQ(QHReadPage::indexForProgress(int(bookmark->progress), pageCount), 4) << "progress " << bookmark->progress;
 }
 
 INSTANTIATE_TEST_SUITE_P(WaysOutAndAnswers, ReadingPlaceTest, ::testing::ValuesIn([] {

@@ -209,7 +209,8 @@ void BookShelfViewController::syncFinished(bool synced, std::function<void(const
     if (!m_bookshelfs.isEmpty()) {
         // Without the service's list the device's rows stand, as they are
         // now: a reader may have moved its book's place since they were read.
-        reloadShelf();
+        if (WCDBManager::selectAllBooks().value_or(QList<BookShelfDBModel>()) != m_bookshelfs)
+            reloadShelf();
         return;
     }
     m_containerView->hide();
