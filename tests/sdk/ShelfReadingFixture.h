@@ -57,15 +57,7 @@ protected:
         QHReadContentView* view = reader->currentContentView();
         return view ? view->chapter()->chapterModel().chapterId : 0;
     }
-    int shelfListRequests()
-    {
-        int count = 0;
-        for (const QJsonValue& request : service.requests()) {
-            if (request.toObject().value(QStringLiteral("path")).toString().contains(QStringLiteral("/collect/book/list/")))
-                ++count;
-        }
-        return count;
-    }
+    int shelfListRequests() { return requestCount(QStringLiteral("/collect/book/list/")); }
     void clickTab(int index)
     {
         Button* tab = tabBar()->tabBar()->button(index);
