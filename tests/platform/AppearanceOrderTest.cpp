@@ -46,6 +46,20 @@ TabBarController* tabs(std::initializer_list<ViewController*> controllers)
     return controller;
 }
 
+// The window's root R with a child C whose view is on the second page of a
+// stacked widget in R's view, the first page current.
+QStackedWidget* childOnPageNotCurrent(Window& window, QStringList& log)
+{
+    auto* root = screen("R", log);
+    auto* child = screen("C", log);
+    root->addChild(child);
+    auto* pages = new QStackedWidget(root->view());
+    pages->addWidget(new QWidget);
+    pages->addWidget(child->view());
+    window.setRootViewController(root);
+    return pages;
+}
+
 QStringList events(const char* text)
 {
     return QString::fromLatin1(text).split(QLatin1Char(' '));
@@ -227,13 +241,7 @@ const QList<AppearanceCase> kCases = {
         {} },
     { "page of a host's stacked widget turned to and away",
         [](Window& window, QStringList& log) -> Action {
-            auto* root = screen("R", log);
-            auto* child = screen("C", log);
-            root->addChild(child);
-            auto* pages = new QStackedWidget(root->view());
-            pages->addWidget(new QWidget);
-            pages->addWidget(child->view());
-            window.setRootViewController(root);
+            QStackedWidget* pages = childOnPageNotCurrent(window, log);
             return [pages] {
                 pages->setCurrentIndex(1);
                 pages->setCurrentIndex(0);
@@ -258,27 +266,15 @@ const QList<AppearanceCase> kCases = {
         events("C.willAppear C.didAppear C.willDisappear C.didDisappear") },
     { "window shown with a child in a page not current",
         [](Window& window, QStringList& log) -> Action {
-            auto* root = screen("R", log);
-            auto* child = screen("C", log);
-            root->addChild(child);
-            auto* pages = new QStackedWidget(root->view());
-            pages->addWidget(new QWidget);
-            pages->addWidget(child->view());
-            window.setRootViewController(root);
+            childOnPageNotCurrent(window, log);
             return [&window] { window.show(); };
         },
         events("R.willAppear R.didAppear"), false },
     { "presenter back on screen with a child in a page not current",
         [](Window& window, QStringList& log) -> Action {
-            auto* root = screen("R", log);
-            auto* child = screen("C", log);
-            root->addChild(child);
-            auto* pages = new QStackedWidget(root->view());
-            pages->addWidget(new QWidget);
-            pages->addWidget(child->view());
-            window.setRootViewController(root);
+            childOnPageNotCurrent(window, log);
             auto* presented = screen("P", log);
-            root->present(presented, false);
+            window.rootViewController()->present(presented, false);
             return [presented] { presented->dismiss(false); };
         },
         events("P.willDisappear R.willAppear P.didDisappear R.didAppear") },

@@ -38,6 +38,19 @@ QStringList events(const char* text)
     return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+// Makes the window's root a stack of the named screens, bottom first;
+// returns the one at the index.
+ViewController* stackOf(Window& window, QStringList& log, std::initializer_list<const char*> names, int index)
+{
+    auto* nav = new NavigationController;
+    QList<ViewController*> stack;
+    for (const char* name : names)
+        stack.append(screen(name, log));
+    nav->setViewControllers(stack, false);
+    window.setRootViewController(nav);
+    return stack.value(index);
+}
+
 NavigationController* rootNavigation(Window& window)
 {
     return qobject_cast<NavigationController*>(window.rootViewController());
@@ -69,36 +82,17 @@ QString shownScreen(Window& window)
 
 const QList<DeleteCase> kCases = {
     { "top of a shown stack: the screen under it comes back",
-        [](Window& window, QStringList& log) -> ViewController* {
-            auto* top = screen("B", log);
-            auto* nav = new NavigationController(screen("A", log));
-            nav->pushViewController(top, false);
-            window.setRootViewController(nav);
-            return top;
-        },
+        [](Window& window, QStringList& log) { return stackOf(window, log, { "A", "B" }, 1); },
         events("A.willAppear A.didAppear"),
         [](Window& window, QStringList& log) { rootNavigation(window)->pushViewController(screen("C", log), false); },
         events("A.willDisappear C.willAppear A.didDisappear C.didAppear"), QStringLiteral("C") },
     { "middle of a shown stack: nothing changes on screen, pop skips it",
-        [](Window& window, QStringList& log) -> ViewController* {
-            auto* middle = screen("B", log);
-            auto* nav = new NavigationController(screen("A", log));
-            nav->pushViewController(middle, false);
-            nav->pushViewController(screen("C", log), false);
-            window.setRootViewController(nav);
-            return middle;
-        },
+        [](Window& window, QStringList& log) { return stackOf(window, log, { "A", "B", "C" }, 1); },
         {},
         [](Window& window, QStringList&) { rootNavigation(window)->popViewController(false); },
         events("C.willDisappear A.willAppear C.didDisappear A.didAppear"), QStringLiteral("A") },
     { "top of a stack in a hidden window: the screen under it comes with the window",
-        [](Window& window, QStringList& log) -> ViewController* {
-            auto* top = screen("B", log);
-            auto* nav = new NavigationController(screen("A", log));
-            nav->pushViewController(top, false);
-            window.setRootViewController(nav);
-            return top;
-        },
+        [](Window& window, QStringList& log) { return stackOf(window, log, { "A", "B" }, 1); },
         {},
         [](Window& window, QStringList&) {
             window.show();
@@ -107,11 +101,10 @@ const QList<DeleteCase> kCases = {
         events("A.willAppear A.didAppear"), QStringLiteral("A"), false },
     { "top of a stack while it slides in",
         [](Window& window, QStringList& log) -> ViewController* {
-            auto* nav = new NavigationController(screen("A", log));
-            window.setRootViewController(nav);
+            stackOf(window, log, { "A" }, 0);
             PlatformUI::setAnimationsEnabled(true);
             auto* sliding = screen("B", log);
-            nav->pushViewController(sliding, true);
+            rootNavigation(window)->pushViewController(sliding, true);
             PlatformUI::setAnimationsEnabled(false);
             log.clear();
             return sliding;
