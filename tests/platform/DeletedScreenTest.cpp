@@ -123,6 +123,20 @@ const QList<DeleteCase> kCases = {
         events("A.willDisappear A.didDisappear B.willAppear B.didAppear"),
         [](Window& window, QStringList&) { QTest::mouseClick(rootTabs(window)->tabBar()->button(1), Qt::LeftButton); },
         events("B.willDisappear C.willAppear B.didDisappear C.didAppear"), QStringLiteral("C") },
+    { "selected tab in a hidden window: the tab left comes with the window",
+        [](Window& window, QStringList& log) -> ViewController* {
+            auto* selected = new NavigationController(screen("A", log));
+            auto* tabs = new TabBarController;
+            tabs->setViewControllers({ selected, screen("B", log) });
+            window.setRootViewController(tabs);
+            return selected;
+        },
+        {},
+        [](Window& window, QStringList&) {
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        },
+        events("B.willAppear B.didAppear"), QStringLiteral("B"), false },
     { "tab not selected: the selection stays",
         [](Window& window, QStringList& log) -> ViewController* {
             auto* other = screen("A", log);
