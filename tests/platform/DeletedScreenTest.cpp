@@ -51,6 +51,12 @@ ViewController* stackOf(Window& window, QStringList& log, std::initializer_list<
     return stack.value(index);
 }
 
+void showWindow(Window& window, QStringList&)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+}
+
 NavigationController* rootNavigation(Window& window)
 {
     return qobject_cast<NavigationController*>(window.rootViewController());
@@ -94,10 +100,7 @@ const QList<DeleteCase> kCases = {
     { "top of a stack in a hidden window: the screen under it comes with the window",
         [](Window& window, QStringList& log) { return stackOf(window, log, { "A", "B" }, 1); },
         {},
-        [](Window& window, QStringList&) {
-            window.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        },
+        showWindow,
         events("A.willAppear A.didAppear"), QStringLiteral("A"), false },
     { "top of a stack while it slides in",
         [](Window& window, QStringList& log) -> ViewController* {
@@ -132,10 +135,7 @@ const QList<DeleteCase> kCases = {
             return selected;
         },
         {},
-        [](Window& window, QStringList&) {
-            window.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        },
+        showWindow,
         events("B.willAppear B.didAppear"), QStringLiteral("B"), false },
     { "tab not selected: the selection stays",
         [](Window& window, QStringList& log) -> ViewController* {
