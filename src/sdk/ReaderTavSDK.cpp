@@ -25,6 +25,7 @@
 #include "ReaderMoxSDK/core/screens/PendingScreen.h"
 #include "ReaderMoxSDK/core/screens/TabBarController.h"
 #include "ReaderMoxSDK/core/settings/KitSettings.h"
+#include "ReaderMoxSDK/core/shelf/PendingBookmarks.h"
 #include "ReaderMoxSDK/core/user/UserManager.h"
 
 #include <QCoreApplication>
@@ -157,6 +158,9 @@ void ReaderTavSDK::config(const QString& appid, const QString& secret, const std
         m_contactService = *service;
     startUsageAnalytics();
     registerUser();
+    // Bookmarks a reader could not deliver before (the service failed, or the
+    // process ended first) go now, each for the device user it was made for.
+    PendingBookmarks::shared().resendAll();
     Battery::shared().setMonitoringEnabled(true);
 }
 

@@ -8,6 +8,8 @@
 
 #include "ReaderMoxSDK/platform/ui/views/Button.h"
 
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace moxsdk {
@@ -42,6 +44,20 @@ TabBarController* tabs(std::initializer_list<ViewController*> controllers)
     auto* controller = new TabBarController;
     controller->setViewControllers(QList<ViewController*>(controllers));
     return controller;
+}
+
+// The window's root R with a child C whose view is on the second page of a
+// stacked widget in R's view, the first page current.
+QStackedWidget* childOnPageNotCurrent(Window& window, QStringList& log)
+{
+    auto* root = screen("R", log);
+    auto* child = screen("C", log);
+    root->addChild(child);
+    auto* pages = new QStackedWidget(root->view());
+    pages->addWidget(new QWidget);
+    pages->addWidget(child->view());
+    window.setRootViewController(root);
+    return pages;
 }
 
 QStringList events(const char* text)
@@ -186,6 +202,7 @@ const QList<AppearanceCase> kCases = {
             return [root, &log] {
                 auto* child = screen("C", log);
                 child->view()->setParent(root->view());
+                child->view()->show();
                 root->addChild(child);
             };
         },
@@ -222,6 +239,45 @@ const QList<AppearanceCase> kCases = {
             };
         },
         {} },
+    { "page of a host's stacked widget turned to and away",
+        [](Window& window, QStringList& log) -> Action {
+            QStackedWidget* pages = childOnPageNotCurrent(window, log);
+            return [pages] {
+                pages->setCurrentIndex(1);
+                pages->setCurrentIndex(0);
+            };
+        },
+        events("C.willAppear C.didAppear C.willDisappear C.didDisappear") },
+    { "page of a host's tab widget turned to and away",
+        [](Window& window, QStringList& log) -> Action {
+            auto* root = screen("R", log);
+            window.setRootViewController(root);
+            auto* tabs = new QTabWidget(root->view());
+            tabs->addTab(new QWidget, QStringLiteral("书架"));
+            auto* child = screen("C", log);
+            root->addChild(child);
+            tabs->addTab(child->view(), QStringLiteral("书城"));
+            tabs->show();
+            return [tabs] {
+                tabs->setCurrentIndex(1);
+                tabs->setCurrentIndex(0);
+            };
+        },
+        events("C.willAppear C.didAppear C.willDisappear C.didDisappear") },
+    { "window shown with a child in a page not current",
+        [](Window& window, QStringList& log) -> Action {
+            childOnPageNotCurrent(window, log);
+            return [&window] { window.show(); };
+        },
+        events("R.willAppear R.didAppear"), false },
+    { "presenter back on screen with a child in a page not current",
+        [](Window& window, QStringList& log) -> Action {
+            childOnPageNotCurrent(window, log);
+            auto* presented = screen("P", log);
+            window.rootViewController()->present(presented, false);
+            return [presented] { presented->dismiss(false); };
+        },
+        events("P.willDisappear R.willAppear P.didDisappear R.didAppear") },
     { "animated push ends after the slide",
         [](Window& window, QStringList& log) -> Action {
             auto* nav = navigation({ screen("A", log) });
@@ -254,6 +310,9 @@ TEST_F(AppearanceOrderTest, EventsComeInThePlatformOrder)
         log.clear();
         PlatformUI::setAnimationsEnabled(row.animated);
         action();
+        // A widget added to a shown layout is shown on the next turn of the loop.
+        if (!row.animated)
+            QCoreApplication::sendPostedEvents();
         if (row.animated) {
             EXPECT_EQ(log, row.expected.mid(0, 2)) << "did-events wait for the end of the slide";
             EXPECT_TRUE(waitFor([&] { return log.size() >= row.expected.size(); }, 3000));

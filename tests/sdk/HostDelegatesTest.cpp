@@ -218,8 +218,9 @@ TEST_F(LifecycleReportTest, EmbeddedPagePlacedInAShownHostScreenReports)
         }
         return received;
     };
-    EXPECT_EQ(messages(), (QList<Message> { Message::ViewWillAppear, Message::ViewDidAppear }));
+    EXPECT_TRUE(delegate->reports.isEmpty()) << "on screen once the layout shows its view";
     EXPECT_TRUE(waitFor([&] { return home->view()->isVisible(); })) << "shown in the host's layout";
+    EXPECT_EQ(messages(), (QList<Message> { Message::ViewWillAppear, Message::ViewDidAppear }));
 
     delegate->reports.clear();
     home->removeFromParent();

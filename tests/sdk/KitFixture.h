@@ -53,15 +53,17 @@ protected:
         return navigation ? navigation->viewControllers().value(0) : nullptr;
     }
 
-    int configRequests()
+    // The requests the service received whose path holds the text.
+    int requestCount(const QString& pathPart)
     {
         int count = 0;
         for (const QJsonValue& request : service.requests()) {
-            if (request.toObject().value(QStringLiteral("path")).toString().contains(QStringLiteral("/config/")))
+            if (request.toObject().value(QStringLiteral("path")).toString().contains(pathPart))
                 ++count;
         }
         return count;
     }
+    int configRequests() { return requestCount(QStringLiteral("/config/")); }
 
     LocalContentService service;
     ViewController* host = nullptr;

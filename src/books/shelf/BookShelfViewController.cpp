@@ -206,8 +206,13 @@ void BookShelfViewController::syncFinished(bool synced, std::function<void(const
         reloadShelf();
         return;
     }
-    if (!m_bookshelfs.isEmpty())
+    if (!m_bookshelfs.isEmpty()) {
+        // Without the service's list the device's rows stand, as they are
+        // now: a reader may have moved its book's place since they were read.
+        if (WCDBManager::selectAllBooks().value_or(QList<BookShelfDBModel>()) != m_bookshelfs)
+            reloadShelf();
         return;
+    }
     m_containerView->hide();
     QPointer<BookShelfViewController> self(this);
     showFaildView(view(), SpaceView::PositionType::center(0), [self, callback](QPushButton*) {

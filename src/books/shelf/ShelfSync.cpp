@@ -4,6 +4,7 @@
 #include "ReaderMoxSDK/core/network/NetWorkManger.h"
 #include "ReaderMoxSDK/core/network/requests/RequestBookShelfList.h"
 #include "ReaderMoxSDK/core/screens/ListDecoding.h"
+#include "ReaderMoxSDK/core/shelf/PendingBookmarks.h"
 #include "ReaderMoxSDK/core/user/UserManager.h"
 
 namespace moxsdk {
@@ -48,6 +49,10 @@ void ShelfSync::join(QWidget* loadingView, bool isRefresh, QObject* context, Com
 
 void ShelfSync::begin()
 {
+    // Bookmarks the service did not take go again first, so the list holds
+    // them when it can.
+    if (m_readings == 0)
+        PendingBookmarks::shared().resendAll();
     QPointer<ShelfSync> self(this);
     ShelfWrites::shared().afterWritesSent(this, [self] {
         if (!self)
@@ -96,7 +101,8 @@ void ShelfSync::listArrived(ShelfListCompleteness completeness)
         begin();
         return;
     }
-    const ShelfListScope scope { m_userId, m_writesSince->bookIds };
+    // A bookmark still not taken is newer than the list's.
+    const ShelfListScope scope { m_userId, m_writesSince->bookIds + PendingBookmarks::shared().pendingBooks(m_userId) };
     switch (WCDBManager::filterRemoveLocalBook(m_pages.entries(), completeness, scope)) {
     case ShelfReconciliation::Reconciled:
         finish(true);

@@ -32,6 +32,10 @@ class ResponData;
 // kReadings times in all; the last list leaves the books of such changes
 // as they are on the device.
 //
+// Bookmarks the service has not taken yet (PendingBookmarks) are sent again
+// before the first page is asked for; a book whose bookmark is still not
+// taken when the list arrives keeps its row as it is: the reader's place.
+//
 // A list of a device user who is no longer the current one changes nothing;
 // the screens that waited for it are handed to a sync of the current user.
 //

@@ -38,6 +38,7 @@ struct BookShelfDBModel {
 
 public:
     BookShelfDBModel() = default;
+    bool operator==(const BookShelfDBModel&) const = default;
     // A row from a server shelf entry; parts the entry lacks keep the
     // defaults. The read time is 0 and the book counts as read.
     explicit BookShelfDBModel(const BookShelfModel& book);

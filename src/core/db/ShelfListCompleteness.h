@@ -21,7 +21,8 @@ struct ShelfListScope {
     // current. Once another user is current the list changes nothing.
     std::optional<qint64> userId;
     // Books whose entries a shelf write changed while the list was on its
-    // way: the list neither removes nor refreshes their rows.
+    // way, or whose bookmark the service has not taken yet: the list neither
+    // removes nor refreshes their rows.
     QSet<qint64> leftAlone;
 };
 

@@ -27,7 +27,8 @@ bool upsertShelfRow(ObjectTable<BookShelfDBModel>& table, BookShelfDBModel row)
     return table.update(row, shelfRowsOfBook(row.bookId));
 }
 
-void markShelfRowRead(ObjectTable<BookShelfDBModel>& table, qint64 bookId, std::optional<qint64> chapterId)
+void markShelfRowRead(ObjectTable<BookShelfDBModel>& table, qint64 bookId, std::optional<qint64> chapterId,
+    std::optional<qint64> unReadChapterCount)
 {
     const auto rows = table.select({ .where = shelfRowsOfBook(bookId) });
     if (!rows || rows->isEmpty())
@@ -36,6 +37,8 @@ void markShelfRowRead(ObjectTable<BookShelfDBModel>& table, qint64 bookId, std::
     row.isRead = true;
     if (chapterId)
         row.chapterId = *chapterId;
+    if (unReadChapterCount)
+        row.unReadChapterCount = *unReadChapterCount;
     // Milliseconds, at whole-second resolution.
     row.lastReadTime = double(Clock::current().currentDateTime().toSecsSinceEpoch()) * 1000.0;
     table.update(row, shelfRowsOfBook(bookId));

@@ -14,8 +14,10 @@ RowFilter shelfRowsOfBook(qint64 bookId);
 // The book's row only while it belongs to that device user.
 RowFilter usersShelfRowOfBook(qint64 userId, qint64 bookId);
 
-// Marks the book's row read now (and at the chapter, when one is given).
-// Nothing when the book is not on the shelf.
-void markShelfRowRead(ObjectTable<BookShelfDBModel>& table, qint64 bookId, std::optional<qint64> chapterId);
+// Marks the book's row read now (and at the chapter, when one is given, with
+// the count of chapters after it, when known). Nothing when the book is not
+// on the shelf.
+void markShelfRowRead(ObjectTable<BookShelfDBModel>& table, qint64 bookId, std::optional<qint64> chapterId,
+    std::optional<qint64> unReadChapterCount);
 
 } // namespace moxsdk

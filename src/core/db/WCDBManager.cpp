@@ -58,7 +58,7 @@ ShelfReconciliation WCDBManager::filterRemoveLocalBook(
 void WCDBManager::updateReadTime(std::optional<qint64> bookId)
 {
     ObjectTable<BookShelfDBModel> table;
-    markShelfRowRead(table, bookId.value_or(0), std::nullopt);
+    markShelfRowRead(table, bookId.value_or(0), std::nullopt, std::nullopt);
 }
 
 void WCDBManager::insertHistory(const std::optional<BrowseHistory>& browse)

@@ -6,6 +6,25 @@
 
 namespace moxsdk {
 
+namespace {
+
+// The catalogue's chapters after the given one; none when it is not listed.
+std::optional<qint64> chaptersAfter(const QList<Volume>& volumes, qint64 chapterId)
+{
+    std::optional<qint64> after;
+    for (const Volume& volume : volumes) {
+        for (const ChapterList& chapter : volume.chapterList) {
+            if (after)
+                ++*after;
+            else if (chapter.chapterId == chapterId)
+                after = 0;
+        }
+    }
+    return after;
+}
+
+} // namespace
+
 void ReaderModel::updateReadModel() const
 {
     const qint64 bookId = bookListModel ? bookListModel->bookId : 0;
@@ -15,7 +34,10 @@ void ReaderModel::updateReadModel() const
     if (!readerRecord || !readerRecord->chapterListModel)
         return;
     ObjectTable<BookShelfDBModel> table;
-    markShelfRowRead(table, bookId, readerRecord->chapterListModel->chapterId);
+    const qint64 chapterId = readerRecord->chapterListModel->chapterId;
+    // The shelf row tells the unread chapters of the reader's place until the
+    // service's shelf brings its own count of it.
+    markShelfRowRead(table, bookId, chapterId, volumes ? chaptersAfter(*volumes, chapterId) : std::nullopt);
 }
 
 } // namespace moxsdk

@@ -15,7 +15,8 @@ public:
 
     // Archives the document as the book's "book_<id>" file and, when the book
     // is on the shelf and a reading position is known, moves its shelf row to
-    // that chapter, marks it read and stamps the read time.
+    // that chapter (with the count of catalogue chapters after it), marks it
+    // read and stamps the read time.
     void updateReadModel() const;
 
     template <typename Self, typename Visitor>

@@ -29,6 +29,20 @@ BaseViewController::BaseViewController(QObject* parent)
     ScreenAnalytics::watchClicks();
 }
 
+// A host's plain delete of a screen on screen: the host hears that it went, as
+// after removeFromParent. Only this class's part is left, so the parameter is
+// the one of the class that appeared, without a subclass's own additions.
+BaseViewController::~BaseViewController()
+{
+    const AppearanceState state = appearanceState();
+    if (state == AppearanceState::Disappeared || !isHeldByContainer())
+        return;
+    const auto parameter = [this] { return lifecycleParameter(m_appearedClassName); };
+    if (state != AppearanceState::Disappearing)
+        report(LifecycleMessage::ViewWillDisappear, m_viewWillDisappearDate, parameter);
+    report(LifecycleMessage::ViewDidDisappear, m_viewDidDisappearDate, parameter);
+}
+
 QString BaseViewController::className() const
 {
     return ClassNameProtocol::className(*this);
@@ -73,6 +87,13 @@ void BaseViewController::loadMoreData() { }
 
 QVariantMap BaseViewController::getLifecycleParameter() const
 {
+    QVariantMap parameter = lifecycleParameter(className());
+    addLifecycleParameters(parameter);
+    return parameter;
+}
+
+QVariantMap BaseViewController::lifecycleParameter(const QString& className) const
+{
     QVariantMap parameter;
     const std::pair<const char*, const std::optional<QDateTime>*> dates[] = {
         { "viewWillAppearTimeInterval", &m_viewWillAppearDate },
@@ -84,17 +105,16 @@ QVariantMap BaseViewController::getLifecycleParameter() const
         if (date->has_value())
             parameter.insert(QLatin1String(key), secondsSince1970(*date));
     }
-    if (const std::optional<QVariantMap> entry = PageMap::entry(className()))
+    if (const std::optional<QVariantMap> entry = PageMap::entry(className))
         parameter.insert(*entry);
     // A store-front content page is one of many channels: the host needs its
     // own title, not the table's.
-    if (className() == QLatin1String("BookCityContentViewController")) {
+    if (className == QLatin1String("BookCityContentViewController")) {
         if (title().isEmpty())
             parameter.remove(QStringLiteral("title"));
         else
             parameter.insert(QStringLiteral("title"), title());
     }
-    addLifecycleParameters(parameter);
     return parameter;
 }
 
@@ -103,6 +123,7 @@ void BaseViewController::addLifecycleParameters(QVariantMap&) const { }
 void BaseViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
+    m_appearedClassName = className();
     report(LifecycleMessage::ViewWillAppear, m_viewWillAppearDate);
     navigationItem()->setBarTintColor(Qt::white);
 }
@@ -128,11 +149,17 @@ void BaseViewController::viewDidDisappear(bool animated)
 
 void BaseViewController::report(LifecycleMessage message, std::optional<QDateTime>& date)
 {
+    report(message, date, [this] { return getLifecycleParameter(); });
+}
+
+void BaseViewController::report(
+    LifecycleMessage message, std::optional<QDateTime>& date, const std::function<QVariantMap()>& parameter)
+{
     date = Clock::current().currentDateTime();
     const SdkHost* host = SdkHost::shared();
     const std::shared_ptr<ReaderLifecycleDelegate> delegate = host ? host->readerLifecycleDelegate() : nullptr;
     if (delegate && delegate->implements(message))
-        delegate->send(message, this, getLifecycleParameter());
+        delegate->send(message, this, parameter());
 }
 
 } // namespace moxsdk

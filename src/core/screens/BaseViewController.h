@@ -20,6 +20,7 @@ class BaseViewController : public ViewController {
     Q_OBJECT
 public:
     explicit BaseViewController(QObject* parent = nullptr);
+    ~BaseViewController() override;
 
     int pageNum() const { return m_pageNum; }
     void setPageNum(int pageNum) { m_pageNum = pageNum; }
@@ -65,6 +66,12 @@ protected:
 private:
     // Stamps the event's date, then sends its message when the host wants it.
     void report(LifecycleMessage message, std::optional<QDateTime>& date);
+    // Stamps the event's date and sends its message with the parameter made
+    // only when the host wants it.
+    void report(LifecycleMessage message, std::optional<QDateTime>& date, const std::function<QVariantMap()>& parameter);
+    // The time stamps, then the page-table entry of the named class and a
+    // store-front content page's own title.
+    QVariantMap lifecycleParameter(const QString& className) const;
 
     int m_pageNum = 1;
     bool m_isRefresh = false;
@@ -72,6 +79,9 @@ private:
     std::optional<QDateTime> m_viewDidAppearDate;
     std::optional<QDateTime> m_viewWillDisappearDate;
     std::optional<QDateTime> m_viewDidDisappearDate;
+    // The class name as the screen last appeared, for the report sent while
+    // it is destroyed, when it can no longer tell.
+    QString m_appearedClassName;
 };
 
 } // namespace moxsdk

@@ -23,7 +23,7 @@ namespace AddBookShelf {
 QString document(const Bookmark& bookmark)
 {
     const QJsonObject object {
-        { QStringLiteral("userId"), UserManager::shared().currentUserId() },
+        { QStringLiteral("userId"), bookmark.userId.value_or(UserManager::shared().currentUserId()) },
         { QStringLiteral("categoryId"), 0 },
         { QStringLiteral("bookAuthorId"), 0 },
         { QStringLiteral("book"), QJsonObject { { QStringLiteral("bookId"), bookmark.bookId } } },

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -28,14 +29,18 @@ struct Bookmark {
     qint64 chapterId = 0;
     // Whole percent of the chapter's pages.
     qint64 progress = 0;
+    // The device user whose shelf it goes to; absent: the current one.
+    std::optional<qint64> userId = std::nullopt;
+
+    bool operator==(const Bookmark&) const = default;
 };
 
 // Told whether the service put the book on the shelf: only an answer whose
 // result is success counts.
 using Completion = std::function<void(bool added)>;
 
-// The add-to-shelf document of the current device user ("userId" 0 without
-// one), as compact JSON text.
+// The add-to-shelf document of the bookmark's device user (the current one
+// unless it names one; "userId" 0 without one), as compact JSON text.
 QString document(const Bookmark& bookmark);
 
 // Posts the bookmark to the server shelf with the activity indicator on

@@ -47,15 +47,31 @@ QList<ViewController*> NavigationController::childrenReceivingAppearance() const
 
 void NavigationController::didRemoveChild(ViewController* child)
 {
-    if (!m_stack.contains(child))
-        return;
-    m_stack.removeOne(child);
+    const bool wasOnStack = m_stack.removeOne(child);
+    if (m_transition) {
+        // A slide still running ends the change: a screen it takes off leaves
+        // then; one taken from the stack under it ends it now.
+        if (!wasOnStack)
+            return;
+        m_transition->finishNow();
+    }
+    // A slide of the child's own view went with it unfinished: the screens it
+    // took off leave, and the top comes on screen, here.
+    const QList<ViewController*> children = childViewControllers();
+    for (ViewController* stale : children) {
+        if (!m_stack.contains(stale)) {
+            stale->removeFromParent();
+            stale->deleteLater();
+        }
+    }
     updateBar();
     showTop();
     ViewController* top = topViewController();
-    if (top && isAppeared()) {
+    const AppearanceState state = appearanceState();
+    if (top && (state == AppearanceState::Appearing || state == AppearanceState::Appeared)) {
         top->beginAppearanceTransition(true, false);
-        top->endAppearanceTransition();
+        if (state == AppearanceState::Appeared)
+            top->endAppearanceTransition();
     }
 }
 

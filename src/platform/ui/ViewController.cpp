@@ -17,9 +17,11 @@ namespace {
 constexpr const char* kOwnerProperty = "moxOwningViewController";
 }
 
-// Watches the root view for the layout hook and for its placement in a
-// parent's view. A separate object, so that subclasses filtering events of
-// their own never swallow or double it.
+// Watches the root view for the layout hook and for what puts it on screen
+// inside a parent's view or takes it off: placement, showing and hiding (its
+// own or an ancestor's, such as a stacked widget turning its page). A separate
+// object, so that subclasses filtering events of their own never swallow or
+// double it.
 class ViewController::LayoutWatcher final : public QObject {
 public:
     LayoutWatcher(ViewController* controller, QWidget* view)
@@ -30,17 +32,20 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched != parent() || !m_controller)
+            return false;
         // A hidden view gets its pending resize when shown, so a show
         // without a resize before it is the first layout, at the initial size.
         const bool layout = event->type() == QEvent::Resize || (event->type() == QEvent::Show && !m_laidOut);
-        if (layout && watched == parent() && m_controller) {
+        if (layout) {
             m_laidOut = true;
             m_controller->rootViewLaidOut();
         }
-        // Placed in a parent's view, directly or inside a view placed later.
-        const bool placed = event->type() == QEvent::ParentChange || event->type() == QEvent::Show;
-        if (placed && watched == parent() && m_controller)
+        const QEvent::Type type = event->type();
+        if (m_controller && (type == QEvent::ParentChange || type == QEvent::Show))
             m_controller->followParentAppearance();
+        else if (m_controller && type == QEvent::Hide)
+            m_controller->followViewHidden();
         return false;
     }
 
@@ -54,9 +59,76 @@ ViewController::ViewController(QObject* parent)
 {
 }
 
+// Only this class's own state is used here: the derived parts have gone, so
+// no hook of this controller runs. What it holds is whole and is told.
 ViewController::~ViewController()
 {
+    delete m_viewWatcher.data();
+    const bool wasOnScreen = m_appearanceState != AppearanceState::Disappeared;
+    m_appearanceState = AppearanceState::Disappeared;
+    // Deleted with its own container (a window or a screen that goes), it
+    // leaves nothing behind and reports nothing.
+    releaseDependents(wasOnScreen && isHeldByContainer());
+    // A slide of the view goes with it, unfinished and without its completion:
+    // the containers below settle what it would have.
     delete m_view.data();
+    leaveParent();
+    leavePresenter();
+}
+
+// Children and the presented stack are QObject children: they go with this
+// controller, disappearing first when it goes from a live container.
+void ViewController::releaseDependents(bool disappear)
+{
+    QList<ViewController*> dependents = m_children;
+    if (m_presented)
+        dependents.append(m_presented);
+    if (disappear) {
+        for (ViewController* dependent : std::as_const(dependents))
+            dependent->beginAppearanceTransition(false, false);
+        for (ViewController* dependent : std::as_const(dependents))
+            dependent->endAppearanceTransition();
+    }
+    for (ViewController* child : std::as_const(m_children))
+        child->m_parentViewController = nullptr;
+    m_children.clear();
+    if (m_presented) {
+        m_presented->m_presenting = nullptr;
+        m_presented = nullptr;
+    }
+}
+
+void ViewController::leaveParent()
+{
+    ViewController* parent = m_parentViewController;
+    if (!parent)
+        return;
+    m_parentViewController = nullptr;
+    parent->m_children.removeOne(this);
+    parent->didRemoveChild(this);
+}
+
+void ViewController::leavePresenter()
+{
+    ViewController* presenter = m_presenting;
+    if (!presenter)
+        return;
+    m_presenting = nullptr;
+    presenter->m_presented = nullptr;
+    presenter->presentedWentAway();
+}
+
+// What this controller presented went without a dismissal: it is uncovered,
+// and on screen again when its window is.
+void ViewController::presentedWentAway()
+{
+    if (isViewLoaded())
+        m_view->show();
+    Window* host = window();
+    if (!host || !host->isVisible())
+        return;
+    beginAppearanceTransition(true, false);
+    endAppearanceTransition();
 }
 
 QWidget* ViewController::view()
@@ -67,7 +139,9 @@ QWidget* ViewController::view()
         if (!m_view)
             setView(new QWidget);
         m_loadingView = false;
-        m_view->installEventFilter(new LayoutWatcher(this, m_view));
+        auto* watcher = new LayoutWatcher(this, m_view);
+        m_viewWatcher = watcher;
+        m_view->installEventFilter(watcher);
         viewDidLoad();
     }
     return m_view;
@@ -153,23 +227,59 @@ void ViewController::addChild(ViewController* child)
     child->followParentAppearance();
 }
 
-// A child placed in its parent's view while the parent is on screen (a host
-// adding a kit screen to its shown layout) comes on screen then, as it would
-// have with the parent's own appearance. Containers, which start their
-// children's appearance before placing their views, are not affected.
+// A child is on screen while its parent is, the parent lets it follow, and
+// its view is shown inside the parent's: a host placing a kit screen in its
+// shown layout, or turning a stacked widget's page to it, brings it on screen
+// then. Containers, which start their children's appearance before placing
+// their views, are not affected.
 void ViewController::followParentAppearance()
 {
     ViewController* parent = m_parentViewController;
-    if (!parent || !m_view || !parent->isViewLoaded() || m_appearanceState != AppearanceState::Disappeared)
+    if (!parent || m_appearanceState != AppearanceState::Disappeared || !isPlacedInParentView() || isHiddenInParentView())
         return;
     const AppearanceState parentState = parent->m_appearanceState;
     if (parentState != AppearanceState::Appearing && parentState != AppearanceState::Appeared)
         return;
-    if (!parent->m_view->isAncestorOf(m_view) || !parent->childrenReceivingAppearance().contains(this))
+    if (!parent->childrenReceivingAppearance().contains(this))
         return;
     beginAppearanceTransition(true, false);
     if (parentState == AppearanceState::Appeared)
         endAppearanceTransition();
+}
+
+// The view hidden inside the parent's (a stacked widget's page turned away,
+// the view taken out) takes the child off screen. Containers hide only the
+// views of children they already took off.
+void ViewController::followViewHidden()
+{
+    if (m_appearanceState != AppearanceState::Appeared && m_appearanceState != AppearanceState::Appearing)
+        return;
+    if (!isHiddenInParentView())
+        return;
+    beginAppearanceTransition(false, false);
+    endAppearanceTransition();
+}
+
+bool ViewController::isPlacedInParentView() const
+{
+    const ViewController* parent = m_parentViewController;
+    return parent && m_view && parent->m_view && parent->m_view->isAncestorOf(m_view);
+}
+
+// Placed inside the parent's view with itself or a view in between hidden.
+bool ViewController::isHiddenInParentView() const
+{
+    return isPlacedInParentView() && !m_view->isVisibleTo(m_parentViewController->m_view);
+}
+
+QList<ViewController*> ViewController::childrenReceivingAppearance() const
+{
+    QList<ViewController*> shown;
+    for (ViewController* child : m_children) {
+        if (!child->isHiddenInParentView())
+            shown.append(child);
+    }
+    return shown;
 }
 
 void ViewController::removeFromParent()

@@ -26,7 +26,10 @@ class Transition;
 // forwards its own events to its children.
 //
 // Ownership: a child belongs to its parent, a presented controller to the
-// controller that presented it, a window's root to the window.
+// controller that presented it, a window's root to the window. A controller
+// deleted with plain delete leaves its parent's children (and so a navigation
+// stack or a tab bar) and its presenter, as removeFromParent or a dismissal
+// would; what it holds goes with it.
 class ViewController : public QObject {
     Q_OBJECT
 public:
@@ -55,7 +58,8 @@ public:
     ViewController* parentViewController() const { return m_parentViewController; }
     const QList<ViewController*>& childViewControllers() const { return m_children; }
     // Takes ownership. The caller places the child's view inside its own;
-    // placed while this controller is on screen, the child appears then.
+    // the child is on screen while this controller is and its view is shown
+    // inside this one's (a hidden page of a stacked widget is not).
     void addChild(ViewController* child);
     // Gives up the parent (the caller owns the controller again); the view
     // leaves the parent's view and disappears if it was on screen.
@@ -103,17 +107,30 @@ protected:
     // where a screen that places its views by frame lays them out.
     virtual void viewDidLayoutSubviews() { }
 
-    // The children that follow this controller's appearance: all of them for
-    // a plain controller, the visible one for a container.
-    virtual QList<ViewController*> childrenReceivingAppearance() const { return m_children; }
+    // The children that follow this controller's appearance: for a plain
+    // controller those whose views are not hidden inside its view, for a
+    // container the visible one.
+    virtual QList<ViewController*> childrenReceivingAppearance() const;
     virtual void didAddChild(ViewController* child) { }
+    // The child may be in its destructor: compare it, never call it.
     virtual void didRemoveChild(ViewController* child) { }
+
+    // Whether a parent or a presenter that is not itself being destroyed
+    // holds this controller: deleted now, it leaves that container.
+    bool isHeldByContainer() const { return m_parentViewController || m_presenting; }
 
 private:
     friend class Window;
     class LayoutWatcher;
     void rootViewLaidOut();
     void followParentAppearance();
+    void followViewHidden();
+    bool isPlacedInParentView() const;
+    bool isHiddenInParentView() const;
+    void releaseDependents(bool disappear);
+    void leaveParent();
+    void leavePresenter();
+    void presentedWentAway();
     ViewController* outermostParent();
     const ViewController* outermostParent() const;
     void dismissPresented(bool animated, std::function<void()> completion);
@@ -123,6 +140,7 @@ private:
 
     QPointer<QWidget> m_view;
     std::optional<QFont> m_viewFont;
+    QPointer<QObject> m_viewWatcher;
     bool m_loadingView = false;
     QString m_title;
     NavigationItem* m_navigationItem = nullptr;

@@ -328,23 +328,12 @@ void ReaderCoverView::executeAddBookShelf(bool add)
     BookReaderViewController* reader = pageVC();
     if (!reader)
         return;
-    // The re-post of a shelved book moves its bookmark on the server: never
-    // to a place the reader does not show (no chapter yet, or no page of its
-    // text).
-    if (!add && !reader->readingPositionView())
-        return;
-    QHReadContentView* shown = reader->currentContentView();
-    const QHReadChapterPtr chapter = reader->currentChapter();
-    const qint64 pageIndex = shown ? shown->page()->index() : 0;
-    const qint64 pageCount = chapter && !chapter->pageArray().isEmpty() ? chapter->pageArray().size() : 1;
-    AddBookShelf::Bookmark bookmark;
-    bookmark.bookId = reader->bookId();
-    bookmark.chapterId = chapter ? chapter->chapterModel().chapterId : 0;
-    bookmark.progress = pageIndex * 100 / pageCount;
     if (!add) {
-        AddBookShelf::post(bookmark, this, {});
+        reader->postReadingPlace(this);
         return;
     }
+    // The book goes on the shelf at the place last shown, or at its start.
+    const AddBookShelf::Bookmark bookmark = reader->readingPlace().value_or(AddBookShelf::Bookmark { reader->bookId() });
     const std::optional<ReaderModel>& model = reader->readModel();
     const BookListModel book = model && model->bookListModel ? *model->bookListModel : BookListModel();
     QPointer<ReaderCoverView> self(this);

@@ -18,6 +18,7 @@
 #include "ReaderMoxSDK/platform/ui/DelayedTask.h"
 #include "ReaderMoxSDK/core/network/NetWorkManger.h"
 #include "ReaderMoxSDK/core/route/QHRoute.h"
+#include "ReaderMoxSDK/core/shelf/PendingBookmarks.h"
 
 namespace moxsdk {
 
@@ -120,7 +121,25 @@ void BookReaderViewController::updateReadRecord()
     record.chapterListModel = chapter->chapterModel();
     m_readModel->readerRecord = record;
     m_readModelUnsaved = true;
+    m_placeShown = true;
     updateHintHeaderFooterView();
+}
+
+std::optional<AddBookShelf::Bookmark> BookReaderViewController::readingPlace() const
+{
+    if (!m_placeShown || !m_readModel || !m_readModel->readerRecord || !m_readModel->readerRecord->chapterListModel)
+        return std::nullopt;
+    const ReaderRecordModel& record = *m_readModel->readerRecord;
+    return AddBookShelf::Bookmark { m_bookId, record.chapterListModel->chapterId, record.progress };
+}
+
+void BookReaderViewController::postReadingPlace(QWidget* loadingView)
+{
+    const std::optional<AddBookShelf::Bookmark> place = readingPlace();
+    if (!m_bookShelfModel || !place || place == m_postedPlace)
+        return;
+    m_postedPlace = place;
+    PendingBookmarks::shared().post(*place, loadingView);
 }
 
 void BookReaderViewController::updateHintHeaderFooterView()

@@ -492,6 +492,7 @@ void BookReaderViewController::viewDidDisappear(bool animated)
     BaseViewController::viewDidDisappear(animated);
     stopReadingTime();
     m_autoReading->visibilityChanged();
+    postReadingPlace();
     if (!m_readModel)
         return;
     m_readModelUnsaved = false;
@@ -546,6 +547,7 @@ void BookReaderViewController::leaveWithoutDisappearing()
 {
     stopReadingTime();
     archiveReadModel();
+    postReadingPlace();
 }
 
 void BookReaderViewController::sendQuitReport(QuitMoment moment)

@@ -10,6 +10,7 @@
 #include "ReaderMoxSDK/core/models/ReaderModel.h"
 #include "ReaderMoxSDK/core/route/QHRoute.h"
 #include "ReaderMoxSDK/core/screens/BaseViewController.h"
+#include "ReaderMoxSDK/core/shelf/AddBookShelf.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -91,6 +92,13 @@ public:
     // The page view on screen when it shows a place in the book: a laid-out
     // page of a chapter with its text.
     QHReadContentView* readingPositionView() const;
+    // Where the reading record stands (the last page of the book's text this
+    // reader showed), as a bookmark; none until it showed one.
+    std::optional<AddBookShelf::Bookmark> readingPlace() const;
+    // Sends a shelved book's reading place to the service's shelf, kept on
+    // disk until the service takes it; a place already sent is not sent
+    // again. Needs nothing of the reader once it returns.
+    void postReadingPlace(QWidget* loadingView = nullptr);
     // The fixed page header and footer of the vertical-scroll style.
     ReaderHintHeaderFooterView* hintHeaderFooterView() const;
     PXPageViewController* pageViewController();
@@ -156,7 +164,8 @@ private:
     void becomeActive();
     void willResignActiveHandler();
     // The reader goes without disappearing (the app quits, or the reader
-    // goes with its whole stack): reading time and place go to disk.
+    // goes with its whole stack): reading time and place go to disk, and
+    // the place to the service's shelf.
     void leaveWithoutDisappearing();
     // The reading report to the host's quit handler, once: when the
     // application quits or else when the screen is destroyed.
@@ -186,6 +195,9 @@ private:
     std::optional<ReaderModel> m_readModel;
     // The book document changed since it was last archived.
     bool m_readModelUnsaved = false;
+    // The reading record holds a page this reader showed.
+    bool m_placeShown = false;
+    std::optional<AddBookShelf::Bookmark> m_postedPlace;
     std::optional<BookShelfDBModel> m_bookShelfModel;
     QList<std::weak_ptr<QHReadChapter>> m_readChapterCache;
     std::unique_ptr<QHReadConfig> m_config;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ReaderMoxSDK/core/shelf/AddBookShelf.h"
+
+#include <QHash>
+#include <QPair>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace moxsdk {
+
+// The reading places of shelved books on their way to the service's shelf.
+// A bookmark goes to disk before it is sent ("bookmark" in the book's folder
+// of the device user it was made for) and stays there until the service has
+// taken it: one that failed, timed out, was refused or could not go out
+// before the process ended is sent again by resendAll(), for the user it was
+// made for. A book's newer bookmark replaces its older one; a book taken off
+// the device's shelf (its folder removed) takes its bookmark with it.
+// Main thread only.
+class PendingBookmarks {
+public:
+    static PendingBookmarks& shared();
+
+    // Keeps the bookmark for the current device user and sends it, with the
+    // activity indicator on `loadingView` (held weakly; may be null).
+    void post(const AddBookShelf::Bookmark& bookmark, QWidget* loadingView = nullptr);
+    // Sends every kept bookmark of every device user that is not on its way.
+    void resendAll();
+    // The books of `userId` whose bookmark the service has not taken yet.
+    QSet<qint64> pendingBooks(qint64 userId) const;
+
+private:
+    using Key = QPair<qint64, qint64>;
+
+    PendingBookmarks() = default;
+    void send(qint64 userId, const AddBookShelf::Bookmark& bookmark, QWidget* loadingView);
+    void answered(qint64 userId, const AddBookShelf::Bookmark& bookmark, bool taken);
+
+    static QString filePath(qint64 userId, qint64 bookId);
+    static std::optional<AddBookShelf::Bookmark> kept(qint64 userId, qint64 bookId);
+    // The decimal-named folders under `folder`, as ids.
+    static QList<qint64> idFolders(const QString& folder);
+
+    // The bookmark last sent of each (user, book) and not yet answered.
+    QHash<Key, AddBookShelf::Bookmark> m_onTheirWay;
+};
+
+} // namespace moxsdk
