@@ -86,9 +86,11 @@ public:
         ViewController* from, const std::optional<QVariantMap>& parameter, RenderSuccess renderSuccess) override;
 
     // The reading-time handlers. Given a context object, as Qt's connect
-    // takes one, a handler is never called once that object is destroyed.
-    // The quit report of an open reader goes out at the application's
-    // aboutToQuit; after that the kit calls neither handler.
+    // takes one, a handler is never called once that object's destruction
+    // has begun: a quit report made while screens are being destroyed
+    // reaches it on the context's next event-loop turn, dropped with the
+    // context. The quit report of an open reader goes out at the
+    // application's aboutToQuit; after that the kit calls neither handler.
     void configRead(qint64 cycle, ReadHandler handler);
     void configRead(qint64 cycle, const QObject* context, ReadHandler handler);
     void configReadQuit(ReadHandler handler);
@@ -114,17 +116,24 @@ public:
     qint64 readCycle() const override { return m_readCycle; }
     ReadHandler readCycleHandler() const override { return m_readCycleHandler.callable(); }
     ReadHandler readQuitHandler() const override { return m_readQuitHandler.callable(); }
+    ReadHandler teardownQuitHandler() const override { return m_readQuitHandler.queuedCallable(); }
 
 private:
     // A host handler with the object it lives with, if the host gave one.
     struct HostHandler {
-        ReadHandler handler;
+        // Shared with the deliveries under way, which call it only while it
+        // is still the one set.
+        std::shared_ptr<const ReadHandler> handler;
         QPointer<const QObject> context;
         bool bound = false;
         // None once the context is gone; else the handler, which checks
         // its context again when called.
         ReadHandler callable() const;
+        // The same, but a bound handler is called on its context's next
+        // event-loop turn.
+        ReadHandler queuedCallable() const;
     };
+    static HostHandler hostHandler(const QObject* context, ReadHandler handler);
 
     void installInKit();
     // The application quits: no host handler is called from here on.

@@ -1,9 +1,12 @@
 // A host of the installed kit, written as a host's developer would: its own
 // classes named like the kit's, its own ui/ and models/ headers first on its
-// include path. It places the kit's home page in its own layout, opens the
-// reader, deletes its own screens with the reader open, opens the reader
-// again and quits with its reading handlers still set. Exits 0 when the kit
-// reported as expected and never called the host after it went, 1 otherwise.
+// include path, its own application font. It places the kit's home page in
+// its own layout and deletes it with plain delete while it loads, opens the
+// kit and dismisses it, deletes the kit's reader with plain delete, binds its
+// reading handlers to its own window and deletes that window with the reader
+// open, opens the reader again and quits with its reading handlers still
+// set. Exits 0 when the kit reported as expected, left the host's font alone
+// and never called the host after it went, 1 otherwise.
 #include "HostClasses.h"
 #include "models/BookListModel.h"
 #include "ui/Window.h"
@@ -13,7 +16,9 @@
 #include <ReaderMoxSDK/sdk/ReaderTavSDK.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -30,11 +35,13 @@ namespace {
 }
 
 // Runs the host's next step once the kit reports a screen of a page-table
-// type on screen.
+// type on screen, handing it that screen.
 class AppearanceSteps : public moxsdk::ReaderLifecycleDelegate {
 public:
+    using Step = std::function<void(moxsdk::ViewController*)>;
+
     bool implements(Message message) const override { return message == Message::ViewDidAppear; }
-    void viewDidAppear(moxsdk::ViewController*, const QVariantMap& parameter) override
+    void viewDidAppear(moxsdk::ViewController* screen, const QVariantMap& parameter) override
     {
         const QString type = parameter.value(QStringLiteral("type")).toString();
         print(QStringLiteral("kit screen on screen: ") + type);
@@ -42,9 +49,9 @@ public:
             return;
         m_awaited.clear();
         // After the kit's own appearance handling.
-        QTimer::singleShot(0, qApp, std::exchange(m_next, {}));
+        QTimer::singleShot(0, qApp, [next = std::exchange(m_next, {}), screen = QPointer(screen)] { next(screen); });
     }
-    void await(const QString& type, std::function<void()> next)
+    void await(const QString& type, Step next)
     {
         m_awaited = type;
         m_next = std::move(next);
@@ -52,22 +59,50 @@ public:
 
 private:
     QString m_awaited;
-    std::function<void()> m_next;
+    Step m_next;
+};
+
+// The host's own window class: its destructor runs before the kit's Window
+// tears down the kit's screens it holds.
+class HostWindow : public moxsdk::Window {
+public:
+    explicit HostWindow(std::shared_ptr<bool> destroying)
+        : m_destroying(std::move(destroying))
+    {
+    }
+    ~HostWindow() override { *m_destroying = true; }
+
+private:
+    std::shared_ptr<bool> m_destroying;
 };
 
 // A host screen in its own phone window, with a title over its content.
 struct HostScreen {
-    std::unique_ptr<moxsdk::Window> window = std::make_unique<moxsdk::Window>();
+    std::shared_ptr<bool> windowDestroying = std::make_shared<bool>(false);
+    std::unique_ptr<HostWindow> window = std::make_unique<HostWindow>(windowDestroying);
     moxsdk::ViewController* screen = new moxsdk::ViewController;
     QVBoxLayout* layout = new QVBoxLayout(screen->view());
+    QLabel* title;
 
     explicit HostScreen(const ::Window& description)
+        : title(new QLabel(description.title()))
     {
-        layout->addWidget(new QLabel(description.title()));
+        layout->addWidget(title);
         window->setRootViewController(screen);
         window->show();
     }
 };
+
+const QString kHostFontFamily = QStringLiteral("DejaVu Serif");
+
+// The host's font stays its own, application-wide and on its own widgets.
+void checkHostFont(const QWidget* hostWidget, const QString& when)
+{
+    if (QApplication::font().family() != kHostFontFamily)
+        fail(QStringLiteral("the application font is %1 %2").arg(QApplication::font().family(), when));
+    if (hostWidget && QFontInfo(hostWidget->font()).family() != kHostFontFamily)
+        fail(QStringLiteral("the host's label is set in %1 %2").arg(QFontInfo(hostWidget->font()).family(), when));
+}
 
 } // namespace
 
@@ -75,6 +110,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    QApplication::setFont(QFont(kHostFontFamily, 11));
     moxsdk::PlatformUI::initialize();
 
     moxsdk::ReaderTavSDK& kit = moxsdk::ReaderTavSDK::shared();
@@ -83,21 +119,22 @@ int main(int argc, char** argv)
         fail(QStringLiteral("the kit's bundle information was not found"));
     print(QStringLiteral("ReaderMoxSDK ") + *version);
     kit.config(QStringLiteral("mox-demo"), QStringLiteral("demo-secret"), std::nullopt);
+    checkHostFont(nullptr, QStringLiteral("after the kit started"));
     const auto steps = std::make_shared<AppearanceSteps>();
     kit.setReaderLifecycleDelegate(steps);
     const BookListModel book { 1001, QStringLiteral("星河剑冢") };
 
-    // First screen: the kit's home page in the host's layout, then the
-    // reader over it, with handlers bound to the screen.
+    // First screen: the kit's home page in the host's layout, then the kit
+    // and the reader over it, with handlers bound to the host's window.
     auto first = std::make_unique<HostScreen>(::Window(QStringLiteral("宿主首页")));
-    bool firstGone = false;
-    kit.configRead(1, first->screen, [&firstGone](const QVariantMap&) {
-        if (firstGone)
-            fail(QStringLiteral("a reading cycle reached the screen that went"));
+    const std::shared_ptr<bool> firstGone = first->windowDestroying;
+    kit.configRead(1, first->window.get(), [firstGone](const QVariantMap&) {
+        if (*firstGone)
+            fail(QStringLiteral("a reading cycle reached the window whose destruction began"));
     });
-    kit.configReadQuit(first->screen, [&firstGone](const QVariantMap&) {
-        if (firstGone)
-            fail(QStringLiteral("the quit report reached the screen that went"));
+    kit.configReadQuit(first->window.get(), [firstGone](const QVariantMap&) {
+        if (*firstGone)
+            fail(QStringLiteral("the quit report reached the window whose destruction began"));
     });
 
     // Second screen: the reader again, with handlers of the host as a whole,
@@ -117,31 +154,50 @@ int main(int argc, char** argv)
             ++quitReports;
             print(QStringLiteral("reading quit: %1 ms").arg(report.value(QStringLiteral("time")).toLongLong()));
         });
-        steps->await(QStringLiteral("reader"), [] { QApplication::exit(0); });
+        steps->await(QStringLiteral("reader"), [](moxsdk::ViewController*) { QApplication::exit(0); });
         kit.openTavSdkFromViewController(second->screen, book.address());
     };
-    steps->await(QStringLiteral("bookCityContent"), [&] {
-        steps->await(QStringLiteral("reader"), [&] {
-            // The host deletes its screens with the reader open.
-            firstGone = true;
+    // The reader over the first screen once more; the host deletes its
+    // window with the reader open.
+    const auto readAndDeleteTheWindow = [&] {
+        steps->await(QStringLiteral("reader"), [&](moxsdk::ViewController*) {
             first.reset();
             openAgain();
         });
         kit.openTavSdkFromViewController(first->screen, book.address());
-    });
+    };
+    // The host deletes the kit's reader with plain delete, then dismisses the kit.
+    const auto readAndDeleteTheReader = [&] {
+        steps->await(QStringLiteral("reader"), [&](moxsdk::ViewController* reader) {
+            if (!reader)
+                fail(QStringLiteral("the reader went before the host deleted it"));
+            delete reader;
+            first->screen->dismiss(false, [&] { QTimer::singleShot(0, qApp, readAndDeleteTheWindow); });
+        });
+        kit.openTavSdkFromViewController(first->screen, book.address());
+    };
 
-    // Placed in the shown screen's layout, the page comes on screen at once.
+    // Placed in the shown screen's layout, the page comes on screen at once;
+    // the host deletes it with plain delete while it loads, then opens the
+    // kit on its shelf and dismisses it.
     moxsdk::BaseViewController* home = kit.getHomePageVc();
     if (!home)
         fail(QStringLiteral("no home page"));
     first->screen->addChild(home);
     first->layout->addWidget(home->view(), 1);
+    delete home;
+    steps->await(QStringLiteral("bookshelf"), [&](moxsdk::ViewController*) {
+        checkHostFont(first->title, QStringLiteral("with the kit on screen"));
+        first->screen->dismiss(false, [&] { QTimer::singleShot(0, qApp, readAndDeleteTheReader); });
+    });
+    kit.openTavSdkFromViewController(first->screen);
 
-    QTimer::singleShot(30000, &app, [] { fail(QStringLiteral("the kit's screens did not appear in time")); });
+    QTimer::singleShot(60000, &app, [] { fail(QStringLiteral("the kit's screens did not appear in time")); });
     if (app.exec() != 0)
         fail(QStringLiteral("the event loop ended with a failure"));
     if (quitReports != 1)
         fail(QStringLiteral("%1 quit reports at the application's end, not 1").arg(quitReports));
+    checkHostFont(second->title, QStringLiteral("at the end"));
 
     // The host's objects go after its event loop, its handlers still set.
     hostGone = true;

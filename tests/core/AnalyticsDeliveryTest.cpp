@@ -135,4 +135,22 @@ TEST_F(AnalyticsDelivery, EventsOnTheirWayAsTheProcessEndsAreSentOnTheNextStart)
     EXPECT_TRUE(collectorReceived(tracked)) << qPrintable(QJsonDocument(m_service.collected()).toJson());
 }
 
+// The process quits while its upload waits for a collector that took it and
+// never answers: the process runs under LeakSanitizer, which fails its exit
+// (code 23) for anything of the upload left unfreed; the batch is not lost.
+TEST_F(AnalyticsDelivery, AnUploadHeldByTheCollectorAtQuitLeaksNothingAndStaysQueued)
+{
+    QProcess app;
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("exitcode=23"));
+    app.setProcessEnvironment(environment);
+    app.start(QStringLiteral(MOXSDK_ANALYTICS_HELD_EXIT_APP_PATH), { m_configuration.queueFilePath });
+    ASSERT_TRUE(app.waitForFinished(30000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
+    const EventFileQueue kept(m_configuration.queueFilePath, m_configuration.maxQueuedEvents);
+    EXPECT_EQ(namesOf(kept.head(kept.size())), QStringList({ QStringLiteral("show_book"), QStringLiteral("$AppEnd") }));
+}
+
 } // namespace moxsdk

@@ -4,6 +4,7 @@
 #include "ReaderMoxSDK/platform/ui/NavigationController.h"
 #include "ReaderMoxSDK/platform/ui/ResourceImages.h"
 #include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
+#include "ReaderMoxSDK/platform/ui/TabBar.h"
 #include "ReaderMoxSDK/platform/ui/Snapshot.h"
 #include "ReaderMoxSDK/platform/ui/TabBarController.h"
 #include "ReaderMoxSDK/platform/ui/TabBarItem.h"
@@ -80,7 +81,7 @@ TEST_F(UiSnapshotTest, TabBarStackWithChineseTitlesIsSavedAsPng)
     window->setRootViewController(tabBar);
     showWindow();
     tabBar->setSelectedIndex(1);
-    EXPECT_EQ(QFontInfo(tabBar->view()->font()).family(), PlatformUI::fontFamily()) << "Chinese in the kit's font";
+    EXPECT_EQ(QFontInfo(tabBar->tabBar()->button(1)->font()).family(), PlatformUI::fontFamily()) << "Chinese in the kit's font";
 
     const QString tabPath = outputPath(QStringLiteral("ui-tab-bar.png"));
     ASSERT_TRUE(window->savePng(tabPath));

@@ -51,6 +51,32 @@ private:
     HostRemains& m_remains;
 };
 
+// The host's own window and screen classes: their destructors run first and
+// mark the host gone; the kit's base class then tears the kit's screens down.
+class HostWindow : public Window {
+public:
+    explicit HostWindow(HostRemains& remains)
+        : m_remains(remains)
+    {
+    }
+    ~HostWindow() override { m_remains.gone = true; }
+
+private:
+    HostRemains& m_remains;
+};
+
+class HostScreen : public ViewController {
+public:
+    explicit HostScreen(HostRemains& remains)
+        : m_remains(remains)
+    {
+    }
+    ~HostScreen() override { m_remains.gone = true; }
+
+private:
+    HostRemains& m_remains;
+};
+
 // Hands the kit a pointer whose release marks the host gone, not freed.
 template<typename Delegate>
 std::shared_ptr<Delegate> handOver(Delegate& delegate, HostRemains& remains)
@@ -131,6 +157,71 @@ TEST_F(HostLifetime, AReaderOutlivingTheFacadeFindsNoHost)
     drainMainQueue();
     EXPECT_EQ(handlerRemains.callsAfterGone, 0);
     EXPECT_EQ(handlerRemains.callsWhileAlive, 0);
+}
+
+// The host binds its handlers to its own window or screen and deletes it with
+// the reader open: by the time the kit's base class destroys the reader the
+// host's destructor has run, so the handlers must not be called.
+TEST_F(HostLifetime, HandlersBoundToAHostObjectThatTearsTheKitDownAreNotCalledFromItsDestruction)
+{
+    enum class Context { HostWindow, HostScreenInTheWindow, HostScreenDeletedAlone };
+    for (const Context context : { Context::HostWindow, Context::HostScreenInTheWindow, Context::HostScreenDeletedAlone }) {
+        SCOPED_TRACE(int(context));
+        HostRemains remains;
+        window = std::make_unique<HostWindow>(remains);
+        auto* screen = new HostScreen(remains);
+        window->setRootViewController(screen);
+        showWindow();
+        host = screen;
+        const QObject* bound = context == Context::HostWindow ? static_cast<QObject*>(window.get()) : screen;
+        kit().configRead(1, bound, [&](const QVariantMap&) { remains.called(); });
+        kit().configReadQuit(bound, [&](const QVariantMap&) { remains.called(); });
+        QPointer<BookReaderViewController> reader = openReader();
+        ASSERT_NE(reader, nullptr);
+
+        if (context == Context::HostScreenDeletedAlone)
+            delete screen;
+        else
+            window.reset();
+        drainMainQueue();
+        EXPECT_TRUE(remains.gone);
+        EXPECT_TRUE(reader.isNull()) << "the reader went with the host's object";
+        EXPECT_EQ(remains.callsAfterGone, 0);
+        window = std::make_unique<Window>();
+        host = showHostScreen();
+    }
+}
+
+// A context that outlives the teardown still hears the quit report, on its
+// next turn of the event loop, with the reading report's keys.
+TEST_F(HostLifetime, TheQuitReportOfAReaderDeletedWithTheHostsWindowReachesAContextThatLives)
+{
+    QObject outliving;
+    QList<QVariantMap> reports;
+    kit().configReadQuit(&outliving, [&](const QVariantMap& report) { reports.append(report); });
+    ASSERT_NE(openReader(), nullptr);
+
+    window.reset();
+    EXPECT_TRUE(reports.isEmpty()) << "not from inside the window's destruction";
+    ASSERT_TRUE(waitFor([&] { return !reports.isEmpty(); }));
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports.first().value(QStringLiteral("pageInChapter")).toInt(), 1);
+    EXPECT_TRUE(reports.first().contains(QStringLiteral("time")));
+    EXPECT_TRUE(reports.first().contains(QStringLiteral("chapterName")));
+}
+
+// A report waiting for its turn is dropped when the host clears its handler
+// or the application quits before that turn.
+TEST_F(HostLifetime, AWaitingQuitReportIsDroppedWhenItsHandlerIsClearedFirst)
+{
+    QObject outliving;
+    int reports = 0;
+    kit().configReadQuit(&outliving, [&](const QVariantMap&) { ++reports; });
+    ASSERT_NE(openReader(), nullptr);
+    window.reset();
+    kit().configReadQuit({});
+    drainMainQueue();
+    EXPECT_EQ(reports, 0);
 }
 
 // The reading cycles step on the test's clock.

@@ -65,6 +65,7 @@ AnalyticsClient::AnalyticsClient(const AnalyticsConfiguration& configuration, QO
 
 AnalyticsClient::~AnalyticsClient()
 {
+    stopUploading();
     m_thread->quit();
     m_thread->wait();
 }
@@ -78,6 +79,17 @@ AnalyticsClient* AnalyticsClient::start(const AnalyticsConfiguration& configurat
 {
     delete sharedClient().data();
     sharedClient() = new AnalyticsClient(configuration, QCoreApplication::instance());
+    // The client goes with the application's children, after the
+    // application object cleared itself, when no call reaches its worker
+    // any more: its network manager goes before, while Qt still delivers
+    // events. What the application's children track as they go stays on disk.
+    [[maybe_unused]] static const bool stopsUploadingAtTheEnd = [] {
+        qAddPostRoutine([] {
+            if (AnalyticsClient* client = sharedInstance())
+                client->stopUploading();
+        });
+        return true;
+    }();
     return sharedClient().data();
 }
 
@@ -128,6 +140,11 @@ void AnalyticsClient::trackClick(const QString& screenName, const QString& title
 void AnalyticsClient::flush()
 {
     QMetaObject::invokeMethod(m_uploader, &AnalyticsUploader::flush);
+}
+
+void AnalyticsClient::stopUploading()
+{
+    QMetaObject::invokeMethod(m_uploader, &AnalyticsUploader::stopUploading, Qt::BlockingQueuedConnection);
 }
 
 } // namespace moxsdk

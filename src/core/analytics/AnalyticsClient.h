@@ -44,6 +44,10 @@ public:
     void trackClick(const QString& screenName, const QString& title, const QString& elementContent);
     // Sends what is queued now instead of waiting for the next batch.
     void flush();
+    // Ends uploading for good (events are still kept on disk), while the
+    // worker's loop runs: the application's end does it for the shared
+    // client before the application object clears itself.
+    void stopUploading();
 
 signals:
     void uploadFinished(bool succeeded, int eventCount);

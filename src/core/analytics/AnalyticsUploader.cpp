@@ -33,11 +33,20 @@ AnalyticsUploader::AnalyticsUploader(const AnalyticsConfiguration& configuration
 
 AnalyticsUploader::~AnalyticsUploader()
 {
+    stopUploading();
+}
+
+void AnalyticsUploader::stopUploading()
+{
+    m_stopped = true;
+    m_timer.stop();
     // An upload still running is dropped; its events stay queued on disk.
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
     }
+    delete m_network;
+    m_network = nullptr;
 }
 
 EventFileQueue& AnalyticsUploader::queue()
@@ -84,7 +93,7 @@ void AnalyticsUploader::scheduleFlush(int delayMs)
 void AnalyticsUploader::flush()
 {
     m_timer.stop();
-    if (m_reply || queue().isEmpty())
+    if (m_stopped || m_reply || queue().isEmpty())
         return;
     if (!m_configuration.collectorAddress.isValid() || m_configuration.collectorAddress.isEmpty())
         return;

@@ -37,6 +37,11 @@ public:
     void takeSubmitted();
     // Worker thread only.
     void flush();
+    // Worker thread only, while its loop still runs: drops the upload under
+    // way (its events stay queued) and the network manager, so that what
+    // the manager's connection thread hands back is still delivered and
+    // freed; no upload starts afterwards.
+    void stopUploading();
 
 signals:
     void uploadFinished(bool succeeded, int eventCount);
@@ -55,6 +60,7 @@ private:
     QTimer m_timer;
     QPointer<QNetworkReply> m_reply;
     int m_failures = 0;
+    bool m_stopped = false;
     QMutex m_submittedLock;
     QList<QJsonObject> m_submitted;
 };

@@ -29,6 +29,12 @@ public:
     virtual qint64 readCycle() const = 0;
     virtual ReadHandler readCycleHandler() const = 0;
     virtual ReadHandler readQuitHandler() const = 0;
+    // The quit handler for a report made in a destructor, while a host object
+    // may be half destroyed (a host window whose own destructor has run
+    // deletes the kit's screens): one bound to a context object hears it on
+    // the context's next event-loop turn, so a context going in the same
+    // teardown never does. Unbound handlers are called at once, as always.
+    virtual ReadHandler teardownQuitHandler() const { return readQuitHandler(); }
     virtual std::shared_ptr<ReaderAdDelegate> readerAdDelegate() const = 0;
     virtual std::shared_ptr<ReaderLifecycleDelegate> readerLifecycleDelegate() const = 0;
 };

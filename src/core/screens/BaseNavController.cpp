@@ -2,6 +2,7 @@
 
 #include "ReaderMoxSDK/core/screens/BackButton.h"
 
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
 #include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
 #include "ReaderMoxSDK/platform/ui/NavigationItem.h"
 
@@ -12,6 +13,7 @@ namespace moxsdk {
 BaseNavController::BaseNavController(ViewController* root, QObject* parent)
     : NavigationController(root, parent)
 {
+    setViewFont(kitFont());
 }
 
 void BaseNavController::pushViewController(ViewController* controller, bool animated)

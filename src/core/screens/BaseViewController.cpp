@@ -5,6 +5,7 @@
 #include "ReaderMoxSDK/core/host/SdkHost.h"
 #include "ReaderMoxSDK/core/network/ResponData.h"
 #include "ReaderMoxSDK/core/screens/ScreenAnalytics.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
 #include "ReaderMoxSDK/platform/ui/Clock.h"
 #include "ReaderMoxSDK/platform/ui/NavigationController.h"
 #include "ReaderMoxSDK/platform/ui/NavigationItem.h"
@@ -24,6 +25,7 @@ double secondsSince1970(const std::optional<QDateTime>& date)
 BaseViewController::BaseViewController(QObject* parent)
     : ViewController(parent)
 {
+    setViewFont(kitFont());
     ScreenAnalytics::watchClicks();
 }
 

@@ -7,6 +7,7 @@
 #include "ReaderMoxSDK/core/utils/KitConstants.h"
 #include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
 #include "ReaderMoxSDK/platform/ui/ClassRegistry.h"
 #include "ReaderMoxSDK/platform/ui/DelayedTask.h"
 #include "ReaderMoxSDK/platform/ui/NavigationItem.h"
@@ -39,6 +40,7 @@ const Tab kTabs[] = {
 TabBarController::TabBarController(QObject* parent)
     : moxsdk::TabBarController(parent)
 {
+    setViewFont(kitFont());
 }
 
 void TabBarController::update(int selected)

@@ -36,6 +36,8 @@ void deleteBeforeApplicationEnds(QObject* object)
 {
     if (!object)
         return;
+    // Those deleted meanwhile need no place in the list.
+    pending().objects.removeIf([](const QPointer<QObject>& held) { return held.isNull(); });
     pending().objects.append(object);
     // Once per application object: the routines run, and are forgotten, as it goes.
     if (!pending().routineAdded) {

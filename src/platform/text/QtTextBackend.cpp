@@ -1,6 +1,7 @@
 #include "ReaderMoxSDK/platform/text/QtTextBackend.h"
 
 #include "ReaderMoxSDK/platform/text/QtTextLine.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
 
 #include <QFontDatabase>
 
@@ -30,6 +31,7 @@ QTextLayout::FormatRange formatRange(const AttributedText::Run& run)
 QtTextBackend::QtTextBackend()
 {
     QFontDatabase::families();
+    kitFont();
 }
 
 std::shared_ptr<const QtLaidOutText> QtTextBackend::layOut(const AttributedText& text, Mode mode, qreal width)
@@ -44,9 +46,10 @@ std::shared_ptr<const QtLaidOutText> QtTextBackend::layOut(const AttributedText&
     plain.replace(QLatin1Char('\n'), QChar::LineSeparator);
     layout.setText(plain);
 
+    // Text without a font of its own is set in the kit's face, not the
+    // application's, which is the host's.
     const TextAttributes* first = text.attributesAt(0);
-    if (first && first->font)
-        layout.setFont(*first->font);
+    layout.setFont(first && first->font ? *first->font : kitFont());
     if (text.runs().size() > 1) {
         QList<QTextLayout::FormatRange> formats;
         formats.reserve(text.runs().size());

@@ -1,5 +1,6 @@
 #include "ReaderMoxSDK/platform/ui/AlertController.h"
 
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
 #include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
 
 #include <QBoxLayout>
@@ -82,6 +83,7 @@ AlertController::AlertController(const QString& title, const QString& message, S
 {
     setTitle(title);
     setModalPresentationStyle(PresentationStyle::OverFullScreen);
+    setViewFont(kitFont());
 }
 
 void AlertController::addAction(const AlertAction& action)
@@ -113,7 +115,7 @@ QWidget* AlertController::makeHeader(QWidget* parent, bool sheet)
         auto* label = new QLabel(text, header);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
-        QFont font = label->font();
+        QFont font = kitFont();
         font.setPixelSize(pixelSize);
         font.setBold(bold);
         label->setFont(font);
@@ -136,7 +138,7 @@ QPushButton* AlertController::makeButton(int actionIndex, QWidget* parent, bool 
     button->setFlat(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedHeight(sheet ? kSheetButtonHeight : kAlertButtonHeight);
-    QFont font = button->font();
+    QFont font = kitFont();
     font.setPixelSize(sheet ? 20 : 17);
     font.setBold(action.style == AlertAction::Style::Cancel);
     button->setFont(font);

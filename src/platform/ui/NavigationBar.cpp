@@ -1,5 +1,6 @@
 #include "ReaderMoxSDK/platform/ui/NavigationBar.h"
 
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
 #include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
 #include "ReaderMoxSDK/platform/ui/NavigationItem.h"
 #include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
@@ -20,14 +21,14 @@ NavigationBar::NavigationBar(QWidget* parent)
     , m_titleLabel(new QLabel(this))
     , m_backButton(new Button(this))
 {
-    QFont titleFont = m_titleLabel->font();
+    QFont titleFont = kitFont();
     titleFont.setPixelSize(17);
     titleFont.setWeight(QFont::DemiBold);
     m_titleLabel->setFont(titleFont);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_backButton->setTitle(QStringLiteral("‹"));
     m_backButton->setAccessibleName(QStringLiteral("返回"));
-    QFont backFont = m_backButton->font();
+    QFont backFont = kitFont();
     backFont.setPixelSize(30);
     m_backButton->setFont(backFont);
     m_backButton->hide();

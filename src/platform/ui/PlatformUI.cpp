@@ -1,9 +1,8 @@
 #include "ReaderMoxSDK/platform/ui/PlatformUI.h"
 
 #include "ReaderMoxSDK/platform/ui/ApplicationStateNotifier.h"
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
 
-#include <QApplication>
-#include <QFont>
 #include <QFontDatabase>
 
 namespace moxsdk {
@@ -15,15 +14,13 @@ bool g_animationsEnabled = true;
 void PlatformUI::initialize()
 {
     QFontDatabase::families();
-    QFont font = QApplication::font();
-    font.setFamilies({ fontFamily() });
-    QApplication::setFont(font);
+    kitFont();
     ApplicationStateNotifier::install();
 }
 
 QString PlatformUI::fontFamily()
 {
-    return QStringLiteral("Noto Sans CJK SC");
+    return kitFontFamily();
 }
 
 bool PlatformUI::animationsEnabled()

@@ -7,11 +7,13 @@ namespace moxsdk {
 // Start-up and global switches of the UI layer.
 class PlatformUI {
 public:
-    // Makes "Noto Sans CJK SC" the application font, touches the font
-    // database on the main thread and starts posting the application's state
-    // changes. Call once after the QApplication exists.
+    // Touches the font database on the main thread and starts posting the
+    // application's state changes. Call once after the QApplication exists.
+    // The application font stays the host's: the kit's own screens, alerts
+    // and toasts carry the kit's face themselves.
     static void initialize();
 
+    // The family of the kit's face (see kitFont()).
     static QString fontFamily();
 
     // Transitions, toasts and indicators animate unless switched off (tests).

@@ -1,5 +1,6 @@
 #include "ReaderMoxSDK/platform/ui/TabBar.h"
 
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
 #include "ReaderMoxSDK/platform/ui/ScreenMetrics.h"
 #include "ReaderMoxSDK/platform/ui/TabBarItem.h"
 #include "ReaderMoxSDK/platform/ui/views/Button.h"
@@ -63,7 +64,7 @@ void TabBar::setItems(const QList<TabBarItem*>& items, const QStringList& fallba
         auto* button = new Button(this);
         button->setImagePosition(Button::ImagePosition::Above);
         button->setImageTitleSpacing(2);
-        QFont font = button->font();
+        QFont font = kitFont();
         font.setPixelSize(10);
         button->setFont(font);
         connect(button, &Button::clicked, this, [this, i] { emit tapped(i); });

@@ -1,5 +1,7 @@
 #include "ReaderMoxSDK/platform/ui/ToastView.h"
 
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+
 #include <QPainter>
 
 namespace moxsdk {
@@ -11,7 +13,8 @@ ToastView::ToastView(const QString& message, int durationMs, QWidget* parent)
     setWordWrap(true);
     setAlignment(Qt::AlignCenter);
     setContentsMargins(12, 10, 12, 10);
-    QFont font = this->font();
+    // Over whatever view it is shown on, the host's included.
+    QFont font = kitFont();
     font.setPixelSize(14);
     setFont(font);
     QPalette palette = this->palette();

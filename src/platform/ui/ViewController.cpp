@@ -168,8 +168,18 @@ void ViewController::setView(QWidget* view)
         return;
     delete m_view.data();
     m_view = view;
-    if (view)
-        view->setProperty(kOwnerProperty, QVariant::fromValue(QPointer<QObject>(this)));
+    if (!view)
+        return;
+    view->setProperty(kOwnerProperty, QVariant::fromValue(QPointer<QObject>(this)));
+    if (m_viewFont)
+        view->setFont(*m_viewFont);
+}
+
+void ViewController::setViewFont(const QFont& font)
+{
+    m_viewFont = font;
+    if (m_view)
+        m_view->setFont(font);
 }
 
 ViewController* ViewController::owning(const QWidget* view)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -7,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 #include "ReaderMoxSDK/platform/ui/Window.h"
 
@@ -93,6 +95,9 @@ protected:
     // Makes the root view; the default is a plain white view.
     virtual void loadView();
     void setView(QWidget* view);
+    // The font of the root view, and so of all placed in it, for screens
+    // that carry a face of their own; by default the view takes its parent's.
+    void setViewFont(const QFont& font);
     virtual void viewDidLoad() { }
     virtual void viewWillAppear(bool animated) { }
     virtual void viewDidAppear(bool animated) { }
@@ -134,6 +139,7 @@ private:
     void setWindow(Window* window) { m_window = window; }
 
     QPointer<QWidget> m_view;
+    std::optional<QFont> m_viewFont;
     QPointer<QObject> m_viewWatcher;
     bool m_loadingView = false;
     QString m_title;

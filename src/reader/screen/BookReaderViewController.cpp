@@ -74,7 +74,7 @@ BookReaderViewController::~BookReaderViewController()
 {
     NotificationCenter::defaultCenter().removeObserver(this);
     leaveWithoutDisappearing();
-    sendQuitReport();
+    sendQuitReport(QuitMoment::ScreenDestroyed);
 }
 
 QString BookReaderViewController::endPageAddress(qint64 bookId)
@@ -193,7 +193,7 @@ void BookReaderViewController::viewDidLoad()
     // goes now, while the host's objects all live: the windows may go later.
     center.addObserver(this, ApplicationWillTerminateNotification, [this](const Notification&) {
         leaveWithoutDisappearing();
-        sendQuitReport();
+        sendQuitReport(QuitMoment::ApplicationQuits);
     });
 
     QPointer<BookReaderViewController> self(this);
@@ -550,15 +550,21 @@ void BookReaderViewController::leaveWithoutDisappearing()
     postReadingPlace();
 }
 
-void BookReaderViewController::sendQuitReport()
+void BookReaderViewController::sendQuitReport(QuitMoment moment)
 {
     if (m_quitReported)
         return;
     m_quitReported = true;
     SdkHost* host = SdkHost::shared();
+    if (!host)
+        return;
+    // Destroyed, the screen may be going with a host object whose own
+    // destructor has already run.
+    const SdkHost::ReadHandler handler
+        = moment == QuitMoment::ScreenDestroyed ? host->teardownQuitHandler() : host->readQuitHandler();
     // The page views may have gone before the screen (with the whole
     // stack): the report names the page last reported.
-    if (const SdkHost::ReadHandler handler = host ? host->readQuitHandler() : SdkHost::ReadHandler())
+    if (handler)
         handler(resultMap(m_readedMilliseconds, m_reportedPage, m_reportedChapter));
 }
 

@@ -169,7 +169,8 @@ private:
     void leaveWithoutDisappearing();
     // The reading report to the host's quit handler, once: when the
     // application quits or else when the screen is destroyed.
-    void sendQuitReport();
+    enum class QuitMoment { ApplicationQuits, ScreenDestroyed };
+    void sendQuitReport(QuitMoment moment);
     // The book document with its reading record, when it changed since it
     // was last archived.
     void archiveReadModel();

@@ -1,5 +1,6 @@
 #include "ReaderMoxSDK/platform/ui/refresh/RefreshComponent.h"
 
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
 #include "ReaderMoxSDK/platform/ui/list/ScrollView.h"
 
 #include <QLabel>
@@ -17,7 +18,7 @@ RefreshComponent::RefreshComponent(ScrollView* scrollView, int height)
 {
     setFixedHeight(height);
     m_stateLabel->setAlignment(Qt::AlignCenter);
-    QFont font = m_stateLabel->font();
+    QFont font = kitFont();
     font.setPixelSize(14);
     font.setBold(true);
     m_stateLabel->setFont(font);

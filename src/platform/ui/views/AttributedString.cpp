@@ -1,5 +1,7 @@
 #include "ReaderMoxSDK/platform/ui/views/AttributedString.h"
 
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -64,7 +66,7 @@ QFont AttributedString::fontAt(int position) const
         if (position >= run.start && position < run.start + run.length)
             return run.format.font();
     }
-    return m_runs.isEmpty() ? QFont() : m_runs.last().format.font();
+    return m_runs.isEmpty() ? kitFont() : m_runs.last().format.font();
 }
 
 AttributedString highlightedOccurrences(

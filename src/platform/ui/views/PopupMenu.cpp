@@ -1,5 +1,7 @@
 #include "ReaderMoxSDK/platform/ui/views/PopupMenu.h"
 
+#include "ReaderMoxSDK/platform/text/SystemFont.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -39,6 +41,8 @@ PopupMenu::PopupMenu(QWidget* window, const QStringList& titles, const QList<QIc
     , m_titles(titles)
     , m_icons(icons)
 {
+    // Placed on the window, which may be the host's.
+    setFont(kitFont());
 }
 
 QRect PopupMenu::rowRect(int index) const
