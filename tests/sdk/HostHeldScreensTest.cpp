@@ -1,6 +1,7 @@
 #include "KitFixture.h"
 
 #include "ReaderMoxSDK/core/host/ReaderLifecycleDelegate.h"
+#include "ReaderMoxSDK/platform/foundation/ClassNameProtocol.h"
 #include "ReaderMoxSDK/platform/ui/TabBar.h"
 #include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
 
@@ -182,6 +183,29 @@ TEST_F(HostHeldScreensTest, ReaderDeletedByTheHostBringsTheKitsTabsBack)
     host->presentedViewController()->dismiss(false);
     EXPECT_TRUE(waitFor([&] { return outer() == nullptr; }));
     EXPECT_TRUE(host->isAppeared());
+    drainMainQueue();
+}
+
+// The host deletes the kit's tab bar: the kit's stack goes with it, the host's
+// screen comes back, and the next open brings up a fresh stack.
+TEST_F(HostHeldScreensTest, KitsTabBarDeletedByTheHostTakesTheStackDown)
+{
+    kit().openTavSdkFromViewController(host);
+    ASSERT_TRUE(waitFor([&] { return outer() && outer()->isAppeared(); }));
+    QPointer<NavigationController> oldStack = outer();
+
+    delete tabBar();
+    EXPECT_EQ(host->presentedViewController(), nullptr);
+    EXPECT_TRUE(host->isAppeared());
+    EXPECT_TRUE(host->view()->isVisible());
+    EXPECT_TRUE(waitFor([&] { return oldStack.isNull(); }));
+
+    kit().openTavSdkFromViewController(host, QStringLiteral("moxpath://book/1001"));
+    ASSERT_TRUE(waitFor([&] { return outer() && outer()->isAppeared(); }));
+    EXPECT_EQ(host->presentedViewController(), outer());
+    EXPECT_EQ(ClassNameProtocol::className(*outer()->topViewController()), QStringLiteral("BookDetailViewController"));
+    host->presentedViewController()->dismiss(false);
+    EXPECT_TRUE(waitFor([&] { return outer() == nullptr; }));
     drainMainQueue();
 }
 

@@ -21,6 +21,15 @@ kit::TabBarController* liveTabBar()
     auto* tabBar = new kit::TabBarController;
     auto* navigation = new BaseNavController(tabBar);
     navigation->setModalPresentationStyle(ViewController::PresentationStyle::FullScreen);
+    // A host that deletes the kit's tab bar leaves the stack nothing to show:
+    // it goes, as the tab roots' back button takes it, and the next route
+    // builds a fresh one.
+    QObject::connect(tabBar, &QObject::destroyed, navigation, [navigation] {
+        if (navigation->presentingViewController())
+            navigation->dismiss(false);
+        else
+            navigation->deleteLater();
+    });
     host.tabBarController = tabBar;
     return tabBar;
 }
