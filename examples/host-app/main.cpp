@@ -104,7 +104,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "--quit-after takes a number of seconds\n");
             return 2;
         }
-        QTimer::singleShot(qRound(seconds * 1000), &app, [finish] { finish(0); });
+        // As a host's Quit action ends: the windows close, then the loop.
+        QTimer::singleShot(qRound(seconds * 1000), &app, [] { QCoreApplication::quit(); });
     }
     app.exec();
     return exitCode;

@@ -122,6 +122,7 @@ void BookReaderViewController::updateReadRecord()
     m_readModel->readerRecord = record;
     m_readModelUnsaved = true;
     m_placeShown = true;
+    archiveReadModelSoon();
     updateHintHeaderFooterView();
 }
 

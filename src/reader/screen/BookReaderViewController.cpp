@@ -493,10 +493,9 @@ void BookReaderViewController::viewDidDisappear(bool animated)
     stopReadingTime();
     m_autoReading->visibilityChanged();
     postReadingPlace();
-    if (!m_readModel)
-        return;
-    m_readModelUnsaved = false;
-    DispatchQueue::main().async([model = *m_readModel] { model.updateReadModel(); });
+    // At once: a write left to a later turn never runs when the application
+    // quits, which hides its windows only as the event loop ends.
+    archiveReadModel();
 }
 
 void BookReaderViewController::startReadingTime()
@@ -568,8 +567,18 @@ void BookReaderViewController::sendQuitReport(QuitMoment moment)
         handler(resultMap(m_readedMilliseconds, m_reportedPage, m_reportedChapter));
 }
 
+void BookReaderViewController::archiveReadModelSoon()
+{
+    // Changes made while a write waits go out with it: turning pages costs
+    // one write per wait, and a crash loses no more than the wait.
+    if (!m_readModelUnsaved || m_archiveTask.isPending())
+        return;
+    m_archiveTask = DelayedTask::schedule(kArchiveDelayMs, this, [this] { archiveReadModel(); });
+}
+
 void BookReaderViewController::archiveReadModel()
 {
+    m_archiveTask.cancel();
     if (!m_readModel || !m_readModelUnsaved)
         return;
     m_readModelUnsaved = false;

@@ -12,6 +12,8 @@
 #include "ReaderMoxSDK/core/screens/BaseViewController.h"
 #include "ReaderMoxSDK/core/shelf/AddBookShelf.h"
 
+#include "ReaderMoxSDK/platform/ui/DelayedTask.h"
+
 #include <QPointer>
 #include <QVariantMap>
 
@@ -35,7 +37,8 @@ class ResponData;
 // It loads the book's catalogue (archive first, then the service), shows the
 // start page in the engine's page-turn controller, supplies its pages and
 // chapter texts, follows the visible page into the book's reading record and
-// archives that record whenever it leaves the screen or the app goes inactive.
+// archives that record a few seconds after it settles on a new page, and
+// whenever it leaves the screen, the app goes inactive or quits.
 // Main thread only.
 class BookReaderViewController : public BaseViewController,
                                  public QHReadChapterDelegate,
@@ -53,6 +56,8 @@ public:
 
     // Seconds per two steps of automatic reading.
     static constexpr double kAutoReadingSpeed = 0.48;
+    // How long a new place on screen waits for the disk.
+    static constexpr qint64 kArchiveDelayMs = 3000;
 
     static QString routeRegexKey() { return QStringLiteral("moxpath://reader/(\\d+)"); }
     // The end-of-book page of a book.
@@ -174,6 +179,8 @@ private:
     // The book document with its reading record, when it changed since it
     // was last archived.
     void archiveReadModel();
+    // archiveReadModel() after a short wait on the clock, unless one waits.
+    void archiveReadModelSoon();
 
     // Page flow.
     QHReadContentView* makeContentView(const QHReadPagePtr& page, const QHReadChapterPtr& chapter, bool isBackSide);
@@ -195,6 +202,7 @@ private:
     std::optional<ReaderModel> m_readModel;
     // The book document changed since it was last archived.
     bool m_readModelUnsaved = false;
+    DelayedTask m_archiveTask;
     // The reading record holds a page this reader showed.
     bool m_placeShown = false;
     std::optional<AddBookShelf::Bookmark> m_postedPlace;
