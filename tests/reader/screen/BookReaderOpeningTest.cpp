@@ -331,6 +331,8 @@ TEST_F(BookReaderOpeningTest, AnArchivedBookOpensOffline)
 
 TEST_F(BookReaderOpeningTest, ThePositionReachesDiskWhenTheAppGoesInactive)
 {
+    // Time stands: only going inactive writes.
+    manualClock.emplace();
     for (Qt::ApplicationState state : { Qt::ApplicationInactive, Qt::ApplicationHidden, Qt::ApplicationSuspended }) {
         SCOPED_TRACE(int(state));
         QDir(SdkPaths::kSdkRootPath()).removeRecursively();
@@ -349,6 +351,46 @@ TEST_F(BookReaderOpeningTest, ThePositionReachesDiskWhenTheAppGoesInactive)
         navigation->popViewController(false);
         drainMainQueue();
     }
+}
+
+TEST_F(BookReaderOpeningTest, ANewPlaceReachesDiskAFewSecondsAfterItSettles)
+{
+    ManualClock& clock = manualClock.emplace();
+    const auto archivedPlace = [] {
+        const std::optional<ReaderModel> archived = archivedBook();
+        if (!archived || !archived->readerRecord || !archived->readerRecord->chapterListModel)
+            return Position {};
+        return Position { archived->readerRecord->chapterListModel->chapterId, int(archived->readerRecord->pageNum), 0 };
+    };
+    BookReaderViewController* reader = openReader({ { "chapterId", QString::number(chapterIdOf(2)) } });
+    ASSERT_TRUE(waitForPage(reader));
+    for (int turn = 0; turn < 3; ++turn)
+        ASSERT_TRUE(turned(reader, [&] { reader->seekToNextPage(false); }));
+    Position shown = position(reader);
+    shown.count = 0;
+    EXPECT_FALSE(archivedBook().has_value()) << "no write for each turn";
+    clock.advance(BookReaderViewController::kArchiveDelayMs - 1);
+    EXPECT_FALSE(archivedBook().has_value());
+    clock.advance(1);
+    EXPECT_EQ(archivedPlace(), shown) << "the page last shown, the reader still open";
+
+    // Pages turned later wait for a write of their own.
+    const Position written = shown;
+    ASSERT_TRUE(turned(reader, [&] { reader->seekToNextPage(false); }));
+    ASSERT_TRUE(turned(reader, [&] { reader->seekToNextPage(false); }));
+    shown = position(reader);
+    shown.count = 0;
+    clock.advance(BookReaderViewController::kArchiveDelayMs - 1);
+    EXPECT_EQ(archivedPlace(), written);
+    clock.advance(1);
+    EXPECT_EQ(archivedPlace(), shown);
+
+    // Leaving writes at once, not on a later turn that a quit would never run.
+    ASSERT_TRUE(turned(reader, [&] { reader->seekToNextPage(false); }));
+    shown = position(reader);
+    shown.count = 0;
+    navigation->popViewController(false);
+    EXPECT_EQ(archivedPlace(), shown);
 }
 
 TEST_F(BookReaderOpeningTest, ReadingTimeCountsOnlyOnScreenAndActive)

@@ -127,6 +127,10 @@ protected:
         int index = -1;
         int count = 0;
         bool operator==(const Position&) const = default;
+        friend void PrintTo(const Position& position, std::ostream* out)
+        {
+            *out << "chapter " << position.chapterId << " page " << position.index << " of " << position.count;
+        }
     };
     static Position position(BookReaderViewController* reader)
     {
