@@ -34,6 +34,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 using namespace moxsdk;
