@@ -54,7 +54,8 @@ public:
     std::optional<QVariantMap> infoDictionary() const;
 
     // Bring up the kit's stack from the host's screen: on the shelf tab, with
-    // a book's detail page on top, or at any route address.
+    // a book's detail page on top, or at any route address. Each registers
+    // the device user first when none is stored, as getHomePageVc() does.
     void openTavSdkFromViewController(ViewController* viewController);
     void openTavSdkFromViewController(ViewController* viewController, qint64 bookId);
     void openTavSdkFromViewController(ViewController* viewController, const QString& target);
