@@ -6,12 +6,14 @@
 
 #include "ReaderMoxSDK/books/detail/BookDetailViewController.h"
 #include "ReaderMoxSDK/core/db/ObjectTable.h"
+#include "ReaderMoxSDK/core/screens/SpaceViews.h"
 #include "ReaderMoxSDK/core/user/UserManager.h"
 #include "ReaderMoxSDK/platform/ui/Toast.h"
 #include "ReaderMoxSDK/platform/ui/ToastView.h"
 #include "ReaderMoxSDK/sdk/UserRegistration.h"
 
 #include <QJsonDocument>
+#include <QPushButton>
 
 namespace moxsdk {
 
@@ -179,6 +181,32 @@ TEST_P(AddFromTheDetailPage, LandsOnTheRegisteredUsersShelfOrFailsVisibly)
     ASSERT_NE(shelf(), nullptr);
     ASSERT_TRUE(waitFor([&] { return !firstStatus().isEmpty(); }, 10000)) << "and on the device's";
     EXPECT_EQ(shelf()->bookshelfs().value(0).bookId, kBookId);
+}
+
+// The service still down when the kit opens: the page's retry, with the
+// service back, registers the user before the page's add needs it.
+TEST_F(WritesBeforeRegistration, AFailureViewsRetryRegistersTheUser)
+{
+    awaitRegistrationOf([&] { kit().openTavSdkFromViewController(host, kBookId); });
+    ASSERT_FALSE(UserManager::shared().sdkuser());
+    BookDetailViewController* detail = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        auto* navigation = qobject_cast<NavigationController*>(window->topViewController());
+        detail = qobject_cast<BookDetailViewController*>(navigation ? navigation->topViewController() : nullptr);
+        return detail && spaceView(detail->view()) && spaceView(detail->view())->isVisible();
+    }, 10000));
+    QPushButton* retry = spaceView(detail->view())->button();
+    ASSERT_EQ(retry->text(), QStringLiteral("点击重试"));
+
+    qputenv("MOXSDK_SERVICE_URL", service.baseUrl().toUtf8());
+    click(retry);
+    ASSERT_TRUE(waitFor([] { return UserManager::shared().sdkuser().has_value(); }));
+    ASSERT_EQ(detailPage(), detail);
+    click(detail->btnAddShelf());
+    ASSERT_TRUE(waitFor([&] { return detail->btnAddShelf()->currentTitle() == QStringLiteral("已在书架"); }));
+    const QList<QJsonObject> adds = addsSent();
+    ASSERT_EQ(adds.size(), 1);
+    EXPECT_EQ(adds.first().value(QStringLiteral("userId")).toInteger(), UserManager::shared().currentUserId());
 }
 
 INSTANTIATE_TEST_SUITE_P(ServiceAtTheTap, AddFromTheDetailPage,
