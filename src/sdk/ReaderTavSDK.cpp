@@ -114,28 +114,28 @@ const QList<QVariantMap>& ReaderTavSDK::pageMap()
 
 void ReaderTavSDK::openTavSdkFromViewController(ViewController* viewController)
 {
-    RegisteredUser::registerIfNone();
+    registerUserIfNone();
     setPresentingViewController(viewController);
     RouteTargetTab().open(0);
 }
 
 void ReaderTavSDK::openTavSdkFromViewController(ViewController* viewController, qint64 bookId)
 {
-    RegisteredUser::registerIfNone();
+    registerUserIfNone();
     setPresentingViewController(viewController);
     RouteTargetBookDetail(bookId).open();
 }
 
 void ReaderTavSDK::openTavSdkFromViewController(ViewController* viewController, const QString& target)
 {
-    RegisteredUser::registerIfNone();
+    registerUserIfNone();
     setPresentingViewController(viewController);
     QHRoute::open(target);
 }
 
 BaseViewController* ReaderTavSDK::getHomePageVc()
 {
-    RegisteredUser::registerIfNone();
+    registerUserIfNone();
     PendingScreen::registerStandIns();
     BaseViewController* page = ClassRegistry::create<BaseViewController>(QStringLiteral("BookCityContentViewController"));
     // The store-front page declares bookCityType as a property.
@@ -210,6 +210,12 @@ void ReaderTavSDK::startUsageAnalytics()
 void ReaderTavSDK::registerUser()
 {
     UserRegistration::registerUser(m_appid.value_or(QString()));
+}
+
+void ReaderTavSDK::registerUserIfNone()
+{
+    if (!UserManager::shared().sdkuser())
+        registerUser();
 }
 
 std::optional<QString> ReaderTavSDK::version() const

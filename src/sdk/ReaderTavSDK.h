@@ -143,6 +143,8 @@ private:
     std::shared_ptr<ReaderAdDelegate> adDelegateFor(ReaderAdDelegate::Message message) const;
     void startUsageAnalytics();
     void registerUser();
+    // A start whose registration failed tries again when the kit is opened.
+    void registerUserIfNone();
 
     std::weak_ptr<ReaderAdDelegate> m_readerAdDelegate;
     std::weak_ptr<ReaderLifecycleDelegate> m_readerLifecycleDelegate;
