@@ -18,8 +18,8 @@ namespace moxsdk {
 // that nobody reads again. Main thread only.
 namespace RegisteredUser {
 
-// Told the registration's answer once the device user is stored from it,
-// or not.
+// Told the registration's answer, after a usable one has been stored as
+// the device user.
 using Registered = std::function<void(const ResponData& answer)>;
 // Registers the device user, joining a registration already on its way.
 using Registration = std::function<void(Registered registered)>;
