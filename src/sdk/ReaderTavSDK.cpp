@@ -26,6 +26,7 @@
 #include "ReaderMoxSDK/core/screens/TabBarController.h"
 #include "ReaderMoxSDK/core/settings/KitSettings.h"
 #include "ReaderMoxSDK/core/shelf/PendingBookmarks.h"
+#include "ReaderMoxSDK/core/user/RegisteredUser.h"
 #include "ReaderMoxSDK/core/user/UserManager.h"
 
 #include <QCoreApplication>
@@ -78,12 +79,23 @@ void ReaderTavSDK::installInKit()
     ClassRegistry::registerClass<WebViewController>(QStringLiteral("WebViewController"));
     QHRoute::initUrlRouteHandler();
     RequestFeedback::install(std::make_shared<ToastRequestFeedback>());
+    // The kit's writes of the user's data register the device user first
+    // when none is stored.
+    RegisteredUser::setRegistration([this](RegisteredUser::Registered registered) {
+        UserRegistration::registerUser(m_appid.value_or(QString()),
+            [registered = std::move(registered)](const ResponData& answer, bool) {
+                if (registered)
+                    registered(answer);
+            });
+    });
 }
 
 ReaderTavSDK::~ReaderTavSDK()
 {
-    if (SdkHost::shared() == this)
+    if (SdkHost::shared() == this) {
         SdkHost::setShared(nullptr);
+        RegisteredUser::setRegistration({});
+    }
     KitHost& host = KitHost::shared();
     if (host.placeholderDelegate == this)
         host.placeholderDelegate = nullptr;
@@ -102,26 +114,28 @@ const QList<QVariantMap>& ReaderTavSDK::pageMap()
 
 void ReaderTavSDK::openTavSdkFromViewController(ViewController* viewController)
 {
+    registerUserIfNone();
     setPresentingViewController(viewController);
     RouteTargetTab().open(0);
 }
 
 void ReaderTavSDK::openTavSdkFromViewController(ViewController* viewController, qint64 bookId)
 {
+    registerUserIfNone();
     setPresentingViewController(viewController);
     RouteTargetBookDetail(bookId).open();
 }
 
 void ReaderTavSDK::openTavSdkFromViewController(ViewController* viewController, const QString& target)
 {
+    registerUserIfNone();
     setPresentingViewController(viewController);
     QHRoute::open(target);
 }
 
 BaseViewController* ReaderTavSDK::getHomePageVc()
 {
-    if (!UserManager::shared().sdkuser())
-        registerUser();
+    registerUserIfNone();
     PendingScreen::registerStandIns();
     BaseViewController* page = ClassRegistry::create<BaseViewController>(QStringLiteral("BookCityContentViewController"));
     // The store-front page declares bookCityType as a property.
@@ -196,6 +210,12 @@ void ReaderTavSDK::startUsageAnalytics()
 void ReaderTavSDK::registerUser()
 {
     UserRegistration::registerUser(m_appid.value_or(QString()));
+}
+
+void ReaderTavSDK::registerUserIfNone()
+{
+    if (!UserManager::shared().sdkuser())
+        registerUser();
 }
 
 std::optional<QString> ReaderTavSDK::version() const

@@ -54,7 +54,8 @@ public:
     std::optional<QVariantMap> infoDictionary() const;
 
     // Bring up the kit's stack from the host's screen: on the shelf tab, with
-    // a book's detail page on top, or at any route address.
+    // a book's detail page on top, or at any route address. Each registers
+    // the device user first when none is stored, as getHomePageVc() does.
     void openTavSdkFromViewController(ViewController* viewController);
     void openTavSdkFromViewController(ViewController* viewController, qint64 bookId);
     void openTavSdkFromViewController(ViewController* viewController, const QString& target);
@@ -142,6 +143,8 @@ private:
     std::shared_ptr<ReaderAdDelegate> adDelegateFor(ReaderAdDelegate::Message message) const;
     void startUsageAnalytics();
     void registerUser();
+    // A start whose registration failed tries again when the kit is opened.
+    void registerUserIfNone();
 
     std::weak_ptr<ReaderAdDelegate> m_readerAdDelegate;
     std::weak_ptr<ReaderLifecycleDelegate> m_readerLifecycleDelegate;

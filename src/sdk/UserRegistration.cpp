@@ -22,7 +22,7 @@ struct Registration {
     QString body;
     std::optional<QString> appid;
     std::optional<QString> secret;
-    QList<std::function<void(bool stored)>> waiting;
+    QList<std::function<void(const ResponData& answer, bool stored)>> waiting;
 };
 
 // The latest registration still on its way, which later asks join.
@@ -71,7 +71,8 @@ bool UserRegistration::storeAnswerData(const std::optional<QJsonValue>& data)
     return true;
 }
 
-void UserRegistration::registerUser(const QString& appid, std::function<void(bool stored)> finished)
+void UserRegistration::registerUser(
+    const QString& appid, std::function<void(const ResponData& answer, bool stored)> finished)
 {
     const QString body = QString::fromUtf8(QJsonDocument(registrationDocument(appid)).toJson(QJsonDocument::Compact));
     const SdkCredentials& credentials = SdkCredentials::shared();
@@ -92,7 +93,7 @@ void UserRegistration::registerUser(const QString& appid, std::function<void(boo
             registrationOnItsWay().reset();
         const bool stored = storeAnswerData(answer.data);
         for (const auto& waiting : registration->waiting)
-            waiting(stored);
+            waiting(answer, stored);
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReaderMoxSDK/core/network/ResponData.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -21,8 +23,8 @@ QJsonObject registrationDocument(const QString& appid);
 // a "userId" above 0, whatever the status code) becomes the stored and
 // current device user; anything else keeps the user as it was, so a failed
 // answer never wipes the user's shelf and positions. `finished`, when given,
-// learns whether the answer was stored.
-void registerUser(const QString& appid, std::function<void(bool stored)> finished = {});
+// learns the answer and whether it was stored.
+void registerUser(const QString& appid, std::function<void(const ResponData& answer, bool stored)> finished = {});
 
 // Stores an answer's "data" as the device user when it is usable; returns
 // whether it did.

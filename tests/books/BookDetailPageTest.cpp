@@ -337,6 +337,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, BookDetailAddShelfTest,
 
 TEST_F(BookDetailPageTest, ABookAlreadyOnTheShelfShowsSoFromTheFirstAppearanceAndAfterComingBack)
 {
+    setCurrentUser(7);
     auto* page = openDetail(1001);
     ASSERT_TRUE(page);
     click(page->btnAddShelf());

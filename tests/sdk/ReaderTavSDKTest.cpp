@@ -189,7 +189,7 @@ TEST_F(Facade, AFreshStartRegistersOnceAndAskWhileOnItsWayJoins)
     std::unique_ptr<BaseViewController> home(kit.getHomePageVc());
     ASSERT_TRUE(home);
     std::optional<bool> joinedStored;
-    UserRegistration::registerUser(kAppid, [&](bool stored) { joinedStored = stored; });
+    UserRegistration::registerUser(kAppid, [&](const ResponData&, bool stored) { joinedStored = stored; });
 
     ASSERT_TRUE(waitFor([&] { return joinedStored.has_value(); }));
     EXPECT_TRUE(*joinedStored) << "the joined ask learns the shared answer";
@@ -202,7 +202,7 @@ TEST_F(Facade, AFreshStartRegistersOnceAndAskWhileOnItsWayJoins)
     kit.config(kAppid, kSecret, std::nullopt);
     ASSERT_TRUE(waitFor([&] { return loginRequests().size() == 2; }));
     std::optional<bool> afterwards;
-    UserRegistration::registerUser(kAppid, [&](bool stored) { afterwards = stored; });
+    UserRegistration::registerUser(kAppid, [&](const ResponData&, bool stored) { afterwards = stored; });
     ASSERT_TRUE(waitFor([&] { return afterwards.has_value(); }));
     EXPECT_EQ(loginRequests().size(), 2) << "joined the second configuration's registration";
 }
@@ -218,7 +218,7 @@ TEST_F(Facade, FailedRegistrationKeepsTheStoredUser)
     SdkCredentials::shared().setAppid(kAppid);
     SdkCredentials::shared().setSecret(kSecret);
     std::optional<bool> stored;
-    UserRegistration::registerUser(kAppid, [&](bool result) { stored = result; });
+    UserRegistration::registerUser(kAppid, [&](const ResponData&, bool result) { stored = result; });
     ASSERT_TRUE(waitFor([&] { return stored.has_value(); }));
     EXPECT_FALSE(*stored);
     EXPECT_EQ(loginRequests().size(), 1);

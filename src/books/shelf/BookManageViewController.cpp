@@ -6,7 +6,7 @@
 #include "ReaderMoxSDK/core/db/WCDBManager.h"
 #include "ReaderMoxSDK/core/network/requests/RequestDelBook.h"
 #include "ReaderMoxSDK/core/shelf/ShelfWrites.h"
-#include "ReaderMoxSDK/core/user/UserManager.h"
+#include "ReaderMoxSDK/core/user/RegisteredUser.h"
 #include "ReaderMoxSDK/core/utils/KitConstants.h"
 
 #include "ReaderMoxSDK/platform/text/SystemFont.h"
@@ -183,15 +183,22 @@ void BookManageViewController::executeDel()
 {
     if (m_selectedArray.isEmpty())
         return;
-    // The books and the device user of this request; the selection, and the
-    // user, may change while it runs.
-    const qint64 userId = UserManager::shared().currentUserId();
+    // The books of this request; the selection may change while it runs.
     QList<qint64> sent;
-    QStringList bookIds;
-    for (const BookShelfDBModel& book : std::as_const(m_selectedArray)) {
+    for (const BookShelfDBModel& book : std::as_const(m_selectedArray))
         sent.append(book.bookId);
-        bookIds.append(QString::number(book.bookId));
-    }
+    QPointer<BookManageViewController> self(this);
+    RegisteredUser::userId(this, view(), [self, sent](std::optional<qint64> userId) {
+        if (self && userId)
+            self->sendRemoval(*userId, sent);
+    });
+}
+
+void BookManageViewController::sendRemoval(qint64 userId, const QList<qint64>& sent)
+{
+    QStringList bookIds;
+    for (qint64 bookId : sent)
+        bookIds.append(QString::number(bookId));
     const RequestDelBook request(userId, 0, bookIds.join(QLatin1Char(',')));
     QPointer<BookManageViewController> self(this);
     ShelfWrites::shared().send(request, sent, view(), false, [self, userId, sent](const ResponData& respon) {

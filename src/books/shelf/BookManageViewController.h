@@ -49,6 +49,10 @@ protected:
     void viewDidLoad() override;
 
 private:
+    // Sends the removal of `sent` for the device user (the user and the
+    // books of this request: the selection, and the user, may change while
+    // it runs).
+    void sendRemoval(qint64 userId, const QList<qint64>& sent);
     // Takes the books the service removed for that device user off the list
     // and the device; false when the device's shelf could not be changed
     // (the list stays as it was).

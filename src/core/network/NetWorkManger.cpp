@@ -63,26 +63,32 @@ bool isSendableAddress(const QString& address)
 
 void handleAnswer(const TransportResponse& respon, const QPointer<QWidget>& view, const NetWorkManger::Callback& callback)
 {
-    RequestFeedback& feedback = RequestFeedback::current();
     if (view)
-        feedback.hideActivity(view);
+        RequestFeedback::current().hideActivity(view);
     const ResponData envelope(respon);
+    NetWorkManger::showFailure(view, envelope);
+    if (callback)
+        callback(envelope);
+}
+
+} // namespace
+
+void NetWorkManger::showFailure(QWidget* view, const ResponData& envelope)
+{
+    if (!view)
+        return;
     const ResponResult result = envelope.result();
     if (result == ResponResult::serviceFailure && envelope.status && envelope.status->msg
         && !envelope.status->msg->isEmpty()) {
         QString text = *envelope.status->msg;
         text.remove(QStringLiteral("LocalTransactional execute:"));
         // A message that was only the prefix would show an empty bubble.
-        if (view && !text.isEmpty())
-            feedback.showToast(view, text);
-    } else if (result == ResponResult::networkFailure && envelope.error() != TransportFailure::cancelled && view) {
-        feedback.showToast(view, QStringLiteral("网络异常，请重新尝试！"));
+        if (!text.isEmpty())
+            RequestFeedback::current().showToast(view, text);
+    } else if (result == ResponResult::networkFailure && envelope.error() != TransportFailure::cancelled) {
+        RequestFeedback::current().showToast(view, QStringLiteral("网络异常，请重新尝试！"));
     }
-    if (callback)
-        callback(envelope);
 }
-
-} // namespace
 
 QNetworkAccessManager& NetWorkManger::manager()
 {

@@ -49,6 +49,11 @@ public:
     static std::shared_ptr<RequestTask> chapterContent(
         qint64 bookId, qint64 chapterId, QWidget* loadIngView, bool isRefresh, ChapterCallback callBack);
 
+    // The failure toast of an answer on `view`, as request() shows it: the
+    // service's message, or the network one; nothing for a success, a
+    // cancelled request or the blank envelope.
+    static void showFailure(QWidget* view, const ResponData& envelope);
+
     // The steps of request(), in calling order from the last: sign gives
     // the full address, generateRequest adds the fixed parameters,
     // makeRequest encodes everything into a request.

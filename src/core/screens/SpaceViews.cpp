@@ -1,5 +1,6 @@
 #include "ReaderMoxSDK/core/screens/SpaceViews.h"
 
+#include "ReaderMoxSDK/core/user/RegisteredUser.h"
 #include "ReaderMoxSDK/core/utils/SDKImageLoader.h"
 
 #include <QLabel>
@@ -61,7 +62,12 @@ void showFaildView(QWidget* view, SpaceView::PositionType positionType, std::fun
     if (!view)
         return;
     SpaceView* placeholder = attachNew(view, positionType);
-    placeholder->buttonClickHandler = std::move(handler);
+    placeholder->buttonClickHandler = [handler = std::move(handler)](QPushButton* button) {
+        // A start whose registration failed tries again with the user's retry.
+        RegisteredUser::registerIfNone();
+        if (handler)
+            handler(button);
+    };
     placeholder->messgaeLabel()->setText(QStringLiteral("网络加载失败"));
     placeholder->button()->setText(QStringLiteral("点击重试"));
     setPicture(placeholder, QStringLiteral("mox_sdk_error"));

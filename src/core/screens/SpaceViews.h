@@ -10,8 +10,9 @@ namespace moxsdk {
 
 // White, with the picture (by default "mox_sdk_no_history") and the title; no button.
 void showEmptyView(QWidget* view, const QString& title, const std::optional<QString>& imageName = std::nullopt);
-// See-through, "网络加载失败" and the retry button "点击重试", which runs the
-// handler and takes the placeholder away.
+// See-through, "网络加载失败" and the retry button "点击重试", which asks for
+// the device user's registration while none is stored, runs the handler and
+// takes the placeholder away.
 void showFaildView(QWidget* view, SpaceView::PositionType positionType, std::function<void(QPushButton*)> handler);
 // Takes the view's placeholder off the screen; the view keeps it until the
 // next one replaces it.

@@ -7,14 +7,11 @@
 #include <QVariantMap>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QWidget;
 
 namespace moxsdk {
-
-class RequestTask;
 
 // Putting a book on the user's server shelf, for every screen that offers
 // it (the detail page, the reader's menu). Main thread only.
@@ -29,7 +26,7 @@ struct Bookmark {
     qint64 chapterId = 0;
     // Whole percent of the chapter's pages.
     qint64 progress = 0;
-    // The device user whose shelf it goes to; absent: the current one.
+    // The device user whose shelf it goes to; absent: the registered one.
     std::optional<qint64> userId = std::nullopt;
 
     bool operator==(const Bookmark&) const = default;
@@ -44,19 +41,25 @@ using Completion = std::function<void(bool added)>;
 QString document(const Bookmark& bookmark);
 
 // Posts the bookmark to the server shelf with the activity indicator on
-// `loadingView` (held weakly). The completion may be empty.
-std::shared_ptr<RequestTask> post(const Bookmark& bookmark, QWidget* loadingView, Completion completion);
+// `loadingView` (held weakly). A bookmark that names no user goes for the
+// registered device user: without a stored one the registration is asked
+// for first, and when it fails nothing is posted (the failure toast shows
+// on the view) and the completion hears false; a view that has gone by then
+// drops the post. The completion may be empty.
+void post(const Bookmark& bookmark, QWidget* loadingView, Completion completion);
 
-// Posts the bookmark of `book`; once the service accepted it, writes the
-// book's local shelf row for the current user, shows "添加成功" on
-// `loadingView` when it is still there, and sends "add_bookshelf" with
-// `pageName`. The book is taken as it is now; a book without an id gets no
-// row. Nothing of this happens when the service refused or was not reached.
-std::shared_ptr<RequestTask> addBook(const BookListModel& book, const Bookmark& bookmark, const QString& pageName,
-    QWidget* loadingView, Completion completion);
+// Posts the bookmark of `book` as post() does; once the service accepted it,
+// writes the book's local shelf row for the user it was posted for, shows
+// "添加成功" on `loadingView` when it is still there, and sends
+// "add_bookshelf" with `pageName`. The book is taken as it is now; a book
+// without an id gets no row. Nothing of this happens when the service
+// refused or was not reached.
+void addBook(const BookListModel& book, const Bookmark& bookmark, const QString& pageName, QWidget* loadingView,
+    Completion completion);
 
-// The local row of `book`: the current user's, read now.
-BookShelfDBModel shelfRow(const BookListModel& book);
+// The local row of `book` for the device user (the current one when none
+// is given), read now.
+BookShelfDBModel shelfRow(const BookListModel& book, std::optional<qint64> userId = std::nullopt);
 // The properties of "add_bookshelf".
 QVariantMap eventProperties(const BookListModel& book, const QString& pageName);
 

@@ -1,7 +1,7 @@
 #include "ReaderMoxSDK/core/shelf/PendingBookmarks.h"
 
 #include "ReaderMoxSDK/core/archive/SdkPaths.h"
-#include "ReaderMoxSDK/core/user/UserManager.h"
+#include "ReaderMoxSDK/core/user/RegisteredUser.h"
 #include "ReaderMoxSDK/platform/foundation/AtomicFile.h"
 #include "ReaderMoxSDK/platform/foundation/FileSystemPaths.h"
 #include "ReaderMoxSDK/platform/foundation/Log.h"
@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
+#include <QWidget>
 
 namespace moxsdk {
 
@@ -27,7 +29,17 @@ PendingBookmarks& PendingBookmarks::shared()
 
 void PendingBookmarks::post(const AddBookShelf::Bookmark& bookmark, QWidget* loadingView)
 {
-    const qint64 userId = UserManager::shared().currentUserId();
+    // Kept and sent only for a registered user: one kept under user 0 would
+    // go to a shelf nobody reads.
+    const QPointer<QWidget> view(loadingView);
+    RegisteredUser::userId(nullptr, loadingView, [bookmark, view](std::optional<qint64> userId) {
+        if (userId)
+            PendingBookmarks::shared().post(*userId, bookmark, view);
+    });
+}
+
+void PendingBookmarks::post(qint64 userId, const AddBookShelf::Bookmark& bookmark, QWidget* loadingView)
+{
     AddBookShelf::Bookmark place = bookmark;
     place.userId = userId;
     const QJsonObject stored {

@@ -25,8 +25,10 @@ class PendingBookmarks {
 public:
     static PendingBookmarks& shared();
 
-    // Keeps the bookmark for the current device user and sends it, with the
-    // activity indicator on `loadingView` (held weakly; may be null).
+    // Keeps the bookmark for the registered device user and sends it, with
+    // the activity indicator on `loadingView` (held weakly; may be null).
+    // Without a stored user the registration is asked for first; when it
+    // fails, nothing is kept or sent and the failure toast shows on the view.
     void post(const AddBookShelf::Bookmark& bookmark, QWidget* loadingView = nullptr);
     // Sends every kept bookmark of every device user that is not on its way.
     void resendAll();
@@ -37,6 +39,7 @@ private:
     using Key = QPair<qint64, qint64>;
 
     PendingBookmarks() = default;
+    void post(qint64 userId, const AddBookShelf::Bookmark& bookmark, QWidget* loadingView);
     void send(qint64 userId, const AddBookShelf::Bookmark& bookmark, QWidget* loadingView);
     void answered(qint64 userId, const AddBookShelf::Bookmark& bookmark, bool taken);
 

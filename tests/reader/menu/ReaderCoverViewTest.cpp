@@ -205,6 +205,7 @@ TEST_F(ReaderCoverViewTest, BackWithAndWithoutTheShelfOffer)
         { "added", false, 1, false, 1, true, false },
         { "add refused: leaves with a failure toast", false, 1, true, 1, false, true },
     };
+    setCurrentUser(7);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         service.reset();
@@ -262,6 +263,7 @@ TEST_F(ReaderCoverViewTest, LeavingMovesTheServerBookmarkOnlyToAPageOfTheText)
             [](BookReaderViewController* r) { return r->currentChapter() && r->currentChapter()->operating(); }, std::nullopt },
         { "a page of the text", {}, [](BookReaderViewController* r) { return pageReady(r); }, chapterIdOf(4) },
     };
+    setCurrentUser(7);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         service.reset();

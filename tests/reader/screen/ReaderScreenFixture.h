@@ -60,6 +60,14 @@ protected:
         showWindow();
     }
 
+    // A stored device user, for the tests that write to the shelf.
+    static void setCurrentUser(qint64 userId)
+    {
+        SdkUser user;
+        user.userId = userId;
+        UserManager::shared().setSdkuser(user);
+    }
+
     void TearDown() override
     {
         window.reset();
