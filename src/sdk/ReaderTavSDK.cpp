@@ -247,7 +247,7 @@ void ReaderTavSDK::configRead(qint64 cycle, ReadHandler handler)
 void ReaderTavSDK::configRead(qint64 cycle, const QObject* context, ReadHandler handler)
 {
     m_readCycle = cycle;
-    m_readCycleHandler = hostHandler(context, std::move(handler));
+    m_readCycleHandler = HostReadHandler::make(context, std::move(handler));
 }
 
 void ReaderTavSDK::configReadQuit(ReadHandler handler)
@@ -257,56 +257,28 @@ void ReaderTavSDK::configReadQuit(ReadHandler handler)
 
 void ReaderTavSDK::configReadQuit(const QObject* context, ReadHandler handler)
 {
-    m_readQuitHandler = hostHandler(context, std::move(handler));
+    m_readQuitHandler = HostReadHandler::make(context, std::move(handler));
 }
 
-ReaderTavSDK::HostHandler ReaderTavSDK::hostHandler(const QObject* context, ReadHandler handler)
+SdkHost::ReadHandler ReaderTavSDK::readCycleHandler() const
 {
-    if (!handler)
-        return {};
-    return { std::make_shared<const ReadHandler>(std::move(handler)), context, context != nullptr };
+    return m_readCycleHandler ? m_readCycleHandler->callable() : ReadHandler();
 }
 
-ReaderTavSDK::ReadHandler ReaderTavSDK::HostHandler::callable() const
+SdkHost::ReadHandler ReaderTavSDK::readQuitHandler() const
 {
-    if (!handler)
-        return {};
-    if (!bound)
-        return *handler;
-    if (!context)
-        return {};
-    return [set = std::weak_ptr(handler), context = context](const QVariantMap& report) {
-        const std::shared_ptr<const ReadHandler> current = set.lock();
-        if (context && current)
-            (*current)(report);
-    };
+    return m_readQuitHandler ? m_readQuitHandler->callable() : ReadHandler();
 }
 
-ReaderTavSDK::ReadHandler ReaderTavSDK::HostHandler::queuedCallable() const
+SdkHost::ReadHandler ReaderTavSDK::teardownQuitHandler() const
 {
-    if (!bound || !handler)
-        return callable();
-    if (!context)
-        return {};
-    return [set = std::weak_ptr(handler), context = context](const QVariantMap& report) {
-        if (!context)
-            return;
-        // Qt drops the call with its context. Replaced or closed (at
-        // aboutToQuit) meanwhile, the handler is not called either.
-        QMetaObject::invokeMethod(
-            const_cast<QObject*>(context.data()),
-            [set, report] {
-                if (const std::shared_ptr<const ReadHandler> current = set.lock())
-                    (*current)(report);
-            },
-            Qt::QueuedConnection);
-    };
+    return m_readQuitHandler ? m_readQuitHandler->queuedCallable() : ReadHandler();
 }
 
 void ReaderTavSDK::closeHostHandlers()
 {
-    m_readCycleHandler = {};
-    m_readQuitHandler = {};
+    m_readCycleHandler.reset();
+    m_readQuitHandler.reset();
 }
 
 } // namespace moxsdk

@@ -4,6 +4,7 @@
 #include "ReaderMoxSDK/core/host/SdkHost.h"
 // The host places getHomePageVc()'s page with this header alone.
 #include "ReaderMoxSDK/core/screens/BaseViewController.h"
+#include "ReaderMoxSDK/sdk/HostReadHandler.h"
 
 #include <QList>
 #include <QPointer>
@@ -86,12 +87,15 @@ public:
     QWidget* bookCellShowAdView(
         ViewController* from, const std::optional<QVariantMap>& parameter, RenderSuccess renderSuccess) override;
 
-    // The reading-time handlers. Given a context object, as Qt's connect
-    // takes one, a handler is never called once that object's destruction
-    // has begun: a quit report made while screens are being destroyed
-    // reaches it on the context's next event-loop turn, dropped with the
-    // context. The quit report of an open reader goes out at the
-    // application's aboutToQuit; after that the kit calls neither handler.
+    // The reading-time handlers. Every handler is called on the main thread,
+    // and a context object, given as Qt's connect takes one, must live there:
+    // one of another thread is refused (the call sets no handler), and one
+    // moved to another thread later drops its handler. A handler with a
+    // context is never called once that object's destruction has begun: a
+    // quit report made while screens are being destroyed reaches it on the
+    // context's next event-loop turn, dropped with the context. The quit
+    // report of an open reader goes out at the application's aboutToQuit;
+    // after that the kit calls neither handler.
     void configRead(qint64 cycle, ReadHandler handler);
     void configRead(qint64 cycle, const QObject* context, ReadHandler handler);
     void configReadQuit(ReadHandler handler);
@@ -115,27 +119,11 @@ public:
     QString contactService() const override { return m_contactService; }
     const std::optional<QVariantMap>& options() const { return m_options; }
     qint64 readCycle() const override { return m_readCycle; }
-    ReadHandler readCycleHandler() const override { return m_readCycleHandler.callable(); }
-    ReadHandler readQuitHandler() const override { return m_readQuitHandler.callable(); }
-    ReadHandler teardownQuitHandler() const override { return m_readQuitHandler.queuedCallable(); }
+    ReadHandler readCycleHandler() const override;
+    ReadHandler readQuitHandler() const override;
+    ReadHandler teardownQuitHandler() const override;
 
 private:
-    // A host handler with the object it lives with, if the host gave one.
-    struct HostHandler {
-        // Shared with the deliveries under way, which call it only while it
-        // is still the one set.
-        std::shared_ptr<const ReadHandler> handler;
-        QPointer<const QObject> context;
-        bool bound = false;
-        // None once the context is gone; else the handler, which checks
-        // its context again when called.
-        ReadHandler callable() const;
-        // The same, but a bound handler is called on its context's next
-        // event-loop turn.
-        ReadHandler queuedCallable() const;
-    };
-    static HostHandler hostHandler(const QObject* context, ReadHandler handler);
-
     void installInKit();
     // The application quits: no host handler is called from here on.
     void closeHostHandlers();
@@ -154,8 +142,8 @@ private:
     QString m_contactService = QStringLiteral("https://kefu.readermox.example/chat/index.htm");
     std::optional<QVariantMap> m_options;
     qint64 m_readCycle = 0;
-    HostHandler m_readCycleHandler;
-    HostHandler m_readQuitHandler;
+    std::unique_ptr<HostReadHandler> m_readCycleHandler;
+    std::unique_ptr<HostReadHandler> m_readQuitHandler;
 };
 
 } // namespace moxsdk

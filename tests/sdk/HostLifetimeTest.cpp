@@ -3,6 +3,10 @@
 
 #include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
 
+#include <QMutex>
+#include <QScopeGuard>
+#include <QThread>
+
 namespace moxsdk {
 
 namespace {
@@ -282,6 +286,104 @@ TEST_F(HostLifetimeOnClock, TheQuitReportGoesOutAtAboutToQuitAndNothingAfter)
     drainMainQueue();
     EXPECT_EQ(remains.callsAfterGone, 0);
     EXPECT_EQ(quitReports.size(), 1);
+}
+
+
+// Where each report ran, written from whichever thread runs a handler.
+struct ReportThreads {
+    QMutex lock;
+    QList<QThread*> cycles;
+    QList<QThread*> quits;
+
+    void add(QList<QThread*>& list)
+    {
+        QMutexLocker locked(&lock);
+        list.append(QThread::currentThread());
+    }
+    QList<QThread*> take(QList<QThread*>& list)
+    {
+        QMutexLocker locked(&lock);
+        return std::exchange(list, {});
+    }
+};
+
+// Every handler runs on the main thread, so a context must live there: one
+// living in a running thread is refused, and one that moves there afterwards
+// (itself or with its parent) takes its handler along, a quit report waiting
+// for its turn included. A context that stays hears each report once, on the
+// main thread, on every path: the reading cycles, the quit report of a reader
+// deleted with the host's window, the quit report at aboutToQuit.
+TEST_F(HostLifetimeOnClock, HandlerContextsLiveOnTheMainThreadOnEveryPath)
+{
+    enum class Context { StaysOnTheMainThread, LivesInAWorker, MovedToAWorker, ParentMovedToAWorker, MovedWhileAReportWaits };
+    const QList<Context> cases = { Context::StaysOnTheMainThread, Context::LivesInAWorker, Context::MovedToAWorker,
+        Context::ParentMovedToAWorker, Context::MovedWhileAReportWaits };
+    QThread* const mainThread = QThread::currentThread();
+    for (const Context context : cases) {
+        SCOPED_TRACE(int(context));
+        QThread worker;
+        worker.start();
+        const auto stopWorker = qScopeGuard([&] {
+            worker.quit();
+            worker.wait();
+        });
+        auto* parent = new QObject;
+        auto* bound = new QObject(parent);
+        // What the worker was sent before runs before this returns.
+        const auto flushWorker = [&] {
+            if (bound->thread() == &worker)
+                QMetaObject::invokeMethod(bound, [] {}, Qt::BlockingQueuedConnection);
+        };
+        if (context == Context::LivesInAWorker)
+            parent->moveToThread(&worker);
+        ReportThreads threads;
+        kit().configRead(1, bound, [&](const QVariantMap&) { threads.add(threads.cycles); });
+        kit().configReadQuit(bound, [&](const QVariantMap&) { threads.add(threads.quits); });
+        if (context == Context::MovedToAWorker) {
+            bound->setParent(nullptr);
+            bound->moveToThread(&worker);
+        }
+        if (context == Context::ParentMovedToAWorker)
+            parent->moveToThread(&worker);
+        const bool hears = context == Context::StaysOnTheMainThread || context == Context::MovedWhileAReportWaits;
+        EXPECT_EQ(bool(kit().readQuitHandler()), hears);
+
+        ASSERT_NE(openReader(), nullptr);
+        clock.advance(2'500);
+        window.reset();
+        if (context == Context::MovedWhileAReportWaits)
+            parent->moveToThread(&worker);
+        drainMainQueue();
+        flushWorker();
+        const QList<QThread*> onMain(hears ? 2 : 0, mainThread);
+        EXPECT_EQ(threads.take(threads.cycles), onMain) << "two reading cycles";
+        EXPECT_EQ(threads.take(threads.quits), QList<QThread*>(context == Context::StaysOnTheMainThread ? 1 : 0, mainThread))
+            << "the quit report of the reader deleted with the host's window";
+
+        window = std::make_unique<Window>();
+        host = showHostScreen();
+        ASSERT_NE(openReader(), nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+        window.reset();
+        drainMainQueue();
+        flushWorker();
+        EXPECT_EQ(threads.take(threads.quits), QList<QThread*>(context == Context::StaysOnTheMainThread ? 1 : 0, mainThread))
+            << "the quit report at aboutToQuit";
+        EXPECT_TRUE(threads.take(threads.cycles).isEmpty());
+
+        // Each object goes on its own thread.
+        const auto dispose = [&](QObject* object) {
+            if (object->thread() == mainThread)
+                delete object;
+            else
+                object->deleteLater();
+        };
+        if (!bound->parent())
+            dispose(bound);
+        dispose(parent);
+        window = std::make_unique<Window>();
+        host = showHostScreen();
+    }
 }
 
 } // namespace
