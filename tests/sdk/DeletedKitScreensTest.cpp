@@ -106,6 +106,23 @@ ViewController* shownChannel(PagedTabController* pages)
     return pages ? pages->loadedPage(pages->selectedIndex()) : nullptr;
 }
 
+// Pages on and back in the reader, whose first page was on screen, then
+// brings up its menu.
+void pageOnAndBack(DeletedKitScreensTest& t)
+{
+    BookReaderViewController* reader = t.reader();
+    ASSERT_NE(reader, nullptr);
+    drainMainQueue();
+    // Opened at the book's first page, the deleted one.
+    auto pageIndex = [&] { return t.pageReady(reader) ? reader->currentContentView()->page()->index() : -1; };
+    t.tapPages(reader, QPoint(reader->view()->width() * 5 / 6, reader->view()->height() / 2));
+    EXPECT_TRUE(waitFor([&] { return pageIndex() == 1; }));
+    EXPECT_EQ(t.outer()->topViewController(), reader);
+    t.tapPages(reader, QPoint(reader->view()->width() / 6, reader->view()->height() / 2));
+    EXPECT_TRUE(waitFor([&] { return pageIndex() == 0; }));
+    t.showReaderBars(reader);
+}
+
 const QList<DeleteCase> kCases = {
     { "the search page's suggestions, then typing", "moxpath://search", 0,
         [](DeletedKitScreensTest& t) { return searchChild(t, 0); },
@@ -155,19 +172,15 @@ const QList<DeleteCase> kCases = {
             PageCurlController* curl = reader->pageViewController()->pageCurlController();
             return curl && !curl->viewControllers().isEmpty() ? curl->viewControllers().last() : nullptr;
         },
-        [](DeletedKitScreensTest& t) {
+        pageOnAndBack },
+    { "the reader's page turner, then paging and the menu", "moxpath://reader/1011", 0,
+        [](DeletedKitScreensTest& t) -> ViewController* {
             BookReaderViewController* reader = t.reader();
-            ASSERT_NE(reader, nullptr);
-            // Opened at the book's first page, the deleted one.
-            auto pageIndex = [&] { return t.pageReady(reader) ? reader->currentContentView()->page()->index() : -1; };
-            t.tapPages(reader, QPoint(reader->view()->width() * 5 / 6, reader->view()->height() / 2));
-            EXPECT_TRUE(waitFor([&] { return pageIndex() == 1; }));
-            EXPECT_EQ(t.outer()->topViewController(), reader);
-            t.tapPages(reader, QPoint(reader->view()->width() / 6, reader->view()->height() / 2));
-            EXPECT_TRUE(waitFor([&] { return pageIndex() == 0; }));
-            t.showReaderBars(reader);
-        } },
+            return t.pageReady(reader) ? reader->pageViewController() : nullptr;
+        },
+        pageOnAndBack },
 };
+
 
 // The host deletes one kit screen with plain delete, then the user goes on:
 // uses the screen that held it, switches tabs, leaves the kit and opens it
