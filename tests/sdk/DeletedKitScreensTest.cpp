@@ -23,7 +23,6 @@ namespace {
 class DeletedKitScreensTest : public ShelfReadingFixture {
 public:
     // For the table's steps.
-    using ShelfReadingFixture::click;
     using ShelfReadingFixture::outer;
     using ShelfReadingFixture::pageReady;
     using ShelfReadingFixture::reader;
@@ -180,7 +179,6 @@ const QList<DeleteCase> kCases = {
         },
         pageOnAndBack },
 };
-
 
 // The host deletes one kit screen with plain delete, then the user goes on:
 // uses the screen that held it, switches tabs, leaves the kit and opens it
