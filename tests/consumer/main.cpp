@@ -2,7 +2,8 @@
 // classes named like the kit's, its own ui/ and models/ headers first on its
 // include path, its own application font. It places the kit's home page in
 // its own layout and deletes it with plain delete while it loads, opens the
-// kit and dismisses it, deletes the kit's reader with plain delete, binds its
+// kit, deletes a child screen of the kit's search page, types a search and
+// dismisses the kit, deletes the kit's reader with plain delete, binds its
 // reading handlers to its own window and deletes that window with the reader
 // open, opens the reader again and quits with its reading handlers still
 // set. Exits 0 when the kit reported as expected, left the host's font alone
@@ -17,7 +18,9 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -94,6 +97,26 @@ struct HostScreen {
 };
 
 const QString kHostFontFamily = QStringLiteral("DejaVu Serif");
+
+// Types into the search field shown in the screen's window, as a keyboard does.
+void typeInto(moxsdk::ViewController* screen, const QString& text, Qt::Key finish)
+{
+    QLineEdit* field = nullptr;
+    for (QLineEdit* candidate : screen->view()->window()->findChildren<QLineEdit*>()) {
+        if (candidate->isVisible())
+            field = candidate;
+    }
+    if (!field)
+        fail(QStringLiteral("no search field on screen"));
+    for (QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(field, &press);
+    }
+    QKeyEvent press(QEvent::KeyPress, finish, Qt::NoModifier);
+    QApplication::sendEvent(field, &press);
+    if (field->text() != text)
+        fail(QStringLiteral("the search field reads \"%1\"").arg(field->text()));
+}
 
 // The host's font stays its own, application-wide and on its own widgets.
 void checkHostFont(const QWidget* hostWidget, const QString& when)
@@ -186,9 +209,21 @@ int main(int argc, char** argv)
     first->screen->addChild(home);
     first->layout->addWidget(home->view(), 1);
     delete home;
+    // The host deletes the search page's suggestions, then the user types
+    // and searches, and the host dismisses the kit.
+    const auto searchWithoutSuggestions = [&] {
+        steps->await(QStringLiteral("search"), [&](moxsdk::ViewController* search) {
+            if (!search || search->childViewControllers().isEmpty())
+                fail(QStringLiteral("the search page has no child screens"));
+            delete search->childViewControllers().first();
+            typeInto(search, QStringLiteral("dao"), Qt::Key_Return);
+            first->screen->dismiss(false, [&] { QTimer::singleShot(0, qApp, readAndDeleteTheReader); });
+        });
+        kit.openTavSdkFromViewController(first->screen, QStringLiteral("moxpath://search"));
+    };
     steps->await(QStringLiteral("bookshelf"), [&](moxsdk::ViewController*) {
         checkHostFont(first->title, QStringLiteral("with the kit on screen"));
-        first->screen->dismiss(false, [&] { QTimer::singleShot(0, qApp, readAndDeleteTheReader); });
+        searchWithoutSuggestions();
     });
     kit.openTavSdkFromViewController(first->screen);
 

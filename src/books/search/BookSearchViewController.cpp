@@ -66,10 +66,49 @@ BookSearchViewController::BookSearchViewController(const QVariantMap&, const Rou
 BookSearchViewController::~BookSearchViewController()
 {
     // Children added to the page are deleted with it; ones never added are ours.
-    if (!m_searchSuggestionVC->parentViewController())
-        delete m_searchSuggestionVC;
-    if (!m_searchResultVC->parentViewController())
-        delete m_searchResultVC;
+    if (m_searchSuggestionVC && !m_searchSuggestionVC->parentViewController())
+        delete m_searchSuggestionVC.data();
+    if (m_searchResultVC && !m_searchResultVC->parentViewController())
+        delete m_searchResultVC.data();
+}
+
+SearchSuggestionViewController* BookSearchViewController::suggestionScreen()
+{
+    if (!m_searchSuggestionVC) {
+        m_searchSuggestionVC = new SearchSuggestionViewController;
+        if (isViewLoaded())
+            installLayer(m_searchSuggestionVC);
+    }
+    return m_searchSuggestionVC;
+}
+
+SearchResultViewController* BookSearchViewController::resultScreen()
+{
+    if (!m_searchResultVC) {
+        m_searchResultVC = new SearchResultViewController;
+        if (isViewLoaded())
+            installLayer(m_searchResultVC);
+    }
+    return m_searchResultVC;
+}
+
+void BookSearchViewController::installLayer(ViewController* child)
+{
+    if (child->parentViewController() == this)
+        return;
+    child->view()->hide();
+    child->view()->setParent(view());
+    child->view()->setGeometry(view()->rect());
+    addChild(child);
+}
+
+void BookSearchViewController::hideChildLayers()
+{
+    for (ViewController* child : { static_cast<ViewController*>(m_searchSuggestionVC.data()),
+             static_cast<ViewController*>(m_searchResultVC.data()) }) {
+        if (child)
+            child->view()->hide();
+    }
 }
 
 TextField* BookSearchViewController::textField()
@@ -128,11 +167,8 @@ void BookSearchViewController::viewDidLoad()
     BaseViewController::viewDidLoad();
     setUpNavigationItem();
 
-    for (ViewController* child : { static_cast<ViewController*>(m_searchSuggestionVC), static_cast<ViewController*>(m_searchResultVC) }) {
-        child->view()->hide();
-        child->view()->setParent(view());
-        addChild(child);
-    }
+    installLayer(suggestionScreen());
+    installLayer(resultScreen());
 
     m_searchHistoryTv->registerClass<SearchSuggestCell>();
     m_searchHistoryTv->setRowHeight(kHistoryRowHeight);
@@ -159,9 +195,10 @@ void BookSearchViewController::viewDidLoad()
 void BookSearchViewController::viewDidLayoutSubviews()
 {
     const QRect frame = view()->rect();
-    for (QWidget* layer : { static_cast<QWidget*>(m_searchRecomCv.data()), m_containerHistoryTv.data(),
-             m_searchSuggestionVC->view(), m_searchResultVC->view() })
+    for (QWidget* layer : { static_cast<QWidget*>(m_searchRecomCv.data()), m_containerHistoryTv.data() })
         layer->setGeometry(frame);
+    for (ViewController* child : childViewControllers())
+        child->view()->setGeometry(frame);
 }
 
 void BookSearchViewController::setUpNavigationItem()
@@ -221,10 +258,9 @@ void BookSearchViewController::showLayer(QWidget* layer)
 void BookSearchViewController::keyboardDidShow()
 {
     if (!textField()->text().isEmpty()) {
-        showLayer(m_searchSuggestionVC->view());
+        showLayer(suggestionScreen()->view());
     } else if (!m_histories.isEmpty()) {
-        m_searchResultVC->view()->hide();
-        m_searchSuggestionVC->view()->hide();
+        hideChildLayers();
         m_searchHistoryTv->reloadData();
         showLayer(m_containerHistoryTv);
     }
@@ -233,12 +269,11 @@ void BookSearchViewController::keyboardDidShow()
 void BookSearchViewController::textFieldEditChanged(const QString& text)
 {
     if (!text.isEmpty()) {
-        showLayer(m_searchSuggestionVC->view());
+        showLayer(suggestionScreen()->view());
         autoThinkAction();
         return;
     }
-    m_searchSuggestionVC->view()->hide();
-    m_searchResultVC->view()->hide();
+    hideChildLayers();
     m_containerHistoryTv->setHidden(m_histories.isEmpty());
     m_searchHistoryTv->reloadData();
     m_containerHistoryTv->raise();
@@ -246,7 +281,7 @@ void BookSearchViewController::textFieldEditChanged(const QString& text)
 
 void BookSearchViewController::autoThinkAction()
 {
-    m_searchSuggestionVC->setKeyword(textField()->text());
+    suggestionScreen()->setKeyword(textField()->text());
 }
 
 void BookSearchViewController::cancelAction()
@@ -266,8 +301,9 @@ bool BookSearchViewController::textFieldShouldReturn(TextField* field)
     field->resignFirstResponder();
     m_histories.submit(text);
     m_searchHistoryTv->reloadData();
-    showLayer(m_searchResultVC->view());
-    m_searchResultVC->setKeyWord(text);
+    SearchResultViewController* results = resultScreen();
+    showLayer(results->view());
+    results->setKeyWord(text);
     if (AnalyticsClient* analytics = AnalyticsClient::sharedInstance())
         analytics->track(QStringLiteral("search_click"), { { QStringLiteral("key_word"), text } });
     return true;
@@ -287,8 +323,7 @@ void BookSearchViewController::deleteHistory(const QString& entry)
     m_histories.remove(entry);
     m_searchHistoryTv->reloadData();
     if (m_histories.isEmpty()) {
-        m_searchSuggestionVC->view()->hide();
-        m_searchResultVC->view()->hide();
+        hideChildLayers();
         m_containerHistoryTv->hide();
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ReaderMoxSDK/books/search/SearchHistories.h"
+#include "ReaderMoxSDK/books/search/SearchResultViewController.h"
+#include "ReaderMoxSDK/books/search/SearchSuggestionViewController.h"
 
 #include "ReaderMoxSDK/core/models/BookListModel.h"
 #include "ReaderMoxSDK/core/route/UrlRouteProtocol.h"
@@ -15,8 +17,6 @@
 
 namespace moxsdk {
 
-class SearchResultViewController;
-class SearchSuggestionViewController;
 class SearchTagLabel;
 class TextField;
 
@@ -100,6 +100,12 @@ private:
     void showRecommendations(const ResponData& respon);
     void deleteHistory(const QString& entry);
     void showLayer(QWidget* layer);
+    void installLayer(ViewController* child);
+    // The child screens, made afresh when the former one went.
+    SearchSuggestionViewController* suggestionScreen();
+    SearchResultViewController* resultScreen();
+    // Hides the children's layers that exist.
+    void hideChildLayers();
     void switchBatch(int section);
     QList<BookListModel> currentBatch() const;
     std::optional<BookListModel> module(int section) const;
@@ -110,8 +116,9 @@ private:
     QPointer<QWidget> m_containerHistoryTv;
     QPointer<TableView> m_searchHistoryTv;
     QPointer<CollectionView> m_searchRecomCv;
-    SearchSuggestionViewController* m_searchSuggestionVC;
-    SearchResultViewController* m_searchResultVC;
+    // A host may delete either child; the next layer shown gets a fresh one.
+    QPointer<SearchSuggestionViewController> m_searchSuggestionVC;
+    QPointer<SearchResultViewController> m_searchResultVC;
     SearchHistories m_histories;
     QPointer<TextField> m_textField;
     QPointer<Button> m_cancelButton;

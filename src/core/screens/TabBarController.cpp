@@ -96,14 +96,45 @@ void TabBarController::addChildVCWithImg(BaseViewController* child, const QStrin
     if (!child)
         return;
     auto* navigation = new BaseNavController(child);
-    child->setTitle(title);
-    TabBarItem* item = child->tabBarItem();
+    dressTabRoot(child, title, imageName, selectedImageName, index);
+    keepTabRoot(navigation, child, index);
+    addChild(navigation);
+}
+
+void TabBarController::dressTabRoot(BaseViewController* root, const QString& title, const QString& imageName,
+    const QString& selectedImageName, int index)
+{
+    root->setTitle(title);
+    TabBarItem* item = root->tabBarItem();
     item->setTag(index);
     item->setImage(SDKImageLoader::image(imageName));
     item->setSelectedImage(SDKImageLoader::image(selectedImageName));
     item->setTitleColor(colorFromHexString(QStringLiteral("666666")));
     item->setSelectedTitleColor(kColorTheme);
-    addChild(navigation);
+}
+
+void TabBarController::keepTabRoot(BaseNavController* navigation, BaseViewController* root, int index)
+{
+    // A tab whose root a host deleted would stay blank, with no way back,
+    // until the kit is opened again. The tab's stack is the context: a tab
+    // going with the tab bar takes its root along and asks for nothing.
+    const QPointer<TabBarController> self(this);
+    connect(root, &QObject::destroyed, navigation, [self, navigation, index] {
+        if (self)
+            self->renewTabRoot(navigation, index);
+    });
+}
+
+void TabBarController::renewTabRoot(BaseNavController* navigation, int index)
+{
+    const Tab& tab = kTabs[index];
+    auto* fresh = ClassRegistry::create<BaseViewController>(QLatin1String(tab.className));
+    if (!fresh)
+        return;
+    dressTabRoot(fresh, QString::fromUtf8(tab.title), QLatin1String(tab.image), QLatin1String(tab.selectedImage), index);
+    navigation->setViewControllers({ fresh }, false);
+    keepTabRoot(navigation, fresh, index);
+    refreshTabs();
 }
 
 } // namespace kit

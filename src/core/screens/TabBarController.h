@@ -7,6 +7,7 @@
 
 namespace moxsdk {
 
+class BaseNavController;
 class BaseViewController;
 
 namespace kit {
@@ -40,6 +41,11 @@ protected:
 private:
     void addChildVCWithImg(BaseViewController* child, const QString& title, const QString& imageName,
         const QString& selectedImageName, int index);
+    void dressTabRoot(BaseViewController* root, const QString& title, const QString& imageName,
+        const QString& selectedImageName, int index);
+    // Gives the tab a fresh root of the same kind when a host deletes this one.
+    void keepTabRoot(BaseNavController* navigation, BaseViewController* root, int index);
+    void renewTabRoot(BaseNavController* navigation, int index);
 
     void selectWantedTab();
 

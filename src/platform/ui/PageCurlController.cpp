@@ -7,6 +7,9 @@
 
 #include <QEvent>
 
+#include <algorithm>
+#include <utility>
+
 namespace moxsdk {
 
 PageCurlController::PageCurlController(QObject* parent)
@@ -117,6 +120,24 @@ void PageCurlController::discard(const QList<ViewController*>& viewControllers)
     }
 }
 
+void PageCurlController::discardIncoming(const QList<QPointer<ViewController>>& viewControllers)
+{
+    for (const QPointer<ViewController>& controller : viewControllers) {
+        if (controller)
+            discard({ controller.data() });
+    }
+}
+
+// A page a host deleted is forgotten; the back of a leaf goes with its front,
+// and turns wait for the next page set.
+void PageCurlController::didRemoveChild(ViewController* child)
+{
+    const bool wasShown = shownController() == child;
+    if (!m_viewControllers.removeOne(child) || !wasShown)
+        return;
+    discard(std::exchange(m_viewControllers, {}));
+}
+
 void PageCurlController::setViewControllers(const QList<ViewController*>& viewControllers,
     NavigationDirection direction, bool animated, std::function<void(bool finished)> completion)
 {
@@ -199,7 +220,7 @@ void PageCurlController::finishTurnNow()
         m_turn.animation->stop();
         return;
     }
-    discard(m_turn.incoming);
+    discardIncoming(m_turn.incoming);
     endTurn();
     m_ignoringDrag = true;
 }
@@ -262,10 +283,10 @@ bool PageCurlController::beginTurn(NavigationDirection direction)
         incoming.append(second);
     }
     m_turn = Turn();
+    m_turn.incoming = QList<QPointer<ViewController>>(incoming.begin(), incoming.end());
     m_turn.active = true;
     m_turn.dragging = true;
     m_turn.direction = direction;
-    m_turn.incoming = incoming;
     m_turn.startEdge = forward ? view()->width() : -view()->width();
     showTurn(forward ? shown : incoming.last(), m_doubleSided ? first : nullptr, forward ? incoming.last() : shown);
     return true;
@@ -285,15 +306,17 @@ void PageCurlController::finishTurn(qreal velocity)
     const qreal target = forward == completed ? -w : w;
     animateTurn(target, [this, completed] {
         const QList<ViewController*> previous = m_viewControllers;
-        const QList<ViewController*> incoming = m_turn.incoming;
-        m_turn.incoming.clear();
-        if (completed)
-            install(incoming);
+        const QList<QPointer<ViewController>> incoming = std::exchange(m_turn.incoming, {});
+        // A page deleted on the way leaves the turn undone.
+        const bool whole = std::none_of(incoming.begin(), incoming.end(), [](const auto& page) { return page.isNull(); });
+        const bool turned = completed && whole;
+        if (turned)
+            install(QList<ViewController*>(incoming.begin(), incoming.end()));
         else
-            discard(incoming);
+            discardIncoming(incoming);
         endTurn();
         if (auto* delegate = m_delegate.get())
-            delegate->didFinishAnimating(this, true, previous, completed);
+            delegate->didFinishAnimating(this, true, previous, turned);
         emit interactionEnded();
     });
 }

@@ -75,6 +75,7 @@ signals:
 protected:
     void loadView() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void didRemoveChild(ViewController* child) override;
 
 private:
     struct Turn {
@@ -86,7 +87,8 @@ private:
         QPointer<ViewController> leafFront;
         QPointer<ViewController> leafBack;
         QPointer<ViewController> beneath;
-        QList<ViewController*> incoming;
+        // Parented here, not yet children: a host may still delete one.
+        QList<QPointer<ViewController>> incoming;
         qreal startEdge = 0;
         QPointer<Animation> animation;
     };
@@ -98,6 +100,7 @@ private:
     void animateTurn(qreal targetEdge, std::function<void()> done);
     void install(const QList<ViewController*>& viewControllers);
     void discard(const QList<ViewController*>& viewControllers);
+    void discardIncoming(const QList<QPointer<ViewController>>& viewControllers);
     void finishTurnNow();
     void endTurn();
     ViewController* shownController() const;

@@ -44,10 +44,11 @@ protected:
     QList<ViewController*> childrenReceivingAppearance() const override;
     void didAddChild(ViewController* child) override;
     void didRemoveChild(ViewController* child) override;
+    // Shows the tabs' items again, after a tab's root screen changed.
+    void refreshTabs();
 
 private:
     void handleTap(int index);
-    void refreshTabs();
     void layoutContent();
 
     void select(ViewController* controller);

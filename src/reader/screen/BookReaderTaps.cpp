@@ -53,7 +53,15 @@ QHReadContentView* BookReaderViewController::steppingContentView()
 {
     if (auto* destination = qobject_cast<QHReadContentView*>(pageViewController()->destinationView()))
         return destination;
-    return currentContentView();
+    if (QHReadContentView* current = currentContentView())
+        return current;
+    // The page on screen went (a host deleted its screen): the place it
+    // showed comes back, and the step goes on from there.
+    if (!m_reportedPage || !m_reportedChapter)
+        return nullptr;
+    QHReadContentView* restored = makeContentView(m_reportedPage, m_reportedChapter, false);
+    pageViewController()->setView(restored, Direction::forward, false);
+    return restored;
 }
 
 void BookReaderViewController::seekToNextPage(bool animated)

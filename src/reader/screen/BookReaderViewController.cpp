@@ -155,6 +155,8 @@ PXPageViewController* BookReaderViewController::pageViewController()
     controller->setDoubleSided(true);
     controller->setSpeed(kAutoReadingSpeed);
     m_pageViewController = controller;
+    if (isViewLoaded())
+        installPageViewController(controller);
     return controller;
 }
 
@@ -169,21 +171,12 @@ void BookReaderViewController::viewDidLoad()
     if (m_bookShelfModel)
         WCDBManager::updateReadTime(m_bookId);
 
-    PXPageViewController* controller = pageViewController();
-    addChild(controller);
-    controller->view()->setParent(view());
-    controller->view()->setGeometry(view()->rect());
-    controller->view()->show();
+    installPageViewController(pageViewController());
     view()->installEventFilter(this);
     QPalette palette = view()->palette();
     palette.setColor(QPalette::Window, item(m_config->skinType()).bgColor);
     view()->setPalette(palette);
     view()->setAutoFillBackground(true);
-
-    auto* tap = new TapGestureRecognizer(controller->view());
-    connect(tap, &TapGestureRecognizer::recognized, this, [this, tap](QPoint position) {
-        tapGestureRecognizerAction(tap->view()->mapTo(view(), position));
-    });
 
     NotificationCenter& center = NotificationCenter::defaultCenter();
     center.addObserver(this, ApplicationWillResignActiveNotification, [this](const Notification&) { willResignActiveHandler(); });
@@ -449,6 +442,46 @@ bool BookReaderViewController::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Resize && isViewLoaded() && watched == view())
         layOutPageViewController();
     return BaseViewController::eventFilter(watched, event);
+}
+
+void BookReaderViewController::installPageViewController(PXPageViewController* controller)
+{
+    if (controller->parentViewController() == this)
+        return;
+    addChild(controller);
+    controller->view()->setParent(view());
+    controller->view()->setGeometry(view()->rect());
+    controller->view()->lower();
+    controller->view()->show();
+    auto* tap = new TapGestureRecognizer(controller->view());
+    connect(tap, &TapGestureRecognizer::recognized, this, [this, tap](QPoint position) {
+        tapGestureRecognizerAction(tap->view()->mapTo(view(), position));
+    });
+}
+
+void BookReaderViewController::didRemoveChild(ViewController* child)
+{
+    BaseViewController::didRemoveChild(child);
+    if (child != m_pageViewController.data())
+        return;
+    m_pageViewController = nullptr;
+    // A host deleted the pages: the reader would show none and take no tap,
+    // not even the one for its menu. Fresh ones come once the host's delete
+    // is over.
+    const QPointer<BookReaderViewController> self(this);
+    DispatchQueue::main().async([self] {
+        if (self)
+            self->restorePages();
+    });
+}
+
+void BookReaderViewController::restorePages()
+{
+    if (!isViewLoaded())
+        return;
+    placePageViewController();
+    if (!currentContentView() && m_reportedPage && m_reportedChapter)
+        pageViewController()->setView(makeContentView(m_reportedPage, m_reportedChapter, false), Direction::forward, false);
 }
 
 void BookReaderViewController::placePageViewController()

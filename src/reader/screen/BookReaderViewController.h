@@ -140,6 +140,7 @@ protected:
     void viewDidAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void didRemoveChild(ViewController* child) override;
     // The reading report, with the time read up to now.
     void addLifecycleParameters(QVariantMap& parameter) const override;
 
@@ -160,6 +161,10 @@ private:
     static std::optional<Catalogue> decodeCatalogue(const ResponData& respon);
     static void trackReadBook(const BookListModel& book);
     void placePageViewController();
+    // Puts the pages in the view, under all laid over them, with the tap on them.
+    void installPageViewController(PXPageViewController* controller);
+    // Fresh pages, at the place shown, for ones a host deleted.
+    void restorePages();
     void layOutPageViewController();
     void updateHintHeaderFooterView();
     void startReadingTime();
