@@ -177,7 +177,7 @@ int main(int argc, char** argv)
             ++quitReports;
             print(QStringLiteral("reading quit: %1 ms").arg(report.value(QStringLiteral("time")).toLongLong()));
         });
-        steps->await(QStringLiteral("reader"), [](moxsdk::ViewController*) { QApplication::exit(0); });
+        steps->await(QStringLiteral("reader"), [](moxsdk::ViewController*) { QCoreApplication::quit(); });
         kit.openTavSdkFromViewController(second->screen, book.address());
     };
     // The reader over the first screen once more; the host deletes its
