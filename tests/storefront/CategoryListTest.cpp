@@ -50,18 +50,28 @@ protected:
     }
 
     // The list of a sub-category (or, with isOver "1", of finished books),
-    // once its first page has been answered.
+    // once its first page has been answered (and, for the finished list, the
+    // sub-categories its filter offers).
     BookCategoryViewController* openList(qint64 id, const QString& name, const QString& isOver = QStringLiteral("0"))
     {
-        const int received = int(answers->count());
-        const qsizetype listRequests = requestsTo(kBooksPath).size();
+        const qsizetype categoryAnswers = answersTo(kClassPath);
         auto* list = push(new BookCategoryViewController(
             { { "name", name }, { "isOver", isOver } }, { QString::number(id) }));
-        // The answer count alone can be met by a late answer of the previous
-        // list, so the first page's request must have reached the service too.
-        EXPECT_TRUE(waitFor([&] { return requestsTo(kBooksPath).size() > listRequests; }));
-        EXPECT_TRUE(waitForAnswers(received + (isOver == QLatin1String("1") ? 2 : 1)));
+        // Waited for on the list itself: answers still on their way to the
+        // previous list (its last filter, its sub-categories) would meet any
+        // count of answers in all.
+        EXPECT_TRUE(waitFor([&] { return firstPageShown(list); }));
+        if (list->isOver() == QLatin1String("1"))
+            EXPECT_TRUE(waitFor([&] { return answersTo(kClassPath) > categoryAnswers; }));
+        drainMainQueue();
         return list;
+    }
+
+    // Rows, the empty view or the failure view.
+    static bool firstPageShown(BookCategoryViewController* list)
+    {
+        const SpaceView* placeholder = spaceView(list->view());
+        return list->loader()->isStateShown() || (placeholder && placeholder->isVisible());
     }
 
     static KDFilterView* panel(BookCategoryViewController* list) { return list->dropView()->filterView(); }
@@ -271,6 +281,34 @@ TEST_F(CategoryListTest, TheFlagIsTakenAsTextOrAsTheRoutersInteger)
         BookCategoryViewController list(params, { QStringLiteral("0") });
         EXPECT_EQ(list.isOver(), c.expected) << c.isOver.toString().toStdString();
     }
+}
+
+TEST_F(CategoryListTest, SubCategoriesThatComeWhileTheFilterIsOpenShowInIt)
+{
+    // Nothing stored, and the service slow with the sub-categories: the user
+    // opens the filter before they come.
+    service.setFault({ { "path", kClassPath }, { "delayMs", 400 } });
+    auto* list = push(new BookCategoryViewController({ { "name", "完结" }, { "isOver", "1" } }, { QStringLiteral("0") }));
+    ASSERT_TRUE(waitFor([&] { return firstPageShown(list); }));
+    ASSERT_TRUE(list->categorys().isEmpty());
+    QTest::mouseClick(list->filterButton(), Qt::LeftButton);
+    KDFilterView* filter = panel(list);
+    ASSERT_TRUE(filter->isVisible());
+    EXPECT_FALSE(filter->categoryCv()->isVisible());
+
+    ASSERT_TRUE(waitFor([&] { return list->categorys().size() == 10; }));
+    EXPECT_TRUE(filter->isVisible());
+    EXPECT_EQ(filter->lbUpdate()->text(), QStringLiteral("分类"));
+    EXPECT_FALSE(filter->stackView()->isVisible());
+    EXPECT_TRUE(filter->categoryCv()->isVisible());
+    EXPECT_EQ(filter->height(), std::min(KDFilterView::panelHeight(10), list->dropView()->height()));
+    EXPECT_LE(filter->btnSure()->geometry().bottom(), filter->height());
+    FilterItemCell* city = chip(list, QStringLiteral("都市生活"));
+    ASSERT_TRUE(city);
+    EXPECT_TRUE(city->isVisible());
+    QTest::mouseClick(city, Qt::LeftButton);
+    QTest::mouseClick(list->filterButton(), Qt::LeftButton);
+    EXPECT_EQ(param(confirm(list, {}), "subCategoryId"), "12");
 }
 
 TEST_F(CategoryListTest, TheCategoryFileRoundTripsAndFillsTheFilterBeforeTheFetch)

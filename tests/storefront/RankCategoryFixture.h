@@ -7,8 +7,10 @@
 #include "ReaderMoxSDK/platform/ui/NavigationController.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <memory>
 
 namespace moxsdk {
@@ -22,6 +24,9 @@ protected:
     {
         StorefrontFixture::SetUp();
         answers = std::make_unique<QSignalSpy>(&NetWorkManger::manager(), &QNetworkAccessManager::finished);
+        // The reply is gone soon after, so its path is taken as it finishes.
+        QObject::connect(&NetWorkManger::manager(), &QNetworkAccessManager::finished, answers.get(),
+            [this](QNetworkReply* reply) { answeredPaths.append(reply->url().path()); });
     }
 
     void TearDown() override
@@ -52,6 +57,13 @@ protected:
         return found;
     }
 
+    // How many answers the client has received to requests whose path holds the text.
+    qsizetype answersTo(const QString& pathPart) const
+    {
+        return std::count_if(answeredPaths.begin(), answeredPaths.end(),
+            [&](const QString& path) { return path.contains(pathPart); });
+    }
+
     // Waits until the client has received `count` answers in all and has
     // handed them to their screens.
     bool waitForAnswers(int count, int timeoutMs = 5000)
@@ -62,6 +74,7 @@ protected:
     }
 
     std::unique_ptr<QSignalSpy> answers;
+    QStringList answeredPaths;
 };
 
 } // namespace moxsdk
