@@ -1,12 +1,9 @@
 // The place a reader last showed of a shelved book reaches the shelf and the
 // service whichever way the reader goes and whatever the service answers.
 #include "ServiceShelf.h"
-#include "ShelfReadingFixture.h"
+#include "RegisteredShelfFixture.h"
 
 #include "ReaderMoxSDK/books/detail/BookDetailViewController.h"
-#include "ReaderMoxSDK/books/shelf/ShelfSync.h"
-#include "ReaderMoxSDK/core/shelf/ShelfWrites.h"
-#include "ReaderMoxSDK/core/user/UserManager.h"
 #include "ReaderMoxSDK/reader/chapter/QHReadPage.h"
 #include "ReaderMoxSDK/platform/ui/ViewLayer.h"
 
@@ -44,25 +41,8 @@ std::string caseName(const ::testing::TestParamInfo<PlaceCase>& info)
     return std::string(ways[int(info.param.way)]) + "_" + services[int(info.param.service)];
 }
 
-const QString kBookmarkPath = QStringLiteral("/union/mox-demo/collect/book/");
-
-class ReadingPlaceFixture : public ShelfReadingFixture {
+class ReadingPlaceFixture : public RegisteredShelfFixture {
 protected:
-    void SetUp() override
-    {
-        ShelfReadingFixture::SetUp();
-        // A registered device user, the same one at every start.
-        kit().config(QStringLiteral("mox-demo"), QStringLiteral("demo-secret"), std::nullopt);
-        ASSERT_TRUE(waitFor([] { return UserManager::shared().sdkuser().has_value(); }));
-        m_userId = UserManager::shared().currentUserId();
-    }
-    void TearDown() override
-    {
-        comeUp();
-        ShelfReadingFixture::TearDown();
-        UserManager::shared().setSdkuser(std::nullopt);
-    }
-
     void failTheService(Service condition)
     {
         switch (condition) {
@@ -82,14 +62,6 @@ protected:
         // The shelf's list is answered as usual.
         service.setFault({ { "path", kBookmarkPath + QStringLiteral("list/") }, { "delayMs", 1 } });
     }
-    void comeUp()
-    {
-        qputenv("MOXSDK_SERVICE_URL", service.baseUrl().toUtf8());
-        service.setFault({ { "path", kBookmarkPath } });
-        service.setFault({ { "path", kBookmarkPath + QStringLiteral("list/") } });
-        NetWorkManger::setTransferTimeout(0);
-    }
-
     static int pageIndex(BookReaderViewController* reader) { return reader->currentContentView()->page()->index(); }
     void turnPage(BookReaderViewController* reader)
     {
@@ -117,31 +89,6 @@ protected:
         click(reader->coverView()->topView()->buttonArray().at(0));
         ASSERT_TRUE(waitFor([&] { return outer()->topViewController() == tabBar(); }));
     }
-    // Waits for every shelf write sent so far to be answered, then for a
-    // sync of the shelf (joining the one the shelf runs, if any) to end.
-    void awaitShelfSync()
-    {
-        QObject context;
-        bool written = false;
-        ShelfWrites::shared().afterWritesSent(&context, [&written] { written = true; });
-        ASSERT_TRUE(waitFor([&] { return written; }, 10000));
-        bool synced = false;
-        ShelfSync::start(nullptr, true, &context, [&synced](bool) { synced = true; });
-        ASSERT_TRUE(waitFor([&] { return synced; }, 10000));
-        drainMainQueue();
-    }
-    // The process ends and starts again on the same data folder, with the
-    // service up.
-    void restart()
-    {
-        window.reset();
-        drainMainQueue();
-        comeUp();
-        window = std::make_unique<Window>();
-        host = showHostScreen();
-        kit().config(QStringLiteral("mox-demo"), QStringLiteral("demo-secret"), std::nullopt);
-        ASSERT_TRUE(waitFor([&] { return UserManager::shared().currentUserId() == m_userId; }));
-    }
     // The shelf tab on screen after its sync.
     void showShelf()
     {
@@ -166,8 +113,6 @@ protected:
         EXPECT_EQ(pageIndex(reader()), 2);
         leaveByTheMenu(reader());
     }
-
-    qint64 m_userId = 0;
 };
 
 class ReadingPlaceTest : public ReadingPlaceFixture, public ::testing::WithParamInterface<PlaceCase> { };

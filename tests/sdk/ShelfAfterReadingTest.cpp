@@ -1,5 +1,6 @@
 #include "ShelfReadingFixture.h"
 
+#include "ReaderMoxSDK/books/shelf/ShelfSync.h"
 #include "ReaderMoxSDK/core/db/WCDBManager.h"
 #include "ReaderMoxSDK/core/user/UserManager.h"
 
@@ -84,6 +85,40 @@ TEST_F(ShelfAfterReadingTest, ListAskedBeforeTheBookmarkDoesNotUndoIt)
     drainMainQueue();
     EXPECT_EQ(shelf()->bookshelfs().value(0).chapterId, chapterIdOf(3));
     EXPECT_EQ(WCDBManager::selectBook(kBookId)->chapterId, chapterIdOf(3));
+}
+
+// The service refuses the place the reader posts on leaving, and answers the
+// shelf's list late: the shelf shows the chapter read from the moment it is
+// back on screen, as the device holds it, with no list or pull needed.
+TEST_F(ShelfAfterReadingTest, ShelfBackOnScreenShowsThePlaceTheReaderLeft)
+{
+    openShelfWithTheBookmarkAtChapter2();
+    if (HasFatalFailure())
+        return;
+    service.setFault({ { "path", "/union/mox-demo/collect/book/" }, { "code", 3 }, { "msg", "稍后再试" } });
+    service.setFault({ { "path", "/union/mox-demo/collect/book/list/" }, { "delayMs", 4000 } });
+
+    click(shelf()->collectionView()->cellForItem({ 0, 0 }));
+    ASSERT_TRUE(waitFor([&] { return pageReady(reader()); }, 10000));
+    showReaderBars(reader());
+    click(reader()->coverView()->bottomView()->buttonSwithChapter().at(1));
+    ASSERT_TRUE(waitFor([&] { return pageReady(reader()) && chapterOnScreen(reader()) == chapterIdOf(3); }, 10000));
+    showReaderBars(reader());
+    const int listsBefore = shelfListRequests();
+    click(reader()->coverView()->topView()->buttonArray().at(0));
+    ASSERT_TRUE(waitFor([&] { return outer()->topViewController() == tabBar(); }));
+    drainMainQueue();
+    EXPECT_EQ(firstStatus(), QStringLiteral("37章未读"));
+    EXPECT_EQ(shelf()->bookshelfs().value(0).chapterId, chapterIdOf(3));
+
+    // The list the shelf asked for on coming back keeps the refused place.
+    ASSERT_TRUE(waitFor([&] { return shelfListRequests() == listsBefore + 1; }, 5000));
+    bool synced = false;
+    QObject context;
+    ShelfSync::start(nullptr, true, &context, [&synced](bool) { synced = true; });
+    ASSERT_TRUE(waitFor([&] { return synced; }, 10000));
+    drainMainQueue();
+    EXPECT_EQ(firstStatus(), QStringLiteral("37章未读"));
 }
 
 } // namespace moxsdk

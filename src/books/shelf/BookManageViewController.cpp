@@ -5,6 +5,7 @@
 
 #include "ReaderMoxSDK/core/db/WCDBManager.h"
 #include "ReaderMoxSDK/core/network/requests/RequestDelBook.h"
+#include "ReaderMoxSDK/core/shelf/PendingBookmarks.h"
 #include "ReaderMoxSDK/core/shelf/ShelfWrites.h"
 #include "ReaderMoxSDK/core/user/RegisteredUser.h"
 #include "ReaderMoxSDK/core/utils/KitConstants.h"
@@ -200,6 +201,9 @@ void BookManageViewController::sendRemoval(qint64 userId, const QList<qint64>& s
     for (qint64 bookId : sent)
         bookIds.append(QString::number(bookId));
     const RequestDelBook request(userId, 0, bookIds.join(QLatin1Char(',')));
+    // A kept place sent again later (by a sync before the answer, or by the
+    // next start after a kill) would put the books back on the service's shelf.
+    PendingBookmarks::shared().drop(userId, sent);
     QPointer<BookManageViewController> self(this);
     ShelfWrites::shared().send(request, sent, view(), false, [self, userId, sent](const ResponData& respon) {
         if (respon.data != QJsonValue(true) || !self)

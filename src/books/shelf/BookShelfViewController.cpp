@@ -20,6 +20,7 @@
 #include "ReaderMoxSDK/core/utils/ScrollViewRefresh.h"
 
 #include "ReaderMoxSDK/platform/foundation/DispatchQueue.h"
+#include "ReaderMoxSDK/platform/foundation/NotificationCenter.h"
 #include "ReaderMoxSDK/platform/foundation/UserDefaults.h"
 #include "ReaderMoxSDK/platform/text/SystemFont.h"
 #include "ReaderMoxSDK/platform/ui/BarButtonItem.h"
@@ -49,15 +50,6 @@ Button* barButton(int tag, const QString& imageName, QWidget* parent)
     button->setFixedSize(40, 40);
     button->setImage(SDKImageLoader::image(imageName, QSize(22, 22)));
     return button;
-}
-
-QList<qint64> bookIds(const QList<BookShelfDBModel>& rows)
-{
-    QList<qint64> ids;
-    ids.reserve(rows.size());
-    for (const BookShelfDBModel& row : rows)
-        ids.append(row.bookId);
-    return ids;
 }
 
 } // namespace
@@ -156,6 +148,12 @@ void BookShelfViewController::viewDidLoad()
             self->refreshData();
     });
     connect(m_btnFindBook, &Button::clicked, this, [this] { btnDidClicked(m_btnFindBook); });
+    // A reader leaving this shelf may write its place only after the shelf
+    // has begun to show again; hidden, the next appearance reads it.
+    NotificationCenter::defaultCenter().addObserver(this, ShelfRowReadNotification, [this](const Notification&) {
+        if (view()->isVisible())
+            reloadShelfIfChanged();
+    });
 
     reloadShelf();
 }
@@ -163,10 +161,10 @@ void BookShelfViewController::viewDidLoad()
 void BookShelfViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
-    // Rows added or reordered elsewhere (the detail page, the reader) show
-    // before the sync answers.
-    if (bookIds(WCDBManager::selectAllBooks().value_or(QList<BookShelfDBModel>())) != bookIds(m_bookshelfs))
-        reloadShelf();
+    // Rows changed elsewhere (a book added on its detail page, the place a
+    // reader left) show as the device holds them before the sync answers,
+    // which may keep them as they are.
+    reloadShelfIfChanged();
     refreshData();
     m_collectionView->setContentOffset(QPointF(0, 0), false);
 }
@@ -176,6 +174,12 @@ void BookShelfViewController::reloadShelf()
     m_bookshelfs = WCDBManager::selectAllBooks().value_or(QList<BookShelfDBModel>());
     m_collectionView->setHidden(m_bookshelfs.isEmpty());
     m_collectionView->reloadData();
+}
+
+void BookShelfViewController::reloadShelfIfChanged()
+{
+    if (WCDBManager::selectAllBooks().value_or(QList<BookShelfDBModel>()) != m_bookshelfs)
+        reloadShelf();
 }
 
 void BookShelfViewController::refreshData()
@@ -209,8 +213,7 @@ void BookShelfViewController::syncFinished(bool synced, std::function<void(const
     if (!m_bookshelfs.isEmpty()) {
         // Without the service's list the device's rows stand, as they are
         // now: a reader may have moved its book's place since they were read.
-        if (WCDBManager::selectAllBooks().value_or(QList<BookShelfDBModel>()) != m_bookshelfs)
-            reloadShelf();
+        reloadShelfIfChanged();
         return;
     }
     m_containerView->hide();

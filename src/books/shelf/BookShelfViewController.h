@@ -72,6 +72,7 @@ protected:
 private:
     // Shows the table's rows as they are now.
     void reloadShelf();
+    void reloadShelfIfChanged();
     void syncFinished(bool synced, std::function<void(const ResponData&)> callback);
     void selectStoreFront();
     void showMenu();

@@ -3,6 +3,9 @@
 #include "ReaderMoxSDK/core/archive/ArchiveBook.h"
 #include "ReaderMoxSDK/core/db/ObjectTable.h"
 #include "ReaderMoxSDK/core/db/ShelfRows.h"
+#include "ReaderMoxSDK/core/utils/KitConstants.h"
+
+#include "ReaderMoxSDK/platform/foundation/NotificationCenter.h"
 
 namespace moxsdk {
 
@@ -33,11 +36,15 @@ void ReaderModel::updateReadModel() const
 
     if (!readerRecord || !readerRecord->chapterListModel)
         return;
-    ObjectTable<BookShelfDBModel> table;
-    const qint64 chapterId = readerRecord->chapterListModel->chapterId;
-    // The shelf row tells the unread chapters of the reader's place until the
-    // service's shelf brings its own count of it.
-    markShelfRowRead(table, bookId, chapterId, volumes ? chaptersAfter(*volumes, chapterId) : std::nullopt);
+    {
+        ObjectTable<BookShelfDBModel> table;
+        const qint64 chapterId = readerRecord->chapterListModel->chapterId;
+        // The shelf row tells the unread chapters of the reader's place until
+        // the service's shelf brings its own count of it.
+        markShelfRowRead(table, bookId, chapterId, volumes ? chaptersAfter(*volumes, chapterId) : std::nullopt);
+    }
+    // Observers read the tables: the store is free again here.
+    NotificationCenter::defaultCenter().post(ShelfRowReadNotification);
 }
 
 } // namespace moxsdk

@@ -20,5 +20,7 @@ inline const QStringList kColorArray { QStringLiteral("F9E0E0"), QStringLiteral(
 
 // Posted when the reader's colour theme changes.
 inline const QString ChangeSkinColorNotification = QStringLiteral("ChangeSkinColorNotification");
+// Posted once a reader's place has reached its book's shelf row.
+inline const QString ShelfRowReadNotification = QStringLiteral("ShelfRowReadNotification");
 
 } // namespace moxsdk
