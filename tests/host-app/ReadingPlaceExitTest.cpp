@@ -1,6 +1,9 @@
 #include "LocalContentService.h"
 #include "WaitFor.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -64,6 +67,20 @@ protected:
         }
     }
 
+    // The chapters of the bookmarks the service received, oldest first.
+    QList<qint64> postedChapters()
+    {
+        QList<qint64> chapters;
+        for (const QJsonValue& request : service.requests()) {
+            const QJsonObject object = request.toObject();
+            if (!object.value(QStringLiteral("path")).toString().contains(QStringLiteral("/collect/book/")))
+                continue;
+            const QJsonObject body = QJsonDocument::fromJson(object.value(QStringLiteral("body")).toString().toUtf8()).object();
+            chapters.append(body.value(QStringLiteral("bookmarkChapter")).toObject().value(QStringLiteral("chapterId")).toInteger());
+        }
+        return chapters;
+    }
+
     LocalContentService service;
     QTemporaryDir home;
 };
@@ -110,6 +127,13 @@ TEST_F(ReadingHost, AKilledHostReopensAtThePageLastSettledOn)
     host.kill();
     ASSERT_TRUE(host.waitForFinished(10000));
     ASSERT_EQ(host.exitStatus(), QProcess::CrashExit);
+
+    // The service is told the same place at the next start, so a shelf sync
+    // does not take the row back to an older chapter.
+    QStringList started;
+    ASSERT_TRUE(run({ QStringLiteral("start") }, started));
+    const QList<qint64> posted = postedChapters();
+    EXPECT_EQ(posted.value(posted.size() - 1), settled.at(0).toLongLong()) << "the service's bookmark";
 
     qint64 rowChapter = 0;
     qint64 readerChapter = 0;

@@ -2,6 +2,7 @@
 
 #include "ReaderMoxSDK/core/archive/SdkPaths.h"
 #include "ReaderMoxSDK/core/user/RegisteredUser.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
 #include "ReaderMoxSDK/platform/foundation/AtomicFile.h"
 #include "ReaderMoxSDK/platform/foundation/FileSystemPaths.h"
 #include "ReaderMoxSDK/platform/foundation/Log.h"
@@ -42,6 +43,22 @@ void PendingBookmarks::post(qint64 userId, const AddBookShelf::Bookmark& bookmar
 {
     AddBookShelf::Bookmark place = bookmark;
     place.userId = userId;
+    store(userId, place);
+    send(userId, place, loadingView);
+}
+
+void PendingBookmarks::keep(const AddBookShelf::Bookmark& bookmark)
+{
+    const std::optional<SdkUser>& user = UserManager::shared().sdkuser();
+    if (!user)
+        return;
+    AddBookShelf::Bookmark place = bookmark;
+    place.userId = user->userId;
+    store(user->userId, place);
+}
+
+void PendingBookmarks::store(qint64 userId, const AddBookShelf::Bookmark& place)
+{
     const QJsonObject stored {
         { QStringLiteral("bookId"), place.bookId },
         { QStringLiteral("chapterId"), place.chapterId },
@@ -54,13 +71,12 @@ void PendingBookmarks::post(qint64 userId, const AddBookShelf::Bookmark& bookmar
         m_unkept.remove(key);
         m_stale.remove(key);
     } else {
-        // Sent all the same, and held for this run: only a restart loses it.
+        // Held for this run (a post still sends it): only a restart loses it.
         // The older place on disk must not follow it to the service.
         MOX_PRINT(QStringLiteral("could not keep the bookmark of book ") + QString::number(place.bookId));
         forgetFile(key);
         m_unkept.insert(key, place);
     }
-    send(userId, place, loadingView);
 }
 
 void PendingBookmarks::resendAll()

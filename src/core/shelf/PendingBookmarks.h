@@ -33,6 +33,10 @@ public:
     // Without a stored user the registration is asked for first; when it
     // fails, nothing is kept or sent and the failure toast shows on the view.
     void post(const AddBookShelf::Bookmark& bookmark, QWidget* loadingView = nullptr);
+    // Keeps the bookmark for the stored device user without sending it (with
+    // none stored, nothing): the next resendAll() sends it, so a place kept
+    // before the process died still reaches the service.
+    void keep(const AddBookShelf::Bookmark& bookmark);
     // Sends every kept bookmark of every device user that is not on its way.
     void resendAll();
     // The books of `userId` whose bookmark the service has not taken yet.
@@ -45,6 +49,9 @@ private:
 
     PendingBookmarks() = default;
     void post(qint64 userId, const AddBookShelf::Bookmark& bookmark, QWidget* loadingView);
+    // Writes the bookmark to its file; one that cannot be written is held for
+    // this run instead, and the older place on disk goes.
+    void store(qint64 userId, const AddBookShelf::Bookmark& place);
     void send(qint64 userId, const AddBookShelf::Bookmark& bookmark, QWidget* loadingView);
     void answered(qint64 userId, const AddBookShelf::Bookmark& bookmark, bool taken);
 

@@ -140,7 +140,20 @@ void BookReaderViewController::postReadingPlace(QWidget* loadingView)
     if (!m_bookShelfModel || !place || place == m_postedPlace)
         return;
     m_postedPlace = place;
+    m_keptPlace = place;
     PendingBookmarks::shared().post(*place, loadingView);
+}
+
+void BookReaderViewController::keepReadingPlace()
+{
+    const std::optional<AddBookShelf::Bookmark> place = readingPlace();
+    if (!m_bookShelfModel || !place || place == m_keptPlace)
+        return;
+    m_keptPlace = place;
+    // The service has not been told this place yet: the reader posts it
+    // when it goes, even if it is the place it posted before.
+    m_postedPlace.reset();
+    PendingBookmarks::shared().keep(*place);
 }
 
 void BookReaderViewController::updateHintHeaderFooterView()

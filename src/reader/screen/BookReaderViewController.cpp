@@ -606,7 +606,10 @@ void BookReaderViewController::archiveReadModelSoon()
     // one write per wait, and a crash loses no more than the wait.
     if (!m_readModelUnsaved || m_archiveTask.isPending())
         return;
-    m_archiveTask = DelayedTask::schedule(kArchiveDelayMs, this, [this] { archiveReadModel(); });
+    m_archiveTask = DelayedTask::schedule(kArchiveDelayMs, this, [this] {
+        archiveReadModel();
+        keepReadingPlace();
+    });
 }
 
 void BookReaderViewController::archiveReadModel()

@@ -104,6 +104,9 @@ public:
     // disk until the service takes it; a place already sent is not sent
     // again. Needs nothing of the reader once it returns.
     void postReadingPlace(QWidget* loadingView = nullptr);
+    // Keeps a shelved book's new reading place on disk without sending it:
+    // the next start sends it, if the process dies before the reader goes.
+    void keepReadingPlace();
     // The fixed page header and footer of the vertical-scroll style.
     ReaderHintHeaderFooterView* hintHeaderFooterView() const;
     PXPageViewController* pageViewController();
@@ -211,6 +214,8 @@ private:
     // The reading record holds a page this reader showed.
     bool m_placeShown = false;
     std::optional<AddBookShelf::Bookmark> m_postedPlace;
+    // The place last kept on disk, by a post or by keepReadingPlace().
+    std::optional<AddBookShelf::Bookmark> m_keptPlace;
     std::optional<BookShelfDBModel> m_bookShelfModel;
     QList<std::weak_ptr<QHReadChapter>> m_readChapterCache;
     std::unique_ptr<QHReadConfig> m_config;

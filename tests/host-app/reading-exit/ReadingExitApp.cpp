@@ -10,6 +10,8 @@
 //                       it is killed
 //   resume              prints "shelf row CHAPTER", opens the reader at the
 //                       saved place, prints "reader CHAPTER PAGE" and quits
+//   start               quits once the service took the places the run
+//                       before kept
 // Exits 0 when its steps went as planned, 3 when one did not happen in time.
 #include "ConsoleDemo.h"
 #include "HostApp.h"
@@ -24,6 +26,8 @@
 #include "ReaderMoxSDK/core/db/WCDBManager.h"
 #include "ReaderMoxSDK/core/screens/TabBarController.h"
 #include "ReaderMoxSDK/core/shelf/AddBookShelf.h"
+#include "ReaderMoxSDK/core/shelf/PendingBookmarks.h"
+#include "ReaderMoxSDK/core/user/UserManager.h"
 #include "ReaderMoxSDK/platform/ui/NavigationController.h"
 #include "ReaderMoxSDK/platform/ui/PlatformUI.h"
 #include "ReaderMoxSDK/platform/ui/Window.h"
@@ -213,6 +217,15 @@ int main(int argc, char** argv)
                 print(QStringLiteral("reader %1 %2").arg(shownPlace()->chapterId).arg(shownPlace()->page));
                 QCoreApplication::quit();
             });
+        });
+    } else if (mode == QLatin1String("start") && arguments.size() == 4) {
+        // Places kept by the run before go to the service at config.
+        ConsoleDemo::whenUserRegistered(&host, [](bool registered) {
+            if (!registered)
+                std::_Exit(3);
+            when(QStringLiteral("the kept places taken"),
+                [] { return PendingBookmarks::shared().pendingBooks(UserManager::shared().currentUserId()).isEmpty(); },
+                [] { QCoreApplication::quit(); });
         });
     } else {
         return 2;
