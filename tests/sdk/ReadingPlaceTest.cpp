@@ -4,6 +4,8 @@
 #include "RegisteredShelfFixture.h"
 
 #include "ReaderMoxSDK/books/detail/BookDetailViewController.h"
+#include "ReaderMoxSDK/core/archive/ArchiveBook.h"
+#include "ReaderMoxSDK/core/shelf/PendingBookmarks.h"
 #include "ReaderMoxSDK/reader/chapter/QHReadPage.h"
 #include "ReaderMoxSDK/platform/ui/ViewLayer.h"
 
@@ -81,13 +83,17 @@ protected:
             return;
         click(reader->coverView()->bottomView()->buttonSwithChapter().at(1));
     }
-    void leaveByTheMenu(BookReaderViewController* reader)
+    // The menu's back, to the screen the reader was opened from (the tab bar
+    // unless given).
+    void leaveByTheMenu(BookReaderViewController* reader, ViewController* backTo = nullptr)
     {
         showReaderBars(reader);
         if (HasFatalFailure())
             return;
+        if (!backTo)
+            backTo = tabBar();
         click(reader->coverView()->topView()->buttonArray().at(0));
-        ASSERT_TRUE(waitFor([&] { return outer()->topViewController() == tabBar(); }));
+        ASSERT_TRUE(waitFor([&] { return outer()->topViewController() == backTo; }));
     }
     // The shelf tab on screen after its sync.
     void showShelf()
@@ -116,7 +122,42 @@ protected:
 };
 
 class ReadingPlaceTest : public ReadingPlaceFixture, public ::testing::WithParamInterface<PlaceCase> { };
-class HostQuitsWhileReading : public ReadingPlaceFixture { };
+class HostQuitsWhileReading : public ReadingPlaceFixture {
+protected:
+    // The book's detail page, "加入书架", "开始阅读": the reader on screen.
+    BookReaderViewController* readFromTheDetailPage()
+    {
+        kit().openTavSdkFromViewController(host, kBookId);
+        BookDetailViewController* detail = nullptr;
+        EXPECT_TRUE(waitFor([&] {
+            auto* navigation = qobject_cast<NavigationController*>(window->topViewController());
+            detail = qobject_cast<BookDetailViewController*>(navigation ? navigation->topViewController() : nullptr);
+            return detail && detail->btnAddShelf()->isVisible() && detail->btnAddShelf()->isEnabled();
+        }, 10000));
+        if (!detail)
+            return nullptr;
+        click(detail->btnAddShelf());
+        EXPECT_TRUE(waitFor([&] { return detail->btnAddShelf()->currentTitle() == QStringLiteral("已在书架"); }));
+        click(detail->btnStartRead());
+        BookReaderViewController* reading = nullptr;
+        EXPECT_TRUE(waitFor([&] {
+            reading = qobject_cast<BookReaderViewController*>(detail->navigationController()->topViewController());
+            return pageReady(reading);
+        }, 10000));
+        return pageReady(reading) ? reading : nullptr;
+    }
+    void turnBack(BookReaderViewController* reader)
+    {
+        const int before = pageIndex(reader);
+        tapPages(reader, QPoint(reader->view()->width() / 6, reader->view()->height() / 2));
+        ASSERT_TRUE(waitFor([&] { return pageReady(reader) && pageIndex(reader) == before - 1; }));
+    }
+    static int archivedPage()
+    {
+        const std::optional<ReaderModel> archived = ArchiveBook(kBookId).unarchiverWithClass<ReaderModel>();
+        return archived && archived->readerRecord ? int(archived->readerRecord->pageNum) : -1;
+    }
+};
 
 } // namespace
 
@@ -200,21 +241,8 @@ TEST_P(ReadingPlaceTest, TheLastPageShownReachesTheShelfAndTheService)
 // of the book, now or after the next start, is the page reached.
 TEST_F(HostQuitsWhileReading, AfterAddingFromTheDetailPageTheServiceGetsThePageReached)
 {
-    kit().openTavSdkFromViewController(host, kBookId);
-    BookDetailViewController* detail = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        auto* navigation = qobject_cast<NavigationController*>(window->topViewController());
-        detail = qobject_cast<BookDetailViewController*>(navigation ? navigation->topViewController() : nullptr);
-        return detail && detail->btnAddShelf()->isVisible() && detail->btnAddShelf()->isEnabled();
-    }, 10000));
-    click(detail->btnAddShelf());
-    ASSERT_TRUE(waitFor([&] { return detail->btnAddShelf()->currentTitle() == QStringLiteral("已在书架"); }));
-    click(detail->btnStartRead());
-    BookReaderViewController* reading = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        reading = qobject_cast<BookReaderViewController*>(detail->navigationController()->topViewController());
-        return pageReady(reading);
-    }, 10000));
+    BookReaderViewController* reading = readFromTheDetailPage();
+    ASSERT_NE(reading, nullptr);
     const qint64 chapterId = chapterOnScreen(reading);
     for (int turn = 0; turn < 4; ++turn) {
         turnPage(reading);
@@ -233,6 +261,54 @@ TEST_F(HostQuitsWhileReading, AfterAddingFromTheDetailPageTheServiceGetsThePageR
     ASSERT_TRUE(bookmark.has_value());
     EXPECT_EQ(bookmark->chapterId, chapterId);
     EXPECT_EQ(QHReadPage::indexForProgress(int(bookmark->progress), pageCount), 4) << "progress " << bookmark->progress;
+}
+
+// The chapter list pushed over the reader posts the place; back in the
+// reader, the user turns on and back to that page. The page read in between
+// is kept on disk, and when the reader goes the service is at the page shown,
+// with nothing left kept.
+TEST_F(HostQuitsWhileReading, BackAtThePostedPageTheReaderLeavesNothingKept)
+{
+    BookReaderViewController* reading = readFromTheDetailPage();
+    ASSERT_NE(reading, nullptr);
+    auto* detail = qobject_cast<BookDetailViewController*>(outer()->viewControllers().value(1));
+    ASSERT_NE(detail, nullptr);
+    for (int turn = 0; turn < 2; ++turn) {
+        turnPage(reading);
+        if (HasFatalFailure())
+            return;
+    }
+    showReaderBars(reading);
+    if (HasFatalFailure())
+        return;
+    click(reading->coverView()->bottomView()->buttonArray().at(0));
+    ASSERT_TRUE(waitFor([&] { return outer()->topViewController() != reading; }));
+    awaitShelfSync();
+    ASSERT_TRUE(PendingBookmarks::shared().pendingBooks(m_userId).isEmpty()) << "the place taken by the service";
+    outer()->popViewController(false);
+    ASSERT_TRUE(waitFor([&] { return outer()->topViewController() == reading && pageReady(reading); }));
+    ASSERT_EQ(pageIndex(reading), 2);
+
+    turnPage(reading);
+    if (HasFatalFailure())
+        return;
+    // A few seconds later the new page is on disk, and kept for the service.
+    ASSERT_TRUE(waitFor([&] { return PendingBookmarks::shared().pendingBooks(m_userId).contains(kBookId); }, 10000));
+    ASSERT_EQ(archivedPage(), 3);
+    turnBack(reading);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitFor([&] { return archivedPage() == 2; }, 10000));
+    const int pageCount = int(reading->currentChapter()->pageArray().size());
+    leaveByTheMenu(reading, detail);
+    if (HasFatalFailure())
+        return;
+    // Taken as the reader goes, not left for a later sync to send.
+    awaitWrites();
+    EXPECT_TRUE(PendingBookmarks::shared().pendingBooks(m_userId).isEmpty());
+    const std::optional<ServiceBookmark> bookmark = serviceBookmark(m_userId, kBookId);
+    ASSERT_TRUE(bookmark.has_value());
+    EXPECT_EQ(QHReadPage::indexForProgress(int(bookmark->progress), pageCount), 2) << "progress " << bookmark->progress;
 }
 
 INSTANTIATE_TEST_SUITE_P(WaysOutAndAnswers, ReadingPlaceTest, ::testing::ValuesIn([] {

@@ -37,14 +37,22 @@ protected:
         service.setFault({ { "path", kBookmarkPath + QStringLiteral("list/") } });
         NetWorkManger::setTransferTimeout(0);
     }
-    // Waits for every shelf write sent so far to be answered, then for a
-    // sync of the shelf (joining the one the shelf runs, if any) to end.
-    void awaitShelfSync()
+    // Waits for every shelf write sent so far to be answered.
+    void awaitWrites()
     {
         QObject context;
         bool written = false;
         ShelfWrites::shared().afterWritesSent(&context, [&written] { written = true; });
         ASSERT_TRUE(waitFor([&] { return written; }, 10000));
+    }
+    // Waits for the writes, then for a sync of the shelf (joining the one the
+    // shelf runs, if any) to end.
+    void awaitShelfSync()
+    {
+        awaitWrites();
+        if (HasFatalFailure())
+            return;
+        QObject context;
         bool synced = false;
         ShelfSync::start(nullptr, true, &context, [&synced](bool) { synced = true; });
         ASSERT_TRUE(waitFor([&] { return synced; }, 10000));
