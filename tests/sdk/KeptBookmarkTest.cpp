@@ -73,12 +73,15 @@ protected:
         PendingBookmarks::shared().post({ kBookId, chapterId, 0 });
         awaitWrites();
     }
-    void awaitWrites()
+    // The next start, with the shelf tab on screen after its sync.
+    void restartOnTheShelf()
     {
-        QObject context;
-        bool written = false;
-        ShelfWrites::shared().afterWritesSent(&context, [&written] { written = true; });
-        ASSERT_TRUE(waitFor([&] { return written; }, 10000));
+        restart();
+        if (HasFatalFailure())
+            return;
+        kit().openTavSdkFromViewController(host);
+        ASSERT_NE(shelf(), nullptr);
+        awaitShelfSync();
     }
     // The chapters of the bookmark posts the service received, oldest first.
     QList<qint64> postedChapters()
@@ -127,12 +130,7 @@ TEST_P(UnreadableKeptBookmark, GoesAndTheShelfFollowsTheService)
     file.write(GetParam().content);
     file.close();
 
-    restart();
-    if (HasFatalFailure())
-        return;
-    kit().openTavSdkFromViewController(host);
-    ASSERT_NE(shelf(), nullptr);
-    awaitShelfSync();
+    restartOnTheShelf();
     if (HasFatalFailure())
         return;
 
@@ -259,12 +257,7 @@ TEST_P(RemovedBookWithAKeptBookmark, StaysRemoved)
         if (HasFatalFailure())
             return;
     }
-    restart();
-    if (HasFatalFailure())
-        return;
-    kit().openTavSdkFromViewController(host);
-    ASSERT_NE(shelf(), nullptr);
-    awaitShelfSync();
+    restartOnTheShelf();
     if (HasFatalFailure())
         return;
 

@@ -3,7 +3,6 @@
 #include "ServiceShelf.h"
 #include "RegisteredShelfFixture.h"
 
-#include "ReaderMoxSDK/books/detail/BookDetailViewController.h"
 #include "ReaderMoxSDK/core/archive/ArchiveBook.h"
 #include "ReaderMoxSDK/core/shelf/PendingBookmarks.h"
 #include "ReaderMoxSDK/reader/chapter/QHReadPage.h"
@@ -128,12 +127,7 @@ protected:
     BookReaderViewController* readFromTheDetailPage()
     {
         kit().openTavSdkFromViewController(host, kBookId);
-        BookDetailViewController* detail = nullptr;
-        EXPECT_TRUE(waitFor([&] {
-            auto* navigation = qobject_cast<NavigationController*>(window->topViewController());
-            detail = qobject_cast<BookDetailViewController*>(navigation ? navigation->topViewController() : nullptr);
-            return detail && detail->btnAddShelf()->isVisible() && detail->btnAddShelf()->isEnabled();
-        }, 10000));
+        BookDetailViewController* detail = detailPage();
         if (!detail)
             return nullptr;
         click(detail->btnAddShelf());

@@ -7,6 +7,7 @@
 #include "ReaderMoxSDK/reader/menu/ReaderTopView.h"
 #include "ReaderMoxSDK/reader/page/QHReadContentView.h"
 #include "ReaderMoxSDK/reader/screen/BookReaderViewController.h"
+#include "ReaderMoxSDK/books/detail/BookDetailViewController.h"
 #include "ReaderMoxSDK/books/shelf/BookShelfViewController.h"
 
 #include "ReaderMoxSDK/core/archive/SdkPaths.h"
@@ -39,6 +40,17 @@ protected:
     BookReaderViewController* reader() const
     {
         return outer() ? qobject_cast<BookReaderViewController*>(outer()->topViewController()) : nullptr;
+    }
+    // The book's detail page on top of the kit's stack, once it can be added.
+    BookDetailViewController* detailPage()
+    {
+        BookDetailViewController* detail = nullptr;
+        EXPECT_TRUE(waitFor([&] {
+            auto* navigation = qobject_cast<NavigationController*>(window->topViewController());
+            detail = qobject_cast<BookDetailViewController*>(navigation ? navigation->topViewController() : nullptr);
+            return detail && detail->btnAddShelf()->isVisible() && detail->btnAddShelf()->isEnabled();
+        }, 10000));
+        return detail;
     }
     // The status text of the shelf's first book once the shelf lists one.
     QString firstStatus() const

@@ -4,7 +4,6 @@
 #include "ServiceShelf.h"
 #include "ShelfReadingFixture.h"
 
-#include "ReaderMoxSDK/books/detail/BookDetailViewController.h"
 #include "ReaderMoxSDK/core/db/ObjectTable.h"
 #include "ReaderMoxSDK/core/screens/SpaceViews.h"
 #include "ReaderMoxSDK/core/user/UserManager.h"
@@ -73,17 +72,6 @@ protected:
             service.setFault({ { "path", kLoginPath }, { "httpStatus", 500 }, { "malformed", true } });
         else
             service.setFault({ { "path", kLoginPath } });
-    }
-    // The book's detail page, once shown.
-    BookDetailViewController* detailPage()
-    {
-        BookDetailViewController* detail = nullptr;
-        EXPECT_TRUE(waitFor([&] {
-            auto* navigation = qobject_cast<NavigationController*>(window->topViewController());
-            detail = qobject_cast<BookDetailViewController*>(navigation ? navigation->topViewController() : nullptr);
-            return detail && detail->btnAddShelf()->isVisible() && detail->btnAddShelf()->isEnabled();
-        }, 10000));
-        return detail;
     }
     // The bodies of the adds the service received.
     QList<QJsonObject> addsSent()
