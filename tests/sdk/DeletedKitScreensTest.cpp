@@ -6,7 +6,10 @@
 #include "ReaderMoxSDK/books/search/SearchSuggestionViewController.h"
 #include "ReaderMoxSDK/pxreader/PXPageViewController.h"
 #include "ReaderMoxSDK/storefront/bookcity/BookCityViewController.h"
+#include "ReaderMoxSDK/storefront/category/BookSortViewController.h"
 #include "ReaderMoxSDK/storefront/rank/BookRankViewController.h"
+
+#include "ReaderMoxSDK/core/route/QHRoute.h"
 
 #include "ReaderMoxSDK/platform/foundation/ClassNameProtocol.h"
 #include "ReaderMoxSDK/platform/ui/NavigationItem.h"
@@ -105,6 +108,49 @@ ViewController* shownChannel(PagedTabController* pages)
     return pages ? pages->loadedPage(pages->selectedIndex()) : nullptr;
 }
 
+ViewController* tabStack(DeletedKitScreensTest& t, int index)
+{
+    return t.tabBar() ? t.tabBar()->viewControllers().value(index) : nullptr;
+}
+
+// The tab whose stack went is back at its place, with its title.
+void expectFreshTab(DeletedKitScreensTest& t, int index, const char* title)
+{
+    ASSERT_EQ(t.tabBar()->viewControllers().size(), 3);
+    ViewController* root = t.tabRoot(index);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->title(), QString::fromUtf8(title));
+    EXPECT_EQ(t.tabBar()->tabBar()->button(index)->text(), QString::fromUtf8(title));
+}
+
+// Shows another page of the pager by a tap on its title, then gives it to
+// the host.
+PagedTabController* pagerOnPage(DeletedKitScreensTest& t, PagedTabController* pages, int index)
+{
+    if (!shownChannel(pages))
+        return nullptr;
+    if (pages->selectedIndex() != index)
+        t.tapTitle(pages, index);
+    return pages;
+}
+
+// The screen has a working pager again, on the page the deleted one showed.
+void expectFreshPager(DeletedKitScreensTest& t, PagedTabController* pages, int index)
+{
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->selectedIndex(), index);
+    ViewController* shown = shownChannel(pages);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->view()->isVisible());
+    EXPECT_TRUE(shown->isAppeared());
+    t.turnAwayAndBack(pages);
+}
+
+BookCityViewController* bookCity(DeletedKitScreensTest& t)
+{
+    return qobject_cast<BookCityViewController*>(t.tabRoot(1));
+}
+
 // Pages on and back in the reader, whose first page was on screen, then
 // brings up its menu.
 void pageOnAndBack(DeletedKitScreensTest& t)
@@ -163,6 +209,50 @@ const QList<DeleteCase> kCases = {
             return rank ? shownChannel(rank->pageViewController()) : nullptr;
         },
         [](DeletedKitScreensTest& t) { t.turnAwayAndBack(t.top<BookRankViewController>()->pageViewController()); } },
+    { "the store front's tab stack, then its channels and a tab by index", "", 1,
+        [](DeletedKitScreensTest& t) { return tabStack(t, 1); },
+        [](DeletedKitScreensTest& t) {
+            expectFreshTab(t, 1, "书城");
+            if (t.HasFatalFailure())
+                return;
+            EXPECT_EQ(t.tabBar()->selectedIndex(), 1) << "the tab on screen stays on screen";
+            BookCityViewController* city = bookCity(t);
+            ASSERT_NE(city, nullptr);
+            EXPECT_TRUE(city->view()->isVisible());
+            ASSERT_TRUE(waitFor([&] { return shownChannel(city->pageViewController()) != nullptr; }));
+            t.turnAwayAndBack(city->pageViewController());
+            QHRoute::open(QStringLiteral("moxpath://search?tabIndex=2"));
+            ASSERT_TRUE(waitFor([&] { return t.top<BookSearchViewController>() != nullptr; }));
+            EXPECT_EQ(t.tabBar()->selectedIndex(), 2);
+            EXPECT_NE(qobject_cast<BookSortViewController*>(t.tabRoot(2)), nullptr);
+        } },
+    { "the shelf's tab stack while another tab is shown, then a tab by index", "", 2,
+        [](DeletedKitScreensTest& t) { return tabStack(t, 0); },
+        [](DeletedKitScreensTest& t) {
+            expectFreshTab(t, 0, "书架");
+            if (t.HasFatalFailure())
+                return;
+            EXPECT_EQ(t.tabBar()->selectedIndex(), 2);
+            EXPECT_TRUE(t.tabRoot(2)->view()->isVisible());
+            QHRoute::open(QStringLiteral("moxpath://search?tabIndex=1"));
+            ASSERT_TRUE(waitFor([&] { return t.top<BookSearchViewController>() != nullptr; }));
+            EXPECT_EQ(t.tabBar()->selectedIndex(), 1);
+            EXPECT_NE(bookCity(t), nullptr);
+        } },
+    { "the store front's pager, then turning channels", "", 1,
+        [](DeletedKitScreensTest& t) -> ViewController* {
+            BookCityViewController* city = bookCity(t);
+            return city ? pagerOnPage(t, city->pageViewController(), 2) : nullptr;
+        },
+        [](DeletedKitScreensTest& t) { expectFreshPager(t, bookCity(t)->pageViewController(), 2); } },
+    { "the rank screen's pager, then turning pages", "moxpath://rank", 0,
+        [](DeletedKitScreensTest& t) -> ViewController* {
+            auto* rank = t.top<BookRankViewController>();
+            return rank ? pagerOnPage(t, rank->pageViewController(), 1) : nullptr;
+        },
+        [](DeletedKitScreensTest& t) {
+            expectFreshPager(t, t.top<BookRankViewController>()->pageViewController(), 1);
+        } },
     { "the reader's page, then paging and the menu", "moxpath://reader/1011", 0,
         [](DeletedKitScreensTest& t) -> ViewController* {
             BookReaderViewController* reader = t.reader();

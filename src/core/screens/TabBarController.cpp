@@ -14,6 +14,8 @@
 #include "ReaderMoxSDK/platform/ui/TabBar.h"
 #include "ReaderMoxSDK/platform/ui/TabBarItem.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace moxsdk {
@@ -66,6 +68,7 @@ void TabBarController::viewDidLoad()
 {
     moxsdk::TabBarController::viewDidLoad();
     PendingScreen::registerStandIns();
+    m_tabStacks.resize(qsizetype(std::size(kTabs)));
     int index = 0;
     for (const Tab& tab : kTabs) {
         auto* root = ClassRegistry::create<BaseViewController>(QLatin1String(tab.className));
@@ -95,10 +98,39 @@ void TabBarController::addChildVCWithImg(BaseViewController* child, const QStrin
 {
     if (!child)
         return;
-    auto* navigation = new BaseNavController(child);
     dressTabRoot(child, title, imageName, selectedImageName, index);
-    keepTabRoot(navigation, child, index);
-    addChild(navigation);
+    addChild(stackFor(child, index));
+}
+
+BaseNavController* TabBarController::stackFor(BaseViewController* root, int index)
+{
+    auto* navigation = new BaseNavController(root);
+    keepTabRoot(navigation, root, index);
+    m_tabStacks[index] = navigation;
+    return navigation;
+}
+
+BaseViewController* TabBarController::newTabRoot(int index)
+{
+    const Tab& tab = kTabs[index];
+    auto* root = ClassRegistry::create<BaseViewController>(QLatin1String(tab.className));
+    if (root)
+        dressTabRoot(root, QString::fromUtf8(tab.title), QLatin1String(tab.image), QLatin1String(tab.selectedImage), index);
+    return root;
+}
+
+void TabBarController::didRemoveChild(ViewController* child)
+{
+    const auto index = int(m_tabStacks.indexOf(child));
+    BaseViewController* root = index < 0 ? nullptr : newTabRoot(index);
+    if (!root) {
+        moxsdk::TabBarController::didRemoveChild(child);
+        return;
+    }
+    // Its place among the children: a tab whose root could not be made is not there.
+    const auto place = std::count_if(m_tabStacks.cbegin(), m_tabStacks.cbegin() + index,
+        [](const QPointer<ViewController>& stack) { return !stack.isNull(); });
+    replaceRemovedTab(child, stackFor(root, index), int(place));
 }
 
 void TabBarController::dressTabRoot(BaseViewController* root, const QString& title, const QString& imageName,
@@ -127,11 +159,9 @@ void TabBarController::keepTabRoot(BaseNavController* navigation, BaseViewContro
 
 void TabBarController::renewTabRoot(BaseNavController* navigation, int index)
 {
-    const Tab& tab = kTabs[index];
-    auto* fresh = ClassRegistry::create<BaseViewController>(QLatin1String(tab.className));
+    BaseViewController* fresh = newTabRoot(index);
     if (!fresh)
         return;
-    dressTabRoot(fresh, QString::fromUtf8(tab.title), QLatin1String(tab.image), QLatin1String(tab.selectedImage), index);
     navigation->setViewControllers({ fresh }, false);
     keepTabRoot(navigation, fresh, index);
     refreshTabs();

@@ -37,18 +37,27 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // A tab's stack that leaves (a host deleted it) is replaced at once by a
+    // fresh one in its place, so the tabs' indexes never shift.
+    void didRemoveChild(ViewController* child) override;
 
 private:
     void addChildVCWithImg(BaseViewController* child, const QString& title, const QString& imageName,
         const QString& selectedImageName, int index);
     void dressTabRoot(BaseViewController* root, const QString& title, const QString& imageName,
         const QString& selectedImageName, int index);
+    // The tab's root screen made afresh and dressed; null when it cannot be made.
+    BaseViewController* newTabRoot(int index);
+    // The tab's navigation stack around its root.
+    BaseNavController* stackFor(BaseViewController* root, int index);
     // Gives the tab a fresh root of the same kind when a host deletes this one.
     void keepTabRoot(BaseNavController* navigation, BaseViewController* root, int index);
     void renewTabRoot(BaseNavController* navigation, int index);
 
     void selectWantedTab();
 
+    // Each tab's stack at its tab's index; only compared.
+    QList<QPointer<ViewController>> m_tabStacks;
     std::optional<bool> m_isNavigationBarHidden;
     int m_location = 0;
     // The tab asked for before the tabs existed, until it is selected.

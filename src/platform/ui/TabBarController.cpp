@@ -101,6 +101,14 @@ void TabBarController::didRemoveChild(ViewController* child)
         select(childViewControllers().first());
 }
 
+void TabBarController::replaceRemovedTab(ViewController* removed, ViewController* fresh, int index)
+{
+    // With no tab selected, adding the fresh one selects it.
+    if (m_selected == removed)
+        m_selected = nullptr;
+    insertChild(fresh, index);
+}
+
 void TabBarController::setTabBarHidden(bool hidden)
 {
     if (m_tabBarHidden == hidden)

@@ -46,6 +46,10 @@ protected:
     void didRemoveChild(ViewController* child) override;
     // Shows the tabs' items again, after a tab's root screen changed.
     void refreshTabs();
+    // In place of the default of didRemoveChild: puts fresh at the index of
+    // the tab that just left (which may be in its destructor, so is only
+    // compared), shown when that one was.
+    void replaceRemovedTab(ViewController* removed, ViewController* fresh, int index);
 
 private:
     void handleTap(int index);

@@ -11,6 +11,8 @@
 
 #include <QEvent>
 
+#include <algorithm>
+
 namespace moxsdk {
 
 namespace {
@@ -216,13 +218,18 @@ TabBarItem* ViewController::tabBarItem()
 
 void ViewController::addChild(ViewController* child)
 {
+    insertChild(child, m_children.size());
+}
+
+void ViewController::insertChild(ViewController* child, qsizetype index)
+{
     if (!child || child == this || child->m_parentViewController == this)
         return;
     if (child->m_parentViewController)
         child->removeFromParent();
     child->setParent(this);
     child->m_parentViewController = this;
-    m_children.append(child);
+    m_children.insert(std::clamp<qsizetype>(index, 0, m_children.size()), child);
     didAddChild(child);
     child->followParentAppearance();
 }

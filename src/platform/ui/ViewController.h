@@ -61,6 +61,8 @@ public:
     // the child is on screen while this controller is and its view is shown
     // inside this one's (a hidden page of a stacked widget is not).
     void addChild(ViewController* child);
+    // As addChild, at the given place among the children (clamped).
+    void insertChild(ViewController* child, qsizetype index);
     // Gives up the parent (the caller owns the controller again); the view
     // leaves the parent's view and disappears if it was on screen.
     void removeFromParent();

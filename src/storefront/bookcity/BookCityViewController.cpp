@@ -10,7 +10,6 @@
 #include "ReaderMoxSDK/platform/text/SystemFont.h"
 #include "ReaderMoxSDK/platform/ui/paging/PagedTabController.h"
 
-#include <QVBoxLayout>
 
 namespace moxsdk {
 
@@ -18,6 +17,7 @@ BookCityViewController::BookCityViewController(QObject* parent)
     : BaseViewController(parent)
     , m_titlesArray { QStringLiteral("精选"), QStringLiteral("男生"), QStringLiteral("女生") }
     , m_config(makeConfig())
+    , m_pages(m_config, this, this)
 {
 }
 
@@ -44,13 +44,7 @@ void BookCityViewController::viewDidLoad()
     BaseViewController::viewDidLoad();
     createLeftBarItem(this, [this] { disMiss(); });
     createRightBarItem(this, [] { toSearch(); });
-    m_pageViewController = new PagedTabController(m_config);
-    m_pageViewController->setDataSource(this);
-    m_pageViewController->setDelegate(this);
-    addChild(m_pageViewController);
-    auto* layout = new QVBoxLayout(view());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pageViewController->view());
+    m_pages.place(this);
 }
 
 void BookCityViewController::viewWillAppear(bool animated)
@@ -59,8 +53,8 @@ void BookCityViewController::viewWillAppear(bool animated)
     auto* tabs = qobject_cast<kit::TabBarController*>(tabBarController());
     if (tabs && tabs->location() == -1)
         return;
-    if (m_pageViewController)
-        m_pageViewController->setSelectedIndex(tabs ? tabs->location() : 0);
+    if (m_pages.pager())
+        m_pages.pager()->setSelectedIndex(tabs ? tabs->location() : 0);
     if (tabs)
         tabs->setLocation(-1);
 }

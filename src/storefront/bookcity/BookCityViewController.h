@@ -4,8 +4,8 @@
 
 #include "ReaderMoxSDK/platform/ui/paging/PagedTabController.h"
 #include "ReaderMoxSDK/platform/ui/paging/PagedTabDataSource.h"
+#include "ReaderMoxSDK/platform/ui/paging/PagedTabHolder.h"
 
-#include <QPointer>
 #include <QStringList>
 
 namespace moxsdk {
@@ -20,7 +20,7 @@ public:
 
     const QStringList& titlesArray() const { return m_titlesArray; }
     const PagedTabConfig& config() const { return m_config; }
-    PagedTabController* pageViewController() const { return m_pageViewController; }
+    PagedTabController* pageViewController() const { return m_pages.pager(); }
 
     int numberOfPages(PagedTabController* controller) override;
     QString titleForPage(PagedTabController* controller, int index) override;
@@ -35,7 +35,7 @@ private:
 
     QStringList m_titlesArray;
     PagedTabConfig m_config;
-    QPointer<PagedTabController> m_pageViewController;
+    PagedTabHolder m_pages;
 };
 
 } // namespace moxsdk

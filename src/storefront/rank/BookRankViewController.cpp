@@ -13,7 +13,6 @@
 #include "ReaderMoxSDK/platform/ui/views/Button.h"
 
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace moxsdk {
 
@@ -21,6 +20,7 @@ BookRankViewController::BookRankViewController(const QVariantMap& params, const 
     : BaseViewController(parent)
     , m_titlesArray { QStringLiteral("男生"), QStringLiteral("女生") }
     , m_config(makeConfig())
+    , m_pages(m_config, this, this)
 {
     const QVariant rank = params.value(QStringLiteral("rank"));
     if (rank.metaType() == QMetaType::fromType<int>() || rank.metaType() == QMetaType::fromType<qint64>()
@@ -67,17 +67,9 @@ void BookRankViewController::viewDidLoad()
     auto* balance = new Button;
     balance->setFixedSize(40, 40);
     navigationItem()->setRightBarButtonItem(new BarButtonItem(balance));
-    m_pageViewController = new PagedTabController(m_config);
-    m_pageViewController->setDataSource(this);
-    m_pageViewController->setDelegate(this);
-    // Chosen before the pages exist, so the stored billboard's page is the
-    // first to load and to use the selection.
-    if (const std::optional<QString> selection = RankSelection::stored())
-        m_pageViewController->setSelectedIndex(RankSelection::pageIndex(*selection));
-    addChild(m_pageViewController);
-    auto* layout = new QVBoxLayout(view());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pageViewController->view());
+    // The stored billboard's page is the first to load and to use the selection.
+    const std::optional<QString> selection = RankSelection::stored();
+    m_pages.place(this, selection ? RankSelection::pageIndex(*selection) : 0);
 }
 
 void BookRankViewController::viewWillAppear(bool animated)
@@ -87,8 +79,8 @@ void BookRankViewController::viewWillAppear(bool animated)
     BarButtonItem* left = navigationItem()->leftBarButtonItem();
     if (!left || left->customView() != buttonBack())
         navigationItem()->setLeftBarButtonItem(new BarButtonItem(buttonBack()));
-    if (const std::optional<QString> selection = RankSelection::stored(); selection && m_pageViewController)
-        m_pageViewController->setSelectedIndex(RankSelection::pageIndex(*selection));
+    if (const std::optional<QString> selection = RankSelection::stored(); selection && m_pages.pager())
+        m_pages.pager()->setSelectedIndex(RankSelection::pageIndex(*selection));
 }
 
 int BookRankViewController::numberOfPages(PagedTabController*)

@@ -5,6 +5,7 @@
 
 #include "ReaderMoxSDK/platform/ui/paging/PagedTabController.h"
 #include "ReaderMoxSDK/platform/ui/paging/PagedTabDataSource.h"
+#include "ReaderMoxSDK/platform/ui/paging/PagedTabHolder.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -31,7 +32,7 @@ public:
     std::optional<qint64> gender() const { return m_gender; }
     const QStringList& titlesArray() const { return m_titlesArray; }
     const PagedTabConfig& config() const { return m_config; }
-    PagedTabController* pageViewController() const { return m_pageViewController; }
+    PagedTabController* pageViewController() const { return m_pages.pager(); }
     QPushButton* buttonBack();
 
     int numberOfPages(PagedTabController* controller) override;
@@ -49,7 +50,7 @@ private:
     std::optional<qint64> m_gender;
     QStringList m_titlesArray;
     PagedTabConfig m_config;
-    QPointer<PagedTabController> m_pageViewController;
+    PagedTabHolder m_pages;
     QPointer<QPushButton> m_buttonBack;
 };
 

@@ -64,6 +64,7 @@ void PagedTabController::setSelectedIndex(int index)
 {
     if (!isViewLoaded()) {
         m_selected = std::max(0, index);
+        emit selectedIndexChanged(m_selected);
         return;
     }
     if (index < 0 || index >= m_count || (index == m_selected && m_pages.value(index)))
@@ -99,6 +100,7 @@ void PagedTabController::showPage(int index)
         page->beginAppearanceTransition(true, false);
     }
     m_selected = index;
+    emit selectedIndexChanged(index);
     m_strip->setSelectedIndex(index);
     if (m_container->currentPage() != index)
         m_container->scrollToPage(index, false);

@@ -37,6 +37,9 @@ public:
     // far are kept.
     void reloadData();
 
+signals:
+    void selectedIndexChanged(int index);
+
 protected:
     void viewDidLoad() override;
     QList<ViewController*> childrenReceivingAppearance() const override;
