@@ -22,6 +22,19 @@ protected:
         ShelfReadingFixture::TearDown();
         UserManager::shared().setSdkuser(std::nullopt);
     }
+    // Opens the shelf's first book (its bookmark at chapter 2) and goes one
+    // chapter on through the reader's menu.
+    void readTheFirstBookToChapter3()
+    {
+        click(shelf()->collectionView()->cellForItem({ 0, 0 }));
+        ASSERT_TRUE(waitFor([&] { return pageReady(reader()); }, 10000));
+        EXPECT_EQ(chapterOnScreen(reader()), chapterIdOf(2));
+        showReaderBars(reader());
+        if (HasFatalFailure())
+            return;
+        click(reader()->coverView()->bottomView()->buttonSwithChapter().at(1));
+        ASSERT_TRUE(waitFor([&] { return pageReady(reader()) && chapterOnScreen(reader()) == chapterIdOf(3); }, 10000));
+    }
 };
 
 } // namespace
@@ -39,13 +52,9 @@ TEST_F(ShelfAfterReadingTest, ShelfShowsTheCountOfTheBookmarkPostedOnLeaving)
     service.setFault({ { "path", "/union/mox-demo/collect/book/" }, { "delayMs", 400 } });
     service.setFault({ { "path", "/union/mox-demo/collect/book/list/" }, { "delayMs", 1 } });
 
-    click(shelf()->collectionView()->cellForItem({ 0, 0 }));
-    ASSERT_TRUE(waitFor([&] { return pageReady(reader()); }, 10000));
-    EXPECT_EQ(chapterOnScreen(reader()), chapterIdOf(2));
-    showReaderBars(reader());
-    click(reader()->coverView()->bottomView()->buttonSwithChapter().at(1));
-    ASSERT_TRUE(waitFor([&] { return pageReady(reader()) && chapterOnScreen(reader()) == chapterIdOf(3); }, 10000));
-
+    readTheFirstBookToChapter3();
+    if (HasFatalFailure())
+        return;
     showReaderBars(reader());
     click(reader()->coverView()->topView()->buttonArray().at(0));
     ASSERT_TRUE(waitFor([&] { return outer()->topViewController() == tabBar(); }));
@@ -72,11 +81,9 @@ TEST_F(ShelfAfterReadingTest, ListAskedBeforeTheBookmarkDoesNotUndoIt)
     clickTab(0);
     ASSERT_TRUE(waitFor([&] { return shelfListRequests() == listsBefore + 1; }));
 
-    click(shelf()->collectionView()->cellForItem({ 0, 0 }));
-    ASSERT_TRUE(waitFor([&] { return pageReady(reader()); }, 10000));
-    showReaderBars(reader());
-    click(reader()->coverView()->bottomView()->buttonSwithChapter().at(1));
-    ASSERT_TRUE(waitFor([&] { return pageReady(reader()) && chapterOnScreen(reader()) == chapterIdOf(3); }, 10000));
+    readTheFirstBookToChapter3();
+    if (HasFatalFailure())
+        return;
     showReaderBars(reader());
     click(reader()->coverView()->topView()->buttonArray().at(0));
     ASSERT_TRUE(waitFor([&] { return outer()->topViewController() == tabBar(); }));
@@ -98,11 +105,9 @@ TEST_F(ShelfAfterReadingTest, ShelfBackOnScreenShowsThePlaceTheReaderLeft)
     service.setFault({ { "path", "/union/mox-demo/collect/book/" }, { "code", 3 }, { "msg", "稍后再试" } });
     service.setFault({ { "path", "/union/mox-demo/collect/book/list/" }, { "delayMs", 4000 } });
 
-    click(shelf()->collectionView()->cellForItem({ 0, 0 }));
-    ASSERT_TRUE(waitFor([&] { return pageReady(reader()); }, 10000));
-    showReaderBars(reader());
-    click(reader()->coverView()->bottomView()->buttonSwithChapter().at(1));
-    ASSERT_TRUE(waitFor([&] { return pageReady(reader()) && chapterOnScreen(reader()) == chapterIdOf(3); }, 10000));
+    readTheFirstBookToChapter3();
+    if (HasFatalFailure())
+        return;
     showReaderBars(reader());
     const int listsBefore = shelfListRequests();
     click(reader()->coverView()->topView()->buttonArray().at(0));
